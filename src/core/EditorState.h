@@ -1,0 +1,106 @@
+#pragma once
+
+#include "LayoutAnchor.h"
+#include "MapGrid.h"
+#include "PaletteEntry.h"
+#include "PictureSets.h"
+#include "TerrainCatalog.h"
+#include "VillageList.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace arvenna {
+
+constexpr double FullTileSize = 32.0;
+
+enum BrushShape : int { SquareBrush = 1, CrossBrush = 2 };
+
+// The cells whose look must be drawn again: DrawTile adds to it, the window
+// repaints them and clears it.
+struct TileRedraws {
+    bool wholeMap = false;
+    std::vector<QPoint> cells;
+
+    bool empty() const { return !wholeMap && cells.empty(); }
+    void clear()
+    {
+        wholeMap = false;
+        cells.clear();
+    }
+};
+
+// The map cursor frame on the map surface.
+struct CursorFrame {
+    static inline const QString Freeze = QStringLiteral("FREEZE");
+    bool visible = false;
+    QString tag = Freeze;  // the blink timer leaves a frozen frame alone
+    QRectF rect{256, 212, 33, 33};
+};
+
+// The state of the main window's controls that the logic sets; the window
+// shows it after every event.
+struct MainWindowControls {
+    CursorFrame selected;
+
+    QPoint terrainMark{0, 0};  // top-left of the palette mark, pixels of the palette
+    bool terrainMarkVisible = true;
+    QImage palette;            // the palette surface, drawn once at start-up
+
+    std::array<QString, 4> labelTags;      // templates, Label(0)..Label(3)
+    std::array<QString, 4> labelCaptions;
+
+    QString villageButtonCaption = QStringLiteral("Indian Village");
+    bool villageButtonChecked = false;
+    bool tribeChooserVisible = false;
+    int currentTribe = 1;  // the tribe chooser's selection, 1..8
+
+    int checkedZoomLevel = 1;  // 1..4
+
+    // The map surface inside its container, and the scroll bars.
+    QSize mapSurfaceSize{525, 453};
+    QPoint mapSurfacePosition{0, 0};
+    int hScrollMaximum = 0;
+    int vScrollMaximum = 0;
+    int hScrollValue = 0;
+    int vScrollValue = 0;
+    int scrollSmallChange = 1;
+    int scrollLargeChange = 10;
+
+    TileRedraws redraws;
+};
+
+// Everything the main window keeps from one event to the next.
+struct EditorState {
+    QString appPath;  // the program's folder, ending in a separator
+    int brushSize = 0;  // reach of the square brush: 0, 1, 2 for 1x1, 3x3, 5x5
+    int brushShape = SquareBrush;
+    bool mapOpen = false;
+    VillageList villages;
+    MapGrid grid;
+    bool readOnly = false;
+    bool dirty = false;
+    double tileSize = FullTileSize;  // pixels per cell; 32 divided by the zoom level
+    int mapOriginTop = 0;
+    int mapOriginLeft = 0;
+    PictureSets pictures;
+    int cursorX = 0;
+    int cursorY = 0;
+    int selectedTerrain = 0;  // palette entry 0..15, or 16 in village mode
+    QString filePath;         // empty for a map made with New
+    TerrainCatalog catalog;   // terrainNames, forestNames and the tribe table
+    std::vector<LayoutAnchor> anchors;
+
+    MainWindowControls controls;
+
+    int mapWidth() const { return grid.width(); }
+    int mapHeight() const { return grid.height(); }
+};
+
+}  // namespace arvenna

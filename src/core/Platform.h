@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace arvenna {
+
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageIcon { None, Information, Error };
+enum class MessageReply { Ok, Yes, No, Cancel };
+
+enum class FileDialogMode { Open, Save };
+
+struct FileDialogRequest {
+    FileDialogMode mode = FileDialogMode::Open;
+    QString title;
+    QString filterLabel;       // e.g. "Mapfiles"
+    QString filterPattern;     // e.g. "*.mp"
+    QString defaultExtension;  // added to a typed name without one, e.g. ".mp"
+    bool promptToCreate = false;     // open mode: ask before going on with a missing file
+    bool confirmOverwrite = false;   // save mode: ask before replacing a file
+    bool showReadOnlyBox = false;    // open mode: offer "open read-only"
+};
+
+struct FileDialogResult {
+    bool cancelled = true;
+    QString path;
+    bool readOnlyChecked = false;
+};
+
+// A size typed into the new-map dialog, as the two texts of its boxes.
+struct MapSizeTexts {
+    QString width;
+    QString height;
+};
+
+// The services of the desktop that the editor's logic needs. The Qt
+// implementation shows real windows; tests script the answers.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Modal; returns the button pressed. Lines of the text are separated by CR LF.
+    virtual MessageReply showMessage(const QString& text, const QString& title,
+                                     MessageButtons buttons, MessageIcon icon) = 0;
+
+    virtual FileDialogResult showFileDialog(const FileDialogRequest& request) = 0;
+
+    // The new-map dialog, modal. `accept` judges the texts typed when "Go!" is
+    // pressed and shows its own messages; the dialog returns only accepted texts.
+    using MapSizeJudge = std::function<bool(const MapSizeTexts&)>;
+    virtual MapSizeTexts askMapSize(const MapSizeJudge& accept) = 0;
+
+    virtual bool fileExists(const QString& path) = 0;
+    // Whether the file may not be changed; nullopt when that cannot be told.
+    virtual std::optional<bool> isReadOnly(const QString& path) = 0;
+
+    // Ends the program with the given status once the current event returns.
+    virtual void endProgram(int status) = 0;
+};
+
+}  // namespace arvenna

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "PaletteEntry.h"
+#include "Tile.h"
+#include "VillageList.h"
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+
+namespace arvenna {
+
+struct Tribe {
+    QImage picture;  // null while the configuration file names no tribe here
+    QImage pattern;  // the mask drawn before the picture
+    QString name;
+};
+
+// Display names and tribes from the configuration file. The editor has no
+// built-in names: what the file does not give stays empty.
+struct TerrainCatalog {
+    std::array<QString, PaletteEntryCount> terrainNames;  // by palette entry
+    std::array<QString, LandTerrainCount> forestNames;    // by land terrain
+    // The tribe table, by tribe number 1..8; entry 0 stands for "no village"
+    // and stays empty, so that tribes[tile.tribe] needs no arithmetic.
+    std::array<Tribe, TribeCount + 1> tribes;
+};
+
+}  // namespace arvenna
