@@ -1,0 +1,50 @@
+#pragma once
+
+#include "PaletteEntry.h"
+#include "Tile.h"
+#include "VillageList.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <variant>
+
+namespace arvenna {
+
+inline const QString ConfigurationFileName = QStringLiteral("kelvor.txt");
+
+// What the configuration file says; pictures are loaded from it afterwards.
+struct TerrainCatalogText {
+    struct TribeLine {
+        QString name;
+        QString pictureBase;  // pictures are pictureBase + ".gif" and + "pattern.gif"
+    };
+    std::array<QString, PaletteEntryCount> terrainNames;
+    std::array<QString, LandTerrainCount> forestNames;
+    std::array<std::optional<TribeLine>, TribeCount + 1> tribes;  // by tribe number 1..8
+};
+
+struct CatalogError {
+    enum class Kind {
+        MissingComma,       // a tribe line without ","
+        UnfinishedSection,  // the file ended while a section expected more entries
+    };
+    Kind kind;
+    int lineNumber = 0;  // counting every line read, from 1
+    QString rawLine;     // the offending line as read, comment included
+    QString section;     // e.g. "@INDIANS"
+};
+
+using CatalogParseResult = std::variant<TerrainCatalogText, CatalogError>;
+
+// Reads the configuration file's lines. Comments start at ";", blanks around
+// a line's text are dropped, empty lines are skipped inside sections.
+CatalogParseResult ParseTerrainCatalog(const QStringList& lines);
+
+// The text of the message box for a catalog error, lines joined by CR LF.
+QString CatalogErrorText(const CatalogError& error);
+inline const QString CatalogErrorTitle = QStringLiteral("Error while loading kelvor.txt");
+
+}  // namespace arvenna
