@@ -1,0 +1,72 @@
+#include "Startup.h"
+
+#include "LoadTerrainCatalog.h"
+#include "MainWindowDesign.h"
+#include "Palette.h"
+
+#include <QDir>
+
+namespace arvenna {
+
+namespace {
+
+bool Fail(Platform& platform, const StartupFailure& failure)
+{
+    platform.showMessage(failure.text, failure.title, MessageButtons::Ok, MessageIcon::Error);
+    platform.endProgram(1);
+    return false;
+}
+
+QString WithTrailingSeparator(QString folder)
+{
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
+
+}  // namespace
+
+void SetEditingEnabled(EditorState& state, bool enabled)
+{
+    // The map view, the side panel, Zoom, Brush, Save, Save As and the village
+    // button follow mapOpen.
+    state.mapOpen = enabled;
+}
+
+bool RunStartup(EditorState& state, Platform& platform, const QString& programFolder, const StartupHooks& hooks)
+{
+    state.villages.clear();
+    SetEditingEnabled(state, false);
+    state.tileSize = FullTileSize;
+    state.brushShape = SquareBrush;
+    state.brushSize = 0;
+    state.appPath = QDir::fromNativeSeparators(programFolder);
+    for (size_t i = 0; i < StatusLabels.size(); ++i) {
+        const std::string_view caption = DesignOf(StatusLabels[i]).caption;
+        state.controls.labelTags[i] = QString::fromUtf8(caption.data(), caption.size());
+        state.controls.labelCaptions[i] = state.controls.labelTags[i];
+    }
+    state.appPath = WithTrailingSeparator(state.appPath);
+    if (hooks.captureLayoutAnchors)
+        hooks.captureLayoutAnchors(state);
+    state.mapOriginTop = DesignOf(ControlId::Map).geometry.top();
+    state.mapOriginLeft = DesignOf(ControlId::Map).geometry.left();
+
+    if (auto failure = LoadPictureSets(state.appPath, state.pictures)) {
+        return Fail(platform, {QStringLiteral("Error while loading the pictures"),
+                               QStringLiteral("The picture %1 could not be loaded.\r\n%2")
+                                   .arg(QDir::toNativeSeparators(failure->path), failure->reason)});
+    }
+    if (auto failure = LoadTerrainCatalog(state.appPath, state.catalog))
+        return Fail(platform, *failure);
+
+    if (!state.catalog.terrainNames[VillageEntry].isEmpty())
+        state.controls.villageButtonCaption = state.catalog.terrainNames[VillageEntry];
+    state.controls.palette =
+        DrawPalette(state.pictures, DesignOf(ControlId::Terrains).geometry.size(), hooks.paletteBackground);
+    if (hooks.describeTile)
+        hooks.describeTile(state);
+    return true;
+}
+
+}  // namespace arvenna
