@@ -1,0 +1,202 @@
+#include "MainWindow.h"
+
+#include "MapWidget.h"
+#include "PaletteWidget.h"
+#include "core/Startup.h"
+#include "view/StatusText.h"
+
+#include <QFrame>
+#include <algorithm>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace arvenna {
+
+namespace {
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+constexpr int BlinkIntervalMs = 250;
+
+}  // namespace
+
+MainWindow::MainWindow(QtPlatform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform)
+{
+    setWindowTitle(Text(MainWindowCaption));
+    buildControls();
+    buildMenus();
+    resize(MainWindowClientSize.width(), MainWindowClientSize.height() + menuBar()->sizeHint().height());
+}
+
+void MainWindow::buildControls()
+{
+    client_ = new QWidget(this);
+    setCentralWidget(client_);
+    controls_[ControlId::Window] = client_;
+    std::map<ControlId, QWidget*> areas{{ControlId::Window, client_}};
+
+    // The side panel uses a compact font, so that the status labels fit
+    // their designed heights.
+    QFont panelFont = font();
+    panelFont.setPixelSize(11);
+
+    for (const ControlDesign& design : MainWindowDesign) {
+        QWidget* parent = areas.at(design.container);
+        QWidget* widget = nullptr;
+        switch (design.id) {
+        case ControlId::Info:
+            widget = new QFrame(parent);
+            widget->setFont(panelFont);
+            break;
+        case ControlId::Label0:
+        case ControlId::Label1:
+        case ControlId::Label2:
+        case ControlId::Label3: {
+            auto* label = new QLabel(Text(design.caption), parent);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(design.id == ControlId::Label3);
+            const auto index = std::find(StatusLabels.begin(), StatusLabels.end(), design.id) - StatusLabels.begin();
+            labels_[index] = label;
+            widget = label;
+            break;
+        }
+        case ControlId::Terrains:
+            terrains_ = new PaletteWidget(state_.controls, parent);
+            widget = terrains_;
+            break;
+        case ControlId::CmdIndian:
+            cmdIndian_ = new QPushButton(Text(design.caption), parent);
+            cmdIndian_->setCheckable(true);
+            widget = cmdIndian_;
+            break;
+        case ControlId::MapContainer: {
+            // A sunken border two pixels wide; the controls inside are placed
+            // in the area within it.
+            auto* frame = new QFrame(parent);
+            frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            frame->setLineWidth(2);
+            auto* inside = new QWidget(frame);
+            inside->setAutoFillBackground(true);
+            inside->setBackgroundRole(QPalette::Dark);
+            auto* layout = new QVBoxLayout(frame);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(inside);
+            areas[design.id] = inside;
+            widget = frame;
+            break;
+        }
+        case ControlId::Map:
+            map_ = new MapWidget(state_, parent);
+            widget = map_;
+            break;
+        case ControlId::HScroll1:
+            hScroll_ = new QScrollBar(Qt::Horizontal, parent);
+            widget = hScroll_;
+            break;
+        case ControlId::VScroll1:
+            vScroll_ = new QScrollBar(Qt::Vertical, parent);
+            widget = vScroll_;
+            break;
+        case ControlId::TerrainMark:
+        case ControlId::Selected:
+            // Shapes drawn by the surface they lie on.
+            controls_[design.id] = parent;
+            continue;
+        case ControlId::Window:
+            continue;
+        }
+        widget->setGeometry(design.geometry);
+        controls_[design.id] = widget;
+        areas.try_emplace(design.id, widget);
+    }
+
+    blink_ = new QTimer(this);
+    blink_->setInterval(BlinkIntervalMs);
+}
+
+void MainWindow::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuNew_ = file->addAction(QStringLiteral("&New"));
+    mnuNew_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuOpen_ = file->addAction(QStringLiteral("&Open"));
+    mnuOpen_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuSave_ = file->addAction(QStringLiteral("&Save"));
+    mnuSave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuSaveAs_ = file->addAction(QStringLiteral("Save &As"));
+    mnuSaveAs_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F12));
+    file->addSeparator();
+    mnuExit_ = file->addAction(QStringLiteral("&Exit"));
+
+    mnuZoom_ = menuBar()->addMenu(QStringLiteral("&Zoom"));
+    const std::array<QString, 4> zoomCaptions = {QStringLiteral("&Full Size"), QStringLiteral("&Half Size"),
+                                                 QStringLiteral("&Third size"), QStringLiteral("&Quarter Size")};
+    for (size_t i = 0; i < zoomCaptions.size(); ++i) {
+        zoomActions_[i] = mnuZoom_->addAction(zoomCaptions[i]);
+        zoomActions_[i]->setCheckable(true);
+    }
+
+    mnuBrush_ = menuBar()->addMenu(QStringLiteral("&Brush"));
+    const std::array<QString, 3> sizeCaptions = {QStringLiteral("&1x1"), QStringLiteral("&3x3"),
+                                                 QStringLiteral("&5x5")};
+    for (size_t i = 0; i < sizeCaptions.size(); ++i) {
+        brushSizeActions_[i] = mnuBrush_->addAction(sizeCaptions[i]);
+        brushSizeActions_[i]->setCheckable(true);
+    }
+    brushCross_ = mnuBrush_->addAction(QStringLiteral("&Cross"));
+    brushCross_->setCheckable(true);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuAbout_ = help->addAction(QStringLiteral("&About"));
+
+    connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
+}
+
+bool MainWindow::start(const QString& programFolder)
+{
+    platform_.setDialogOwner(this);
+    StartupHooks hooks;
+    hooks.describeTile = [](EditorState& state) { DescribeTile(state); };
+    hooks.paletteBackground = terrains_->palette().color(QPalette::Window);
+    if (!RunStartup(state_, platform_, programFolder, hooks))
+        return false;
+    blink_->start();
+    showState();
+    return true;
+}
+
+void MainWindow::showState()
+{
+    const MainWindowControls& c = state_.controls;
+    const bool editing = state_.mapOpen;
+    controls_.at(ControlId::MapContainer)->setEnabled(editing);
+    controls_.at(ControlId::Info)->setEnabled(editing);
+    mnuZoom_->setEnabled(editing);
+    mnuBrush_->setEnabled(editing);
+    mnuSave_->setEnabled(editing);
+    mnuSaveAs_->setEnabled(editing);
+    cmdIndian_->setEnabled(editing);
+
+    for (size_t i = 0; i < labels_.size(); ++i)
+        labels_[i]->setText(c.labelCaptions[i]);
+    cmdIndian_->setText(c.villageButtonCaption);
+    cmdIndian_->setChecked(c.villageButtonChecked);
+
+    for (size_t i = 0; i < zoomActions_.size(); ++i)
+        zoomActions_[i]->setChecked(c.checkedZoomLevel == static_cast<int>(i) + 1);
+    for (size_t i = 0; i < brushSizeActions_.size(); ++i)
+        brushSizeActions_[i]->setChecked(state_.brushShape == SquareBrush && state_.brushSize == static_cast<int>(i));
+    brushCross_->setChecked(state_.brushShape == CrossBrush);
+
+    terrains_->update();
+    map_->repaintRedraws(state_.controls.redraws);
+}
+
+}  // namespace arvenna

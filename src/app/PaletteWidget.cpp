@@ -1,0 +1,42 @@
+#include "PaletteWidget.h"
+
+#include "core/EditorState.h"
+#include "core/MainWindowDesign.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace arvenna {
+
+namespace {
+constexpr int MarkLineWidth = 4;  // drawn inside the mark's bounds
+}
+
+PaletteWidget::PaletteWidget(const MainWindowControls& controls, QWidget* parent)
+    : QWidget(parent), controls_(controls)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PaletteWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.drawImage(0, 0, controls_.palette);
+    if (controls_.terrainMarkVisible) {
+        const QRect mark(controls_.terrainMark, DesignOf(ControlId::TerrainMark).geometry.size());
+        const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
+        const int w = MarkLineWidth;
+        painter.fillRect(QRect(mark.left(), mark.top(), mark.width(), w), colour);
+        painter.fillRect(QRect(mark.left(), mark.bottom() - w + 1, mark.width(), w), colour);
+        painter.fillRect(QRect(mark.left(), mark.top(), w, mark.height()), colour);
+        painter.fillRect(QRect(mark.right() - w + 1, mark.top(), w, mark.height()), colour);
+    }
+}
+
+void PaletteWidget::mousePressEvent(QMouseEvent* event)
+{
+    emit pressed(event->buttons(), event->modifiers(), event->position().toPoint());
+}
+
+}  // namespace arvenna

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Platform.h"
+
+class QWidget;
+
+namespace arvenna {
+
+// The desktop's own message boxes, file dialogs and files.
+class QtPlatform : public Platform {
+public:
+    // Dialogs are owned by (and centred over) this window.
+    void setDialogOwner(QWidget* owner) { owner_ = owner; }
+
+    MessageReply showMessage(const QString& text, const QString& title, MessageButtons buttons,
+                             MessageIcon icon) override;
+    FileDialogResult showFileDialog(const FileDialogRequest& request) override;
+    MapSizeTexts askMapSize(const MapSizeJudge& accept) override;
+    bool fileExists(const QString& path) override;
+    std::optional<bool> isReadOnly(const QString& path) override;
+    void endProgram(int status) override;
+
+    bool endRequested() const { return endRequested_; }
+    int endStatus() const { return endStatus_; }
+
+private:
+    QWidget* owner_ = nullptr;
+    bool endRequested_ = false;
+    int endStatus_ = 0;
+};
+
+}  // namespace arvenna

@@ -1,0 +1,75 @@
+#include "app/MainWindow.h"
+
+#include "core/Palette.h"
+#include "support/ProgramFolder.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace arvenna {
+namespace {
+
+class StartedWindow : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(window.start(testing::BuiltProgramFolder())); }
+
+    QtPlatform platform;
+    MainWindow window{platform};
+};
+
+TEST_F(StartedWindow, ShowsTheDesignedControlsForAnEmptyMap)
+{
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "Arvenna MapEditor");
+    EXPECT_EQ(window.control(ControlId::Window)->size(), QSize(668, 486));
+    EXPECT_EQ(window.control(ControlId::Info)->geometry(), QRect(580, 4, 89, 481));
+    EXPECT_EQ(window.control(ControlId::Terrains)->geometry(), QRect(0, 52, 85, 292));
+    EXPECT_EQ(static_cast<QLabel*>(window.control(ControlId::Label0))->text(), "( 0, 0)");
+    EXPECT_EQ(static_cast<QLabel*>(window.control(ControlId::Label1))->text(), "Size(0,0)");
+    EXPECT_EQ(static_cast<QLabel*>(window.control(ControlId::Label2))->text(),
+              window.state().catalog.terrainNames[0]);
+    EXPECT_EQ(static_cast<QLabel*>(window.control(ControlId::Label3))->text(), "");
+    EXPECT_EQ(static_cast<QPushButton*>(window.control(ControlId::CmdIndian))->text(),
+              window.state().catalog.terrainNames[VillageEntry]);
+    EXPECT_FALSE(window.control(ControlId::MapContainer)->isEnabled());
+    EXPECT_FALSE(window.control(ControlId::Info)->isEnabled());
+
+    QStringList menus;
+    for (QAction* menu : window.menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, QStringList({"&File", "&Zoom", "&Brush", "&Help"}));
+    EXPECT_TRUE(window.zoomAction(1)->isChecked());
+}
+
+TEST_F(StartedWindow, PaletteShowsLandCopiedAndOverlaysMasked)
+{
+    window.show();
+    const QImage shown = window.control(ControlId::Terrains)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const PictureSets& pictures = window.state().pictures;
+
+    // Entry 9 (ocean): a plain copy at column 1, row 4.
+    const QPoint ocean = PalettePicturePosition(OceanEntry);
+    EXPECT_EQ(shown.copy(QRect(ocean, QSize(32, 32))), pictures.specialPictures[Ocean]);
+
+    // Entry 15 (mountains): the mask cut out of the background, the picture in it.
+    const QPoint mountains = PalettePicturePosition(MountainsEntry);
+    const QImage& pattern = pictures.reliefPatterns[OverlayIndex(1, 0)];
+    const QImage& picture = pictures.reliefPictures[OverlayIndex(1, 0)];
+    const QRgb background = shown.pixel(mountains - QPoint(2, 2));
+    int opaque = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QRgb expected = (background & pattern.pixel(x, y)) | picture.pixel(x, y);
+            ASSERT_EQ(shown.pixel(mountains + QPoint(x, y)), expected) << x << "," << y;
+            opaque += qRed(pattern.pixel(x, y)) == 0;
+        }
+    }
+    EXPECT_GT(opaque, 0);
+}
+
+}  // namespace
+}  // namespace arvenna

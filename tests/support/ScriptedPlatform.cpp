@@ -1,0 +1,78 @@
+#include "ScriptedPlatform.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace arvenna::testing {
+
+MessageReply ScriptedPlatform::showMessage(const QString& text, const QString& title, MessageButtons buttons,
+                                           MessageIcon icon)
+{
+    messages.push_back({text, title, buttons, icon});
+    if (buttons == MessageButtons::Ok)
+        return MessageReply::Ok;
+    if (messageReplies.empty()) {
+        ADD_FAILURE() << "unscripted question: " << title.toStdString() << ": " << text.toStdString();
+        return buttons == MessageButtons::YesNo ? MessageReply::No : MessageReply::Cancel;
+    }
+    const MessageReply reply = messageReplies.front();
+    messageReplies.pop_front();
+    return reply;
+}
+
+FileDialogResult ScriptedPlatform::showFileDialog(const FileDialogRequest& request)
+{
+    fileDialogs.push_back(request);
+    if (fileDialogReplies.empty()) {
+        ADD_FAILURE() << "unscripted file dialog: " << request.title.toStdString();
+        return {};
+    }
+    const FileDialogResult reply = fileDialogReplies.front();
+    fileDialogReplies.pop_front();
+    return reply;
+}
+
+MapSizeTexts ScriptedPlatform::askMapSize(const MapSizeJudge& accept)
+{
+    // Like the dialog, keep asking until the judge accepts.
+    while (!mapSizeReplies.empty()) {
+        const MapSizeTexts texts = mapSizeReplies.front();
+        mapSizeReplies.pop_front();
+        mapSizesTried.push_back(texts);
+        if (!accept || accept(texts))
+            return texts;
+    }
+    ADD_FAILURE() << "the new-map dialog ran out of scripted sizes";
+    return {QStringLiteral("16"), QStringLiteral("16")};
+}
+
+bool ScriptedPlatform::fileExists(const QString& path)
+{
+    return QFileInfo(path).isFile();
+}
+
+std::optional<bool> ScriptedPlatform::isReadOnly(const QString& path)
+{
+    if (auto known = readOnlyFiles.find(path); known != readOnlyFiles.end())
+        return known->second;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::nullopt;
+    return !info.permission(QFileDevice::WriteOwner) || !info.isWritable();
+}
+
+void ScriptedPlatform::endProgram(int status)
+{
+    endStatus = status;
+}
+
+QStringList ScriptedPlatform::messageTitles() const
+{
+    QStringList titles;
+    for (const Message& m : messages)
+        titles << m.title;
+    return titles;
+}
+
+}  // namespace arvenna::testing

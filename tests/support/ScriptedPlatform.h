@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/Platform.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace arvenna::testing {
+
+// A platform that answers from queues of scripted replies and records every
+// request, so that the logic's dialogs never block a test. A request without
+// a scripted reply fails the test and answers as a cancel would.
+class ScriptedPlatform : public Platform {
+public:
+    struct Message {
+        QString text;
+        QString title;
+        MessageButtons buttons;
+        MessageIcon icon;
+    };
+
+    std::deque<MessageReply> messageReplies;
+    std::deque<FileDialogResult> fileDialogReplies;
+    std::deque<MapSizeTexts> mapSizeReplies;
+    std::map<QString, bool> readOnlyFiles;  // overrides the file's own permissions
+
+    std::vector<Message> messages;
+    std::vector<FileDialogRequest> fileDialogs;
+    std::vector<MapSizeTexts> mapSizesTried;
+    std::optional<int> endStatus;
+
+    MessageReply showMessage(const QString& text, const QString& title, MessageButtons buttons,
+                             MessageIcon icon) override;
+    FileDialogResult showFileDialog(const FileDialogRequest& request) override;
+    MapSizeTexts askMapSize(const MapSizeJudge& accept) override;
+    bool fileExists(const QString& path) override;
+    std::optional<bool> isReadOnly(const QString& path) override;
+    void endProgram(int status) override;
+
+    QStringList messageTitles() const;
+};
+
+}  // namespace arvenna::testing
