@@ -8,6 +8,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -39,9 +40,17 @@ public:
     // the map surface and the cells to redraw.
     void showState();
 
+    // Help, About: the about box, modal.
+    void showAboutBox();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildControls();
     void buildMenus();
+    std::vector<struct ControlPlacement> controlPlacements() const;
+    void applyLayoutAnchors();
 
     QtPlatform& platform_;
     EditorState state_;
