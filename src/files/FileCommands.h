@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/EditorState.h"
+#include "core/Platform.h"
+
+namespace arvenna {
+
+// The File menu. Each command works on the editor's one state and reaches the
+// desktop only through the platform, so every flow can be scripted.
+
+// Asked before a command discards a map with unsaved changes. Yes saves the
+// map first, No discards the changes, Cancel keeps them. True when the
+// command may go on: never while the changes are neither saved nor given up.
+bool AskUnsavedMapQuestion(EditorState& state, Platform& platform);
+
+// A new all-ocean map of a size asked for in the new-map dialog; it has no
+// file yet and counts as unsaved.
+void RunNew(EditorState& state, Platform& platform);
+
+// A map chosen in the open dialog, with its villages. A name that does not
+// exist yet starts a new map that the first Save writes there. A file that is
+// not a whole map is refused, and the open map stays as it was.
+void RunOpen(EditorState& state, Platform& platform);
+
+// Saves to the map's file, or asks for a name when it has none or came from a
+// read-only file. True when the map is saved.
+bool RunSave(EditorState& state, Platform& platform);
+bool RunSaveAs(EditorState& state, Platform& platform);
+
+// Ends the program once the unsaved-map question lets it.
+void RunExit(EditorState& state, Platform& platform);
+
+}  // namespace arvenna

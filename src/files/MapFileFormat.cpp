@@ -1,0 +1,101 @@
+#include "MapFileFormat.h"
+
+#include <QtEndian>
+
+
+namespace arvenna {
+
+namespace {
+
+constexpr std::uint8_t TerrainBits = 0x07;
+constexpr std::uint8_t CoverLowBit = 0x08;
+constexpr std::uint8_t CoverHighBit = 0x10;
+constexpr std::uint8_t HillsBit = 0x20;
+constexpr std::uint8_t RiverBit = 0x40;
+constexpr std::uint8_t MajorBit = 0x80;
+
+std::int16_t ReadWord(QByteArrayView bytes, int offset)
+{
+    return qFromLittleEndian<std::int16_t>(bytes.data() + offset);
+}
+
+void WriteWord(char* destination, std::int16_t value)
+{
+    qToLittleEndian(value, destination);
+}
+
+}  // namespace
+
+std::uint8_t EncodeTerrainByte(const Tile& tile)
+{
+    std::uint8_t byte = tile.terrain & TerrainBits;
+    // Forested land sets the low cover bit, special terrain both.
+    if (tile.kind != OpenLand)
+        byte |= CoverLowBit;
+    if (tile.kind == SpecialTerrain)
+        byte |= CoverHighBit;
+    if (tile.hills)
+        byte |= HillsBit;
+    if (tile.river)
+        byte |= RiverBit;
+    if (tile.major == 1)
+        byte |= MajorBit;
+    return byte;
+}
+
+Tile DecodeTerrainByte(std::uint8_t byte)
+{
+    Tile tile;
+    tile.terrain = byte & TerrainBits;
+    // The high cover bit alone counts as forest, like the low one alone.
+    tile.kind = static_cast<std::uint8_t>(((byte & CoverLowBit) ? 1 : 0) + ((byte & CoverHighBit) ? 1 : 0));
+    tile.hills = (byte & HillsBit) != 0;
+    tile.river = (byte & RiverBit) != 0;
+    tile.major = (byte & MajorBit) ? 1 : 0;
+    return tile;
+}
+
+QByteArray EncodeMapFile(const MapGrid& grid)
+{
+    const qsizetype cellCount = static_cast<qsizetype>(grid.width()) * grid.height();
+    // The second and third layers stay zero.
+    QByteArray bytes(MapHeaderSize + MapLayerCount * cellCount, '\0');
+    char* out = bytes.data();
+    WriteWord(out, static_cast<std::int16_t>(grid.width()));
+    WriteWord(out + 2, static_cast<std::int16_t>(grid.height()));
+    WriteWord(out + 4, MapHeaderWord);
+    char* terrain = out + MapHeaderSize;
+    for (const Tile& tile : grid.cells())
+        *terrain++ = static_cast<char>(EncodeTerrainByte(tile));
+    return bytes;
+}
+
+qint64 MapFileBytesNeeded(QByteArrayView header)
+{
+    if (header.size() < MapHeaderSize)
+        return 0;
+    const std::int16_t width = ReadWord(header, 0);
+    const std::int16_t height = ReadWord(header, 2);
+    if (width < 1 || height < 1)
+        return 0;
+    return MapHeaderSize + qint64(width) * height;
+}
+
+DecodedMap DecodeMapFile(QByteArrayView bytes)
+{
+    if (bytes.size() < MapHeaderSize)
+        return {{}, MapFileProblem::Truncated};
+    const qint64 needed = MapFileBytesNeeded(bytes);
+    if (needed == 0)
+        return {{}, MapFileProblem::BadSize};
+    if (bytes.size() < needed)
+        return {{}, MapFileProblem::Truncated};
+
+    DecodedMap decoded{MapGrid(ReadWord(bytes, 0), ReadWord(bytes, 2)), MapFileProblem::None};
+    const auto* terrain = reinterpret_cast<const std::uint8_t*>(bytes.data()) + MapHeaderSize;
+    for (Tile& tile : decoded.grid.cells())
+        tile = DecodeTerrainByte(*terrain++);
+    return decoded;
+}
+
+}  // namespace arvenna

@@ -1,0 +1,52 @@
+#include "MapSize.h"
+
+#include "TextNumber.h"
+
+#include <limits>
+
+namespace arvenna {
+
+namespace {
+
+// A side as a plain number; sizes outside 16 bits lie beyond every limit.
+long long SideLength(const QString& text)
+{
+    const WholeNumber side = ReadWholeNumber(text);
+    switch (side.range) {
+    case NumberRange::BelowRange:
+        return std::numeric_limits<int>::min();
+    case NumberRange::AboveRange:
+        return std::numeric_limits<int>::max();
+    case NumberRange::Fits:
+        break;
+    }
+    return side.value;
+}
+
+}  // namespace
+
+bool AcceptMapSize(const MapSizeTexts& texts, Platform& platform)
+{
+    const long long width = SideLength(texts.width);
+    const long long height = SideLength(texts.height);
+    if (width < SmallestMapSide || height < SmallestMapSide) {
+        platform.showMessage(QStringLiteral("To not totally confuse the AI the map must be at least %1x%1 tiles big.")
+                                 .arg(SmallestMapSide),
+                             QStringLiteral("The map is to small"), MessageButtons::Ok, MessageIcon::None);
+        return false;
+    }
+    if (width * height > LargestMapCellCount) {
+        platform.showMessage(
+            QStringLiteral("The map can not contain more then %1 tiles.").arg(LargestMapCellCount),
+            QStringLiteral("The map is to big"), MessageButtons::Ok, MessageIcon::None);
+        return false;
+    }
+    return true;
+}
+
+MapSize ReadMapSize(const MapSizeTexts& texts)
+{
+    return {ReadWholeNumber(texts.width).value, ReadWholeNumber(texts.height).value};
+}
+
+}  // namespace arvenna
