@@ -1,0 +1,317 @@
+#include "files/FileCommands.h"
+
+#include "files/MapFileFormat.h"
+#include "files/MapSize.h"
+#include "files/support/MapFolder.h"
+#include "support/ScriptedPlatform.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace arvenna {
+namespace {
+
+const QString UnsavedTitle = "The Map is not saved";
+
+FileDialogResult Chosen(const QString& path, bool readOnlyChecked = false)
+{
+    return {.cancelled = false, .path = path, .readOnlyChecked = readOnlyChecked};
+}
+
+class FileCommandsTest : public ::testing::Test {
+protected:
+    FileCommandsTest() { state.catalog = testing::TribeCatalog(); }
+
+    void newMap(const QString& width, const QString& height)
+    {
+        platform.mapSizeReplies.push_back({width, height});
+        RunNew(state, platform);
+    }
+
+    // A map file with one village beside it.
+    QString writeMap(const QString& name, int width, int height)
+    {
+        folder.write(name, EncodeMapFile(MapGrid(width, height, Tile{.terrain = 3})));
+        folder.write(name + "p", "@ORU\r\n1,2\r\n@STOP\r\n");
+        return folder.path(name);
+    }
+
+    EditorState state;
+    testing::ScriptedPlatform platform;
+    testing::MapFolder folder;
+};
+
+TEST(MapSize, Limits)
+{
+    struct SizeCase {
+        const char* width;
+        const char* height;
+        const char* refusal;  // the message's title, or null when accepted
+    };
+    const char* small = "The map is to small";
+    const char* big = "The map is to big";
+    const SizeCase cases[] = {
+        {"16", "16", nullptr},   {"16", "750", nullptr}, {"750", "16", nullptr},  {"15", "200", small},
+        {"200", "15", small},    {"16", "751", big},     {"110", "110", big},     {"", "", small},
+        {"20.5", "600", nullptr}, {"21.5", "600", big},  {"30abc", "400", nullptr}, {"15.5", "16", nullptr},
+        {"9e9", "16", big},      {"16", "99999999999999999999", big}, {"-99999", "16", small},
+        {"9e9", "15", small},
+    };
+    for (const SizeCase& c : cases) {
+        testing::ScriptedPlatform platform;
+        const bool accepted = AcceptMapSize({c.width, c.height}, platform);
+        EXPECT_EQ(accepted, c.refusal == nullptr) << c.width << " x " << c.height;
+        if (c.refusal) {
+            ASSERT_EQ(platform.messages.size(), 1u);
+            EXPECT_EQ(platform.messages[0].title, c.refusal);
+            EXPECT_EQ(platform.messages[0].buttons, MessageButtons::Ok);
+            EXPECT_EQ(platform.messages[0].icon, MessageIcon::None);
+        }
+    }
+
+    testing::ScriptedPlatform platform;
+    AcceptMapSize({"15", "16"}, platform);
+    AcceptMapSize({"16", "751"}, platform);
+    EXPECT_EQ(platform.messages[0].text, "To not totally confuse the AI the map must be at least 16x16 tiles big.");
+    EXPECT_EQ(platform.messages[1].text, "The map can not contain more then 12000 tiles.");
+
+    EXPECT_EQ(ReadMapSize({"20.5", "21.5"}).width, 20);
+    EXPECT_EQ(ReadMapSize({"20.5", "21.5"}).height, 22);
+    EXPECT_EQ(ReadMapSize({"30abc", " 4 0 "}).width, 30);
+    EXPECT_EQ(ReadMapSize({"30abc", " 4 0 "}).height, 40);
+}
+
+TEST_F(FileCommandsTest, NewMakesAnUnsavedOceanMapWithoutFileOrVillages)
+{
+    state.villages = {{1, 3, 3}};
+    state.filePath = "/somewhere/old.mp";
+    state.readOnly = true;
+    state.cursorX = 40;
+    state.cursorY = 3;
+    platform.mapSizeReplies = {{"15", "200"}, {"20", "16"}};
+    RunNew(state, platform);
+
+    EXPECT_EQ(platform.messageTitles(), QStringList{"The map is to small"});
+    EXPECT_EQ(state.grid, MapGrid(20, 16, OceanTile));
+    EXPECT_TRUE(state.villages.empty());
+    EXPECT_TRUE(state.filePath.isEmpty());
+    EXPECT_TRUE(state.dirty);
+    EXPECT_FALSE(state.readOnly);
+    EXPECT_TRUE(state.mapOpen);
+    // The cursor moves onto the new map; the whole map is drawn at the current cell size.
+    EXPECT_EQ(QPoint(state.cursorX, state.cursorY), QPoint(19, 3));
+    EXPECT_TRUE(state.controls.redraws.wholeMap);
+    EXPECT_EQ(state.controls.mapSurfaceSize, QSize(640, 512));
+    EXPECT_EQ(state.controls.hScrollMaximum, 20);
+}
+
+TEST_F(FileCommandsTest, TheUnsavedMapQuestionOnExit)
+{
+    struct Flow {
+        const char* what;
+        MessageReply reply;
+        std::optional<FileDialogResult> saveDialog;
+        bool ends;
+        bool saved;
+    };
+    const Flow flows[] = {
+        {"cancel", MessageReply::Cancel, std::nullopt, false, false},
+        {"no", MessageReply::No, std::nullopt, true, false},
+        {"yes, saved", MessageReply::Yes, Chosen(folder.path("exit.mp")), true, true},
+        {"yes, but the save dialog cancelled", MessageReply::Yes, FileDialogResult{}, false, false},
+        {"yes, but the save failed", MessageReply::Yes, Chosen(folder.path("none/exit.mp")), false, false},
+    };
+    for (const Flow& flow : flows) {
+        platform = {};
+        state.dirty = false;
+        newMap("16", "16");
+        state.villages = {{1, 1, 1}};
+        platform.messageReplies = {flow.reply};
+        if (flow.saveDialog)
+            platform.fileDialogReplies = {*flow.saveDialog};
+
+        RunExit(state, platform);
+
+        EXPECT_EQ(platform.endStatus.has_value(), flow.ends) << flow.what;
+        EXPECT_EQ(state.dirty, !flow.saved) << flow.what;
+        EXPECT_EQ(folder.exists("exit.mp"), flow.saved) << flow.what;
+        ASSERT_FALSE(platform.messages.empty());
+        const auto& question = platform.messages[0];
+        EXPECT_EQ(question.text, "The current map is not saved. Do you want to save it?");
+        EXPECT_EQ(question.title, UnsavedTitle);
+        EXPECT_EQ(question.buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(question.icon, MessageIcon::Information);
+        QFile::remove(folder.path("exit.mp"));
+    }
+
+    // Nothing unsaved: Exit ends at once.
+    platform = {};
+    state.dirty = false;
+    RunExit(state, platform);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(platform.endStatus, 0);
+}
+
+TEST_F(FileCommandsTest, CancelInTheQuestionLeavesTheMapAsItWas)
+{
+    newMap("16", "16");
+    state.villages = {{1, 1, 1}};
+    const EditorState before = state;
+    platform.messageReplies = {MessageReply::Cancel, MessageReply::Cancel};
+    RunNew(state, platform);
+    RunOpen(state, platform);
+    EXPECT_EQ(state.grid, before.grid);
+    EXPECT_EQ(state.villages, before.villages);
+    EXPECT_TRUE(state.dirty);
+    EXPECT_TRUE(platform.fileDialogs.empty());
+    EXPECT_EQ(platform.mapSizesTried.size(), 1u);
+}
+
+TEST_F(FileCommandsTest, ANewMapIsSavedThroughTheSaveDialog)
+{
+    newMap("16", "16");
+    platform.fileDialogReplies = {Chosen(folder.path("first.mp"))};
+    platform.messageReplies = {MessageReply::No};  // no random villages: write the empty sections
+    EXPECT_TRUE(RunSave(state, platform));
+
+    ASSERT_EQ(platform.fileDialogs.size(), 1u);
+    const FileDialogRequest& dialog = platform.fileDialogs[0];
+    EXPECT_EQ(dialog.mode, FileDialogMode::Save);
+    EXPECT_EQ(dialog.title, "Select Mapfile");
+    EXPECT_EQ(dialog.filterLabel, "Mapfiles");
+    EXPECT_EQ(dialog.filterPattern, "*.mp");
+    EXPECT_EQ(dialog.defaultExtension, ".mp");
+    EXPECT_FALSE(dialog.confirmOverwrite);
+    EXPECT_FALSE(dialog.showReadOnlyBox);
+
+    EXPECT_EQ(state.filePath, folder.path("first.mp"));
+    EXPECT_FALSE(state.dirty);
+    EXPECT_EQ(folder.read("first.mp").size(), 774);
+    EXPECT_EQ(folder.read("first.mpp").count("@STOP"), 8);
+
+    // Now the map has its file: Save asks for nothing.
+    state.dirty = true;
+    platform.messageReplies = {MessageReply::Yes};
+    EXPECT_TRUE(RunSave(state, platform));
+    EXPECT_EQ(platform.fileDialogs.size(), 1u);
+}
+
+TEST_F(FileCommandsTest, OpeningANameThatDoesNotExistStartsANewMapSavedThereWithoutADialog)
+{
+    const QString path = folder.path("fresh.mp");
+    platform.fileDialogReplies = {Chosen(path)};
+    platform.mapSizeReplies = {{"16", "16"}};
+    RunOpen(state, platform);
+
+    ASSERT_EQ(platform.fileDialogs.size(), 1u);
+    const FileDialogRequest& dialog = platform.fileDialogs[0];
+    EXPECT_EQ(dialog.mode, FileDialogMode::Open);
+    EXPECT_EQ(dialog.title, "Select Mapfile");
+    EXPECT_TRUE(dialog.promptToCreate);
+    EXPECT_TRUE(dialog.showReadOnlyBox);
+    EXPECT_EQ(state.grid, MapGrid(16, 16, OceanTile));
+    EXPECT_EQ(state.filePath, path);
+    EXPECT_TRUE(state.dirty);
+
+    platform.messageReplies = {MessageReply::Yes};
+    EXPECT_TRUE(RunSave(state, platform));
+    EXPECT_EQ(platform.fileDialogs.size(), 1u);
+    EXPECT_EQ(folder.read("fresh.mp"), EncodeMapFile(state.grid));
+}
+
+TEST_F(FileCommandsTest, OpenReadsTheMapAndItsVillagesAndShowsThem)
+{
+    newMap("40", "30");
+    state.cursorX = 39;
+    state.cursorY = 29;
+    state.controls.redraws.clear();
+    platform.messageReplies = {MessageReply::No};
+    platform.fileDialogReplies = {Chosen(writeMap("m.mp", 20, 16))};
+    RunOpen(state, platform);
+
+    EXPECT_EQ(state.mapWidth(), 20);
+    EXPECT_EQ(state.grid.at(5, 5), (Tile{.terrain = 3}));
+    EXPECT_EQ(state.villages, (VillageList{{2, 1, 2}}));
+    EXPECT_EQ(state.grid.at(1, 2).tribe, 2);
+    EXPECT_EQ(state.filePath, folder.path("m.mp"));
+    EXPECT_FALSE(state.dirty);
+    EXPECT_FALSE(state.readOnly);
+    EXPECT_EQ(QPoint(state.cursorX, state.cursorY), QPoint(19, 15));
+    EXPECT_TRUE(state.controls.redraws.wholeMap);
+    EXPECT_EQ(state.controls.vScrollMaximum, 16);
+
+    // "No" gave up the changes, and the opened map has none: nothing to ask.
+    platform.fileDialogReplies = {FileDialogResult{}};
+    RunOpen(state, platform);
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(state.filePath, folder.path("m.mp"));
+}
+
+TEST_F(FileCommandsTest, YesSavesTheMapBeforeOpeningAnother)
+{
+    newMap("16", "16");
+    state.villages = {{1, 1, 1}};
+    platform.messageReplies = {MessageReply::Yes};
+    platform.fileDialogReplies = {Chosen(folder.path("kept.mp")), Chosen(writeMap("m.mp", 20, 16))};
+    RunOpen(state, platform);
+    EXPECT_EQ(folder.read("kept.mpp"), "@VELKA\r\n1,1\r\n@STOP\r\n\r\n@ORU\r\n@STOP\r\n\r\n@TAM SEN\r\n@STOP\r\n\r\n"
+                                       "@ISHAR\r\n@STOP\r\n\r\n@DUNMO\r\n@STOP\r\n\r\n@KAEL\r\n@STOP\r\n\r\n"
+                                       "@BRIN\r\n@STOP\r\n\r\n@HETHRA\r\n@STOP\r\n\r\n");
+    EXPECT_EQ(state.filePath, folder.path("m.mp"));
+}
+
+TEST_F(FileCommandsTest, AReadOnlyMapIsSavedUnderANewName)
+{
+    struct ReadOnlyCase {
+        const char* what;
+        bool boxChecked;
+        bool attribute;
+    };
+    const ReadOnlyCase cases[] = {{"writable", false, false}, {"box checked", true, false}, {"attribute", false, true}};
+    for (const ReadOnlyCase& c : cases) {
+        const QString path = writeMap("m.mp", 16, 16);
+        platform = {};
+        platform.readOnlyFiles[path] = c.attribute;
+        platform.fileDialogReplies = {Chosen(path, c.boxChecked)};
+        RunOpen(state, platform);
+        EXPECT_EQ(state.readOnly, c.boxChecked || c.attribute) << c.what;
+    }
+
+    // The last map came from a read-only file: Save asks for a name, and the
+    // map stays read-only after it.
+    state.dirty = true;
+    platform.fileDialogReplies = {Chosen(folder.path("copy.mp"))};
+    EXPECT_TRUE(RunSave(state, platform));
+    EXPECT_EQ(platform.fileDialogs.back().mode, FileDialogMode::Save);
+    EXPECT_EQ(state.filePath, folder.path("copy.mp"));
+    EXPECT_TRUE(state.readOnly);
+    EXPECT_TRUE(folder.exists("copy.mpp"));
+
+    platform.fileDialogReplies = {FileDialogResult{}};
+    state.dirty = true;
+    EXPECT_FALSE(RunSave(state, platform));
+    EXPECT_EQ(platform.fileDialogs.size(), 3u);
+}
+
+TEST_F(FileCommandsTest, OpeningAnIncompleteMapKeepsTheOpenMapAndItsChanges)
+{
+    newMap("16", "16");
+    state.villages = {{1, 1, 1}};
+    state.grid.at(1, 1).tribe = 1;
+    const EditorState before = state;
+    folder.write("short.mp", EncodeMapFile(MapGrid(20, 20, OceanTile)).first(100));
+
+    platform.messageReplies = {MessageReply::No};
+    platform.fileDialogReplies = {Chosen(folder.path("short.mp"))};
+    RunOpen(state, platform);
+
+    EXPECT_EQ(platform.messageTitles(), (QStringList{UnsavedTitle, "The map could not be opened"}));
+    EXPECT_EQ(state.grid, before.grid);
+    EXPECT_EQ(state.villages, before.villages);
+    EXPECT_EQ(state.filePath, before.filePath);
+    EXPECT_TRUE(state.dirty);
+}
+
+}  // namespace
+}  // namespace arvenna
