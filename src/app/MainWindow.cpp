@@ -4,9 +4,11 @@
 #include "MapWidget.h"
 #include "PaletteWidget.h"
 #include "core/Startup.h"
+#include "files/FileCommands.h"
 #include "view/LayoutAnchors.h"
 #include "view/StatusText.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -160,8 +162,23 @@ void MainWindow::buildMenus()
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuAbout_ = help->addAction(QStringLiteral("&About"));
 
-    connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
+    connectFileMenu();
     connect(mnuAbout_, &QAction::triggered, this, &MainWindow::showAboutBox);
+}
+
+void MainWindow::connectFileMenu()
+{
+    const auto run = [this](auto command) {
+        return [this, command] {
+            command(state_, platform_);
+            showState();
+        };
+    };
+    connect(mnuNew_, &QAction::triggered, this, run(RunNew));
+    connect(mnuOpen_, &QAction::triggered, this, run(RunOpen));
+    connect(mnuSave_, &QAction::triggered, this, run(RunSave));
+    connect(mnuSaveAs_, &QAction::triggered, this, run(RunSaveAs));
+    connect(mnuExit_, &QAction::triggered, this, run(RunExit));
 }
 
 bool MainWindow::start(const QString& programFolder)
@@ -199,6 +216,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == client_ && event->type() == QEvent::Resize)
         applyLayoutAnchors();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Closing asks about unsaved changes like Exit; a program that is ending
+    // has asked already.
+    if (platform_.endRequested() || AskUnsavedMapQuestion(state_, platform_))
+        event->accept();
+    else
+        event->ignore();
+    showState();
 }
 
 void MainWindow::applyLayoutAnchors()

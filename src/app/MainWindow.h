@@ -45,10 +45,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
     void buildMenus();
+    void connectFileMenu();
     std::vector<struct ControlPlacement> controlPlacements() const;
     void applyLayoutAnchors();
 

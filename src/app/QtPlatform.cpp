@@ -1,9 +1,13 @@
 #include "QtPlatform.h"
 
+#include "FileDialog.h"
+#include "NewMapDialog.h"
+
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+
+#include <utility>
 
 namespace arvenna {
 
@@ -53,29 +57,18 @@ MessageReply QtPlatform::showMessage(const QString& text, const QString& title, 
 
 FileDialogResult QtPlatform::showFileDialog(const FileDialogRequest& request)
 {
-    QFileDialog dialog(owner_, request.title);
-    dialog.setNameFilter(QStringLiteral("%1 (%2)").arg(request.filterLabel, request.filterPattern));
-    dialog.setDefaultSuffix(request.defaultExtension.startsWith(u'.') ? request.defaultExtension.mid(1)
-                                                                      : request.defaultExtension);
-    if (request.mode == FileDialogMode::Open) {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(request.promptToCreate ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
-    }
-    FileDialogResult result;
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return result;
-    result.cancelled = false;
-    result.path = dialog.selectedFiles().constFirst();
-    return result;
+    FileDialog dialog(request, owner_);
+    return dialog.run();
 }
 
-MapSizeTexts QtPlatform::askMapSize(const MapSizeJudge&)
+MapSizeTexts QtPlatform::askMapSize(const MapSizeJudge& accept)
 {
-    return {};
+    NewMapDialog dialog(accept, owner_);
+    // The dialog's own messages stand over it.
+    QWidget* const owner = std::exchange(owner_, &dialog);
+    dialog.exec();
+    owner_ = owner;
+    return dialog.texts();
 }
 
 bool QtPlatform::fileExists(const QString& path)

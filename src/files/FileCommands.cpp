@@ -52,10 +52,13 @@ void ShowNewMap(EditorState& state)
     DescribeTile(state);
 }
 
-void CreateNewMap(EditorState& state, Platform& platform)
+bool CreateNewMap(EditorState& state, Platform& platform)
 {
     const MapSizeTexts texts =
         platform.askMapSize([&platform](const MapSizeTexts& typed) { return AcceptMapSize(typed, platform); });
+    // Should the dialog ever close another way, no map gets a side out of bounds.
+    if (JudgeMapSize(texts) != MapSizeVerdict::Acceptable)
+        return false;
     const MapSize size = ReadMapSize(texts);
     state.filePath.clear();
     state.dirty = true;
@@ -63,6 +66,7 @@ void CreateNewMap(EditorState& state, Platform& platform)
     state.villages.clear();
     state.grid = MapGrid(size.width, size.height, OceanTile);
     ShowNewMap(state);
+    return true;
 }
 
 }  // namespace
@@ -105,8 +109,8 @@ void RunOpen(EditorState& state, Platform& platform)
 
     if (!platform.fileExists(chosen.path)) {
         // The dialog has asked whether to create it: the first Save writes it.
-        CreateNewMap(state, platform);
-        state.filePath = chosen.path;
+        if (CreateNewMap(state, platform))
+            state.filePath = chosen.path;
         return;
     }
     if (!ReadMapFile(state, platform, chosen.path))

@@ -25,21 +25,32 @@ long long SideLength(const QString& text)
 
 }  // namespace
 
-bool AcceptMapSize(const MapSizeTexts& texts, Platform& platform)
+MapSizeVerdict JudgeMapSize(const MapSizeTexts& texts)
 {
     const long long width = SideLength(texts.width);
     const long long height = SideLength(texts.height);
-    if (width < SmallestMapSide || height < SmallestMapSide) {
+    if (width < SmallestMapSide || height < SmallestMapSide)
+        return MapSizeVerdict::TooSmall;
+    if (width * height > LargestMapCellCount)
+        return MapSizeVerdict::TooBig;
+    return MapSizeVerdict::Acceptable;
+}
+
+bool AcceptMapSize(const MapSizeTexts& texts, Platform& platform)
+{
+    switch (JudgeMapSize(texts)) {
+    case MapSizeVerdict::TooSmall:
         platform.showMessage(QStringLiteral("To not totally confuse the AI the map must be at least %1x%1 tiles big.")
                                  .arg(SmallestMapSide),
                              QStringLiteral("The map is to small"), MessageButtons::Ok, MessageIcon::None);
         return false;
-    }
-    if (width * height > LargestMapCellCount) {
+    case MapSizeVerdict::TooBig:
         platform.showMessage(
             QStringLiteral("The map can not contain more then %1 tiles.").arg(LargestMapCellCount),
             QStringLiteral("The map is to big"), MessageButtons::Ok, MessageIcon::None);
         return false;
+    case MapSizeVerdict::Acceptable:
+        break;
     }
     return true;
 }

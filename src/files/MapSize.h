@@ -13,9 +13,13 @@ struct MapSize {
     int height = 0;
 };
 
+enum class MapSizeVerdict { Acceptable, TooSmall, TooBig };
+
+// A size too large for 16 bits counts as too big (or too small when negative).
+MapSizeVerdict JudgeMapSize(const MapSizeTexts& texts);
+
 // The new-map dialog's "Go!": whether the typed sizes make an acceptable map.
-// A refusal is explained in a message box and the dialog stays open. A size
-// too large for 16 bits counts as too big (or too small when negative).
+// A refusal is explained in a message box and the dialog stays open.
 bool AcceptMapSize(const MapSizeTexts& texts, Platform& platform);
 
 // The size an accepted pair of texts stands for.

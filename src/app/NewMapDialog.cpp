@@ -1,0 +1,123 @@
+#include "NewMapDialog.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace arvenna {
+
+namespace {
+
+// Three digits are enough for any width the map limits allow.
+constexpr int WidthBoxMaxLength = 3;
+
+void SetBold(QLabel* label, bool bold)
+{
+    QFont font = label->font();
+    if (font.bold() == bold)
+        return;
+    font.setBold(bold);
+    label->setFont(font);
+}
+
+// Wide enough for either caption in bold, so the dialog keeps its size when
+// a label turns bold.
+int LabelWidth(const QLabel* label, const QStringList& captions)
+{
+    QFont bold = label->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int width = 0;
+    for (const QString& caption : captions)
+        width = std::max(width, metrics.horizontalAdvance(caption));
+    return width;
+}
+
+}  // namespace
+
+NewMapDialog::NewMapDialog(Platform::MapSizeJudge judge, QWidget* parent)
+    : QDialog(parent), judge_(std::move(judge))
+{
+    // A fixed frame with a title only: no window menu, close box, minimize or maximize.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("New Map"));
+    setMouseTracking(true);
+
+    labelWidth_ = new QLabel(QStringLiteral("Width"), this);
+    labelWidth_->setObjectName(QStringLiteral("LabelWidth"));
+    txtWidth_ = new QLineEdit(this);
+    txtWidth_->setObjectName(QStringLiteral("txtWidth"));
+    txtWidth_->setMaxLength(WidthBoxMaxLength);
+    labelHeight_ = new QLabel(QStringLiteral("Height"), this);
+    labelHeight_->setObjectName(QStringLiteral("labelHeight"));
+    txtHeight_ = new QLineEdit(this);
+    txtHeight_->setObjectName(QStringLiteral("txtHeight"));
+    cmdOK_ = new QPushButton(QStringLiteral("Go!"), this);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setDefault(true);
+
+    const int labelWidth = LabelWidth(labelWidth_, {labelWidth_->text(), labelHeight_->text()});
+    labelWidth_->setMinimumWidth(labelWidth);
+    labelHeight_->setMinimumWidth(labelWidth);
+
+    for (QLineEdit* box : {txtWidth_, txtHeight_}) {
+        box->setMouseTracking(true);
+        box->installEventFilter(this);
+    }
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(labelWidth_, 0, 0);
+    layout->addWidget(txtWidth_, 0, 1);
+    layout->addWidget(labelHeight_, 1, 0);
+    layout->addWidget(txtHeight_, 1, 1);
+    layout->addWidget(cmdOK_, 2, 0, 1, 2, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cmdOK_, &QPushButton::clicked, this, &NewMapDialog::go);
+}
+
+MapSizeTexts NewMapDialog::texts() const
+{
+    return {txtWidth_->text(), txtHeight_->text()};
+}
+
+void NewMapDialog::reject()
+{
+    // There is no way back from New but a size: Escape and closing do nothing.
+}
+
+bool NewMapDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        if (watched == txtWidth_)
+            emphasize(labelWidth_);
+        else if (watched == txtHeight_)
+            emphasize(labelHeight_);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void NewMapDialog::mouseMoveEvent(QMouseEvent* event)
+{
+    emphasize(nullptr);
+    QDialog::mouseMoveEvent(event);
+}
+
+void NewMapDialog::go()
+{
+    if (!judge_ || judge_(texts()))
+        accept();
+}
+
+void NewMapDialog::emphasize(QLabel* label)
+{
+    SetBold(labelWidth_, label == labelWidth_);
+    SetBold(labelHeight_, label == labelHeight_);
+}
+
+}  // namespace arvenna
