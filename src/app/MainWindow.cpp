@@ -36,6 +36,7 @@ MainWindow::MainWindow(QtPlatform& platform, QWidget* parent) : QMainWindow(pare
     setWindowTitle(Text(MainWindowCaption));
     buildControls();
     buildMenus();
+    connectViewport();
     resize(MainWindowClientSize.width(), MainWindowClientSize.height() + menuBar()->sizeHint().height());
 }
 
@@ -235,7 +236,7 @@ void MainWindow::showState()
     brushCross_->setChecked(state_.brushShape == CrossBrush);
 
     terrains_->update();
-    map_->repaintRedraws(state_.controls.redraws);
+    showViewport();
 }
 
 void MainWindow::showAboutBox()

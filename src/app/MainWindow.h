@@ -49,6 +49,9 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    // The map view: zoom menu, scroll bars and the blinking cursor frame.
+    void connectViewport();
+    void showViewport();
     std::vector<struct ControlPlacement> controlPlacements() const;
     void applyLayoutAnchors();
 
