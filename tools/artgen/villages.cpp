@@ -68,13 +68,16 @@ void longhouse(Layer& s, double x, double base, double len, const Colours& roof)
         fill(s, rect(px, wall, px, static_cast<int>(base)), kTimber.dark);
     fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base) - 2, static_cast<int>(x), static_cast<int>(base)), kDoor);
     const double eave = wall + 1.0, ridge = wall - 5.0;
-    auto body = polygon({{x0 - 1.5, eave}, {x1 + 2.5, eave}, {x1 - 1.0, ridge}, {x0 + 2.0, ridge}});
+    const double rightFoot = x1 + 2.5, rightTop = x1 - 1.0;
+    auto body = polygon({{x0 - 1.5, eave}, {rightFoot, eave}, {rightTop, ridge}, {x0 + 2.0, ridge}});
     for (int py = kReachLo; py < kReachHi; ++py)
         for (int px = kReachLo; px < kReachHi; ++px)
             if (body(px, py)) {
                 const double yy = py + 0.5;
+                // The hipped end faces away from the light, and so do the eaves.
+                const double hip = rightFoot + (rightTop - rightFoot) * (eave - yy) / (eave - ridge) - 2.0;
                 Rgb c = yy < ridge + 1.5 ? roof.light : roof.mid;
-                if (yy > eave - 1.5 || px + 0.5 > x1 - 0.5 + (eave - yy) * -0.9 + 1.5)
+                if (yy > eave - 1.5 || px + 0.5 > hip)
                     c = roof.dark;
                 s.plot(px, py, c);
             }
