@@ -38,6 +38,7 @@ MainWindow::MainWindow(QtPlatform& platform, QWidget* parent) : QMainWindow(pare
     setWindowTitle(Text(MainWindowCaption));
     buildControls();
     buildMenus();
+    connectViewport();
     resize(MainWindowClientSize.width(), MainWindowClientSize.height() + menuBar()->sizeHint().height());
 }
 
@@ -263,7 +264,7 @@ void MainWindow::showState()
     brushCross_->setChecked(state_.brushShape == CrossBrush);
 
     terrains_->update();
-    map_->repaintRedraws(state_.controls.redraws);
+    showViewport();
 }
 
 void MainWindow::showAboutBox()

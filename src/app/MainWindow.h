@@ -51,6 +51,9 @@ private:
     void buildControls();
     void buildMenus();
     void connectFileMenu();
+    // The map view: zoom menu, scroll bars and the blinking cursor frame.
+    void connectViewport();
+    void showViewport();
     std::vector<struct ControlPlacement> controlPlacements() const;
     void applyLayoutAnchors();
 

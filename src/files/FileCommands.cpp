@@ -38,7 +38,7 @@ void KeepCursorInsideMap(EditorState& state)
         return;
     state.cursorX = x;
     state.cursorY = y;
-    state.controls.selected.rect.moveTopLeft(QPointF(state.tileSize * x, state.tileSize * y));
+    state.controls.selected.rect.moveTopLeft(CursorCellFrame(state).topLeft());
 }
 
 // What New and Open do once the new grid is in place.

@@ -36,7 +36,7 @@ void addConnectedOverlays(Pictures& out, std::string_view stem, const std::funct
 Pictures allPictures()
 {
     Pictures all;
-    for (auto family : {groundPictures, reliefPictures, riverPictures}) {
+    for (auto family : {groundPictures, forestPictures, reliefPictures, riverPictures, villagePictures}) {
         Pictures part = family();
         all.insert(all.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     }
