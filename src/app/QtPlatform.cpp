@@ -58,7 +58,12 @@ MessageReply QtPlatform::showMessage(const QString& text, const QString& title, 
 FileDialogResult QtPlatform::showFileDialog(const FileDialogRequest& request)
 {
     FileDialog dialog(request, owner_);
-    return dialog.run();
+    if (!lastFolder_.isEmpty())
+        dialog.setDirectory(lastFolder_);
+    const FileDialogResult result = dialog.run();
+    if (!result.cancelled)
+        lastFolder_ = QFileInfo(result.path).absolutePath();
+    return result;
 }
 
 MapSizeTexts QtPlatform::askMapSize(const MapSizeJudge& accept)

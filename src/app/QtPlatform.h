@@ -2,6 +2,8 @@
 
 #include "core/Platform.h"
 
+#include <QString>
+
 class QWidget;
 
 namespace arvenna {
@@ -25,6 +27,7 @@ public:
 
 private:
     QWidget* owner_ = nullptr;
+    QString lastFolder_;  // the file dialog opens where the last file was chosen
     bool endRequested_ = false;
     int endStatus_ = 0;
 };
