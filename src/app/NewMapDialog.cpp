@@ -1,7 +1,6 @@
 #include "NewMapDialog.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,17 +24,18 @@ void SetBold(QLabel* label, bool bold)
     label->setFont(font);
 }
 
-// Wide enough for either caption in bold, so the dialog keeps its size when
-// a label turns bold.
-int LabelWidth(const QLabel* label, const QStringList& captions)
+// Both labels as wide as the wider of them in bold, so the dialog keeps its
+// size when a label turns bold.
+void ReserveBoldWidth(QLabel* first, QLabel* second)
 {
-    QFont bold = label->font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
     int width = 0;
-    for (const QString& caption : captions)
-        width = std::max(width, metrics.horizontalAdvance(caption));
-    return width;
+    for (QLabel* label : {first, second}) {
+        SetBold(label, true);
+        width = std::max(width, label->sizeHint().width());
+        SetBold(label, false);
+    }
+    first->setMinimumWidth(width);
+    second->setMinimumWidth(width);
 }
 
 }  // namespace
@@ -61,9 +61,8 @@ NewMapDialog::NewMapDialog(Platform::MapSizeJudge judge, QWidget* parent)
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setDefault(true);
 
-    const int labelWidth = LabelWidth(labelWidth_, {labelWidth_->text(), labelHeight_->text()});
-    labelWidth_->setMinimumWidth(labelWidth);
-    labelHeight_->setMinimumWidth(labelWidth);
+    ensurePolished();
+    ReserveBoldWidth(labelWidth_, labelHeight_);
 
     for (QLineEdit* box : {txtWidth_, txtHeight_}) {
         box->setMouseTracking(true);

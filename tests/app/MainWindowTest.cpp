@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "MessageBoxAnswer.h"
 #include "core/Palette.h"
 #include "support/ProgramFolder.h"
 
@@ -81,6 +82,30 @@ TEST_F(StartedWindow, PaletteShowsLandCopiedAndOverlaysMasked)
         }
     }
     EXPECT_GT(opaque, 0);
+}
+
+TEST(MainWindowClosing, UnsavedChangesAreAskedAboutFirst)
+{
+    QtPlatform platform;
+    MainWindow window(platform);
+    window.show();
+    window.state().dirty = true;
+    {
+        testing::MessageBoxAnswer cancel(QMessageBox::Cancel);
+        EXPECT_FALSE(window.close());
+        EXPECT_TRUE(cancel.answered());
+        EXPECT_TRUE(window.isVisible());
+    }
+    testing::MessageBoxAnswer no(QMessageBox::No);
+    EXPECT_TRUE(window.close());
+    EXPECT_TRUE(no.answered());
+
+    // Nothing unsaved: the window closes without a question.
+    window.show();
+    window.state().dirty = false;
+    testing::MessageBoxAnswer unexpected(QMessageBox::Cancel);
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(unexpected.answered());
 }
 
 }  // namespace
