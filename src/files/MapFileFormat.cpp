@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <array>
 
 namespace arvenna {
 
@@ -24,26 +25,19 @@ void WriteWord(char* destination, std::int16_t value)
     qToLittleEndian(value, destination);
 }
 
-}  // namespace
+// The cover bits by kind: forested land sets the low bit, special terrain both.
+constexpr std::array<std::uint8_t, 4> CoverBits = {0, CoverLowBit, CoverLowBit | CoverHighBit,
+                                                   CoverLowBit | CoverHighBit};
 
-std::uint8_t EncodeTerrainByte(const Tile& tile)
+// Without branches: on a map of mixed terrain they would be mispredicted cell by cell.
+inline std::uint8_t TerrainByte(const Tile& tile)
 {
-    std::uint8_t byte = tile.terrain & TerrainBits;
-    // Forested land sets the low cover bit, special terrain both.
-    if (tile.kind != OpenLand)
-        byte |= CoverLowBit;
-    if (tile.kind == SpecialTerrain)
-        byte |= CoverHighBit;
-    if (tile.hills)
-        byte |= HillsBit;
-    if (tile.river)
-        byte |= RiverBit;
-    if (tile.major == 1)
-        byte |= MajorBit;
-    return byte;
+    return static_cast<std::uint8_t>((tile.terrain & TerrainBits) | CoverBits[tile.kind & 3]
+                                     | tile.hills * HillsBit | tile.river * RiverBit
+                                     | (tile.major == 1) * MajorBit);
 }
 
-Tile DecodeTerrainByte(std::uint8_t byte)
+Tile TileOf(std::uint8_t byte)
 {
     Tile tile;
     tile.terrain = byte & TerrainBits;
@@ -53,6 +47,30 @@ Tile DecodeTerrainByte(std::uint8_t byte)
     tile.river = (byte & RiverBit) != 0;
     tile.major = (byte & MajorBit) ? 1 : 0;
     return tile;
+}
+
+// Every terrain byte's cell, looked up rather than taken apart for each cell.
+const std::array<Tile, 256>& TilesByByte()
+{
+    static const std::array<Tile, 256> tiles = [] {
+        std::array<Tile, 256> table;
+        for (int byte = 0; byte < 256; ++byte)
+            table[byte] = TileOf(static_cast<std::uint8_t>(byte));
+        return table;
+    }();
+    return tiles;
+}
+
+}  // namespace
+
+std::uint8_t EncodeTerrainByte(const Tile& tile)
+{
+    return TerrainByte(tile);
+}
+
+Tile DecodeTerrainByte(std::uint8_t byte)
+{
+    return TilesByByte()[byte];
 }
 
 QByteArray EncodeMapFile(const MapGrid& grid)
@@ -66,7 +84,7 @@ QByteArray EncodeMapFile(const MapGrid& grid)
     WriteWord(out + 4, MapHeaderWord);
     char* terrain = out + MapHeaderSize;
     for (const Tile& tile : grid.cells())
-        *terrain++ = static_cast<char>(EncodeTerrainByte(tile));
+        *terrain++ = static_cast<char>(TerrainByte(tile));
     return bytes;
 }
 
@@ -93,8 +111,9 @@ DecodedMap DecodeMapFile(QByteArrayView bytes)
 
     DecodedMap decoded{MapGrid(ReadWord(bytes, 0), ReadWord(bytes, 2)), MapFileProblem::None};
     const auto* terrain = reinterpret_cast<const std::uint8_t*>(bytes.data()) + MapHeaderSize;
+    const std::array<Tile, 256>& tiles = TilesByByte();
     for (Tile& tile : decoded.grid.cells())
-        tile = DecodeTerrainByte(*terrain++);
+        tile = tiles[*terrain++];
     return decoded;
 }
 
