@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QtPlatform.h"
 #include "core/EditorState.h"
 #include "core/MainWindowDesign.h"
+#include "core/Platform.h"
 
 #include <QMainWindow>
 
@@ -20,13 +20,15 @@ namespace arvenna {
 
 class MapWidget;
 class PaletteWidget;
+class TribeChooser;
 
 // The main window `MapEditor`: builds the designed controls and menus, hands
 // every event to the editor's logic and shows the resulting state.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(QtPlatform& platform, QWidget* parent = nullptr);
+    // Dialogs go through `platform`; tests pass a scripted one.
+    MainWindow(Platform& platform, QWidget* parent = nullptr);
 
     // The window's Load: start-up. False when start-up failed and the program ends.
     bool start(const QString& programFolder);
@@ -34,6 +36,11 @@ public:
     EditorState& state() { return state_; }
     QWidget* control(ControlId id) const { return controls_.at(id); }
     QAction* zoomAction(int level) const { return zoomActions_[level - 1]; }
+    QAction* brushSizeAction(int index) const { return brushSizeActions_[index]; }
+    QAction* brushCrossAction() const { return brushCross_; }
+    MapWidget* mapWidget() const { return map_; }
+    // Null until village mode is first turned on.
+    TribeChooser* tribeChooser() const { return chooser_; }
 
     // Shows the state's controls: captions, check marks, enabled states,
     // the map surface and the cells to redraw.
@@ -42,8 +49,10 @@ public:
 private:
     void buildControls();
     void buildMenus();
+    void connectEditing();
+    void showTribeChooser();
 
-    QtPlatform& platform_;
+    Platform& platform_;
     EditorState state_;
 
     std::map<ControlId, QWidget*> controls_;
@@ -55,6 +64,8 @@ private:
     QScrollBar* hScroll_ = nullptr;
     QScrollBar* vScroll_ = nullptr;
     QTimer* blink_ = nullptr;
+    TribeChooser* chooser_ = nullptr;
+    int shownLabelRefreshes_ = -1;
 
     QAction* mnuNew_ = nullptr;
     QAction* mnuOpen_ = nullptr;
