@@ -1,89 +1,105 @@
+// Speed of painting with the brush on a map of 1000 x 1000 cells.
 #include "app/MainWindow.h"
 #include "app/MapWidget.h"
 #include "app/QtPlatform.h"
+#include "core/Startup.h"
 #include "editing/Brush.h"
 #include "editing/EditorInput.h"
 #include "editing/MapMouse.h"
+#include "view/TileRedraw.h"
+#include "view/Viewport.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 namespace arvenna {
 namespace {
 
 constexpr int LargeMapSide = 1000;
+constexpr Tile Plains{.terrain = 2};
+constexpr int Grassland = 4;
 
-// Widgets need an application; the benchmarks run without a display.
-void EnsureApplication()
+// Successive cells of a drag along the diagonal of the visible part; the
+// entry alternates, so that every move really changes the cells under it.
+struct DragStep {
+    QPointF position;
+    int entry;
+};
+
+DragStep NthDragStep(int n, double tileSize)
 {
-    if (QApplication::instance())
-        return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "arvenna_bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    const double cell = 2 + n % 12 + 0.5;
+    return {QPointF(cell * tileSize, cell * tileSize), n % 2 ? ForestEntry : Grassland};
 }
 
-EditorState LargePlainsMap()
-{
-    EditorState state;
-    state.grid = MapGrid(LargeMapSide, LargeMapSide, Tile{.terrain = 2});
-    state.mapOpen = true;
-    ChooseBrushSize(state, 2);
-    return state;
-}
+// Counts the paints of the map surface, to show that each move repaints.
+class PaintCount : public QObject {
+public:
+    int paints = 0;
 
-// Successive cells of a drag, along the diagonal inside the visible part.
-QPointF DragPosition(int step, double tileSize)
-{
-    const int cell = 2 + step % 12;
-    return QPointF((cell + 0.5) * tileSize, (cell + 0.5) * tileSize);
-}
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // One move event of a Shift-drag with the 5x5 brush, from the event reaching
-// the map surface until the redrawn cells have been painted.
-void BM_ShiftDragMoveThroughTheWindow(benchmark::State& bench)
+// the map surface until the changed cells and their ring have been painted.
+void ShiftDragMove(benchmark::State& bench)
 {
-    EnsureApplication();
     QtPlatform platform;
     MainWindow window(platform);
-    window.state() = LargePlainsMap();
-    window.state().selectedTerrain = ForestEntry;
+    if (!window.start(QStringLiteral(ARVENNA_APP_DIR "/")))
+        std::abort();
+    EditorState& state = window.state();
+    state.grid = MapGrid(LargeMapSide, LargeMapSide, Plains);
+    SetEditingEnabled(state, true);
+    SizeMapSurface(state);
+    DrawAllTiles(state);
+    ChooseBrushSize(state, 2);
     window.showState();
     window.show();
-    QApplication::processEvents();
+    QCoreApplication::processEvents();
 
     MapWidget* map = window.mapWidget();
-    int step = 0;
+    PaintCount count;
+    map->installEventFilter(&count);
+    int n = 0;
     for (auto _ : bench) {
-        // Alternate the entry, so that every move really changes its cells.
-        window.state().selectedTerrain = step % 2 ? ForestEntry : 4;
-        const QPointF at = DragPosition(step++, window.state().tileSize);
-        QMouseEvent move(QEvent::MouseMove, at, map->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                         Qt::ShiftModifier);
+        const DragStep step = NthDragStep(n++, state.tileSize);
+        state.selectedTerrain = step.entry;
+        QMouseEvent move(QEvent::MouseMove, step.position, map->mapToGlobal(step.position), Qt::NoButton,
+                         Qt::LeftButton, Qt::ShiftModifier);
         QApplication::sendEvent(map, &move);
-        QApplication::processEvents();
+        QCoreApplication::processEvents();
     }
+    bench.counters["paints"] = benchmark::Counter(count.paints, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_ShiftDragMoveThroughTheWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShiftDragMove)->Unit(benchmark::kMicrosecond);
 
 // The same move without the window: the paint rules and the redraw requests.
-void BM_ShiftDragMoveLogic(benchmark::State& bench)
+void ShiftDragMoveLogic(benchmark::State& bench)
 {
-    EditorState state = LargePlainsMap();
+    EditorState state;
+    state.grid = MapGrid(LargeMapSide, LargeMapSide, Plains);
+    state.mapOpen = true;
+    ChooseBrushSize(state, 2);
     QtPlatform platform;
-    int step = 0;
+    int n = 0;
     for (auto _ : bench) {
-        state.selectedTerrain = step % 2 ? ForestEntry : 4;
-        MapMouseMove(state, platform, LeftButtonBit, ShiftBit, DragPosition(step++, state.tileSize));
+        const DragStep step = NthDragStep(n++, state.tileSize);
+        state.selectedTerrain = step.entry;
+        MapMouseMove(state, platform, LeftButtonBit, ShiftBit, step.position);
         state.controls.redraws.clear();
     }
 }
-BENCHMARK(BM_ShiftDragMoveLogic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShiftDragMoveLogic)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace arvenna

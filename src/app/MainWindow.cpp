@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AboutBox.h"
 #include "MapWidget.h"
 #include "PaletteWidget.h"
 #include "QtPlatform.h"
@@ -10,10 +11,11 @@
 #include "editing/MapMouse.h"
 #include "editing/PaletteSelection.h"
 #include "editing/Villages.h"
+#include "view/LayoutAnchors.h"
 #include "view/StatusText.h"
 
+#include <QEvent>
 #include <QFrame>
-#include <algorithm>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -21,6 +23,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace arvenna {
 
@@ -41,6 +45,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QMainWindow(parent
     buildControls();
     buildMenus();
     connectEditing();
+    connectViewport();
     resize(MainWindowClientSize.width(), MainWindowClientSize.height() + menuBar()->sizeHint().height());
 }
 
@@ -166,6 +171,7 @@ void MainWindow::buildMenus()
     mnuAbout_ = help->addAction(QStringLiteral("&About"));
 
     connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
+    connect(mnuAbout_, &QAction::triggered, this, &MainWindow::showAboutBox);
 }
 
 void MainWindow::connectEditing()
@@ -240,13 +246,47 @@ bool MainWindow::start(const QString& programFolder)
     if (auto* desktop = dynamic_cast<QtPlatform*>(&platform_))
         desktop->setDialogOwner(this);
     StartupHooks hooks;
+    hooks.captureLayoutAnchors = [this](EditorState& state) {
+        state.anchors = CaptureLayoutAnchors(controlPlacements());
+    };
     hooks.describeTile = [](EditorState& state) { DescribeTile(state); };
     hooks.paletteBackground = terrains_->palette().color(QPalette::Window);
     if (!RunStartup(state_, platform_, programFolder, hooks))
         return false;
     blink_->start();
+    client_->installEventFilter(this);
     showState();
     return true;
+}
+
+std::vector<ControlPlacement> MainWindow::controlPlacements() const
+{
+    std::vector<ControlPlacement> placements;
+    for (const ControlDesign& design : MainWindowDesign) {
+        // Captured when the window is loaded, at its designed size.
+        const QSize container = design.container == ControlId::Window ? MainWindowClientSize
+                                                                      : controls_.at(design.container)->size();
+        placements.push_back({design.id, Text(design.tag), controls_.at(design.id)->geometry(), container});
+    }
+    return placements;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The client area follows the window's size: the layout follows it.
+    if (watched == client_ && event->type() == QEvent::Resize)
+        applyLayoutAnchors();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::applyLayoutAnchors()
+{
+    std::map<ControlId, QRect> geometries;
+    for (const auto& [id, widget] : controls_)
+        geometries[id] = widget->geometry();
+    ApplyLayoutAnchors(state_.anchors, client_->size(), geometries);
+    for (const LayoutAnchor& anchor : state_.anchors)
+        controls_.at(anchor.control)->setGeometry(geometries.at(anchor.control));
 }
 
 void MainWindow::showState()
@@ -281,7 +321,17 @@ void MainWindow::showState()
         chooser_->hide();
 
     terrains_->update();
-    map_->repaintRedraws(state_.controls.redraws);
+    showViewport();
+}
+
+void MainWindow::showAboutBox()
+{
+    AboutBox box(this);
+    // A click on the box ends the program the way closing the window does,
+    // so unsaved changes are asked about first.
+    connect(&box, &AboutBox::endRequested, &box, &QDialog::accept);
+    if (box.exec() == QDialog::Accepted)
+        close();
 }
 
 }  // namespace arvenna

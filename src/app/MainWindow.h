@@ -8,6 +8,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -46,11 +47,22 @@ public:
     // the map surface and the cells to redraw.
     void showState();
 
+    // Help, About: the about box, modal.
+    void showAboutBox();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildControls();
     void buildMenus();
     void connectEditing();
     void showTribeChooser();
+    // The map view: zoom menu, scroll bars and the blinking cursor frame.
+    void connectViewport();
+    void showViewport();
+    std::vector<struct ControlPlacement> controlPlacements() const;
+    void applyLayoutAnchors();
 
     Platform& platform_;
     EditorState state_;

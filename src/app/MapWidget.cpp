@@ -2,14 +2,37 @@
 
 #include "InputCodes.h"
 #include "core/EditorState.h"
+#include "view/CellGeometry.h"
+#include "view/MapRenderer.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-
 #include <QPainter>
 #include <QPaintEvent>
 
+#include <algorithm>
+
 namespace arvenna {
+
+namespace {
+
+// Beyond this many cells one rectangle around them all is cheaper to
+// repaint than the region of every single cell is to build.
+constexpr std::size_t MostCellsRepaintedOneByOne = 256;
+
+constexpr int CursorFrameWidth = 2;
+
+// The cursor frame: a white outline inside its rectangle.
+void DrawCursorFrame(QPainter& painter, const QRect& frame)
+{
+    const int w = CursorFrameWidth;
+    painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), w), Qt::white);
+    painter.fillRect(QRect(frame.left(), frame.bottom() - w + 1, frame.width(), w), Qt::white);
+    painter.fillRect(QRect(frame.left(), frame.top(), w, frame.height()), Qt::white);
+    painter.fillRect(QRect(frame.right() - w + 1, frame.top(), w, frame.height()), Qt::white);
+}
+
+}  // namespace
 
 MapWidget::MapWidget(const EditorState& state, QWidget* parent) : QWidget(parent), state_(state)
 {
@@ -18,17 +41,59 @@ MapWidget::MapWidget(const EditorState& state, QWidget* parent) : QWidget(parent
     setMouseTracking(true);
 }
 
+MapWidget::~MapWidget() = default;
+
 void MapWidget::repaintRedraws(TileRedraws& redraws)
 {
-    if (redraws.wholeMap)
+    if (redraws.wholeMap) {
         update();
+    } else if (redraws.cells.size() > MostCellsRepaintedOneByOne) {
+        QRect around;
+        for (const QPoint& cell : redraws.cells)
+            around |= CellRect(cell.x(), cell.y(), state_.tileSize);
+        update(around);
+    } else {
+        for (const QPoint& cell : redraws.cells)
+            update(CellRect(cell.x(), cell.y(), state_.tileSize));
+    }
     redraws.clear();
+}
+
+void MapWidget::showCursorFrame()
+{
+    const CursorFrame& frame = state_.controls.selected;
+    const QRect shown = frame.visible ? PixelRect(frame.rect) : QRect();
+    if (shown == shownFrame_)
+        return;
+    update(shownFrame_);
+    update(shown);
+    shownFrame_ = shown;
+}
+
+void MapWidget::paintCells(QPainter& painter, const QRect& area)
+{
+    if (!renderer_)
+        renderer_ = std::make_unique<MapRenderer>(state_.pictures, state_.catalog.tribes);
+    if (buffer_.width() < area.width() || buffer_.height() < area.height()) {
+        buffer_ = QImage(std::max(buffer_.width(), area.width()), std::max(buffer_.height(), area.height()),
+                         QImage::Format_RGB32);
+    }
+    renderer_->render(state_.grid, state_.tileSize, area, buffer_, palette().dark().color().rgb());
+    painter.drawImage(area.topLeft(), buffer_, QRect(QPoint(0, 0), area.size()));
 }
 
 void MapWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), palette().dark());
+    // Before the first map the surface is empty.
+    if (!state_.mapOpen || state_.grid.empty()) {
+        painter.fillRect(event->rect(), palette().dark());
+    } else {
+        for (const QRect& area : event->region())
+            paintCells(painter, area);
+    }
+    if (!shownFrame_.isEmpty() && event->region().intersects(shownFrame_))
+        DrawCursorFrame(painter, shownFrame_);
 }
 
 void MapWidget::mousePressEvent(QMouseEvent* event)

@@ -1,21 +1,33 @@
 #pragma once
 
+#include <QImage>
+#include <QRect>
 #include <QWidget>
+
+#include <memory>
 
 namespace arvenna {
 
 struct EditorState;
+struct TileRedraws;
+class MapRenderer;
 
 // The map surface `Map`: as large as the map at the current cell size and
 // moved inside its container by the scroll bars. It paints only the cells
-// that the exposed region touches, from the model.
+// that the exposed region touches, from the model, so its memory does not
+// grow with the map.
 class MapWidget : public QWidget {
     Q_OBJECT
 public:
     MapWidget(const EditorState& state, QWidget* parent);
+    ~MapWidget() override;
 
-    // Repaints the cells that DrawTile named since the last call.
-    void repaintRedraws(struct TileRedraws& redraws);
+    // Repaints the cells that DrawTile named since the last call, and nothing else.
+    void repaintRedraws(TileRedraws& redraws);
+
+    // Repaints the cursor frame's old and new places when it moved, or
+    // showed or hid.
+    void showCursorFrame();
 
 signals:
     // Buttons and shift as bit sets (InputCodes.h); the position in pixels of
@@ -34,7 +46,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void paintCells(class QPainter& painter, const QRect& area);
+
     const EditorState& state_;
+    std::unique_ptr<MapRenderer> renderer_;  // made on the first paint of a map, once the pictures are loaded
+    QImage buffer_;                          // the exposed area, drawn before it goes on screen
+    QRect shownFrame_;                       // the cursor frame as painted; empty while hidden
 };
 
 }  // namespace arvenna

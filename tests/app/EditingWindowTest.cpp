@@ -140,10 +140,12 @@ TEST_F(EditingWindow, VillageButtonShowsTheTribeChooser)
         EXPECT_EQ(option->text(), QStringLiteral("Tribe%1").arg(i + 1));
         const QRadioButton* columnHead = chooser->option(i < 4 ? 0 : 4);
         EXPECT_EQ(option->x(), columnHead->x()) << i;
-        if (i % 4 > 0)
+        if (i % 4 > 0) {
             EXPECT_GT(option->y(), chooser->option(i - 1)->y()) << i;
-        if (i > 0)
+        }
+        if (i > 0) {
             EXPECT_EQ(chooser->option(i - 1)->nextInFocusChain(), option) << i;
+        }
     }
     EXPECT_GT(chooser->option(4)->x(), chooser->option(0)->x());
     EXPECT_TRUE(chooser->option(0)->isChecked()) << "a tribe is chosen from the start";

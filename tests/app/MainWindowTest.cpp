@@ -5,6 +5,7 @@
 #include "support/ProgramFolder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -44,6 +45,17 @@ TEST_F(StartedWindow, ShowsTheDesignedControlsForAnEmptyMap)
         menus << menu->text();
     EXPECT_EQ(menus, QStringList({"&File", "&Zoom", "&Brush", "&Help"}));
     EXPECT_TRUE(window.zoomAction(1)->isChecked());
+}
+
+TEST_F(StartedWindow, ResizingMovesThePanelAndGrowsTheMapView)
+{
+    window.show();
+    window.resize(window.size() + QSize(30, 20));
+    QApplication::processEvents();
+    EXPECT_EQ(window.control(ControlId::Info)->geometry(), QRect(610, 4, 89, 501));
+    EXPECT_EQ(window.control(ControlId::MapContainer)->geometry(), QRect(8, 4, 591, 501));
+    EXPECT_EQ(window.control(ControlId::HScroll1)->geometry(), QRect(0, 480, 567, 17));
+    EXPECT_EQ(window.control(ControlId::VScroll1)->geometry(), QRect(570, 0, 17, 477));
 }
 
 TEST_F(StartedWindow, PaletteShowsLandCopiedAndOverlaysMasked)

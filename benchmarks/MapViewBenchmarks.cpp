@@ -1,0 +1,259 @@
+// Speed and memory of the map view on maps of 1000 x 1000 cells.
+#include "app/MainWindow.h"
+#include "app/MapWidget.h"
+#include "app/QtPlatform.h"
+#include "core/LoadTerrainCatalog.h"
+#include "core/Startup.h"
+#include "view/CellGeometry.h"
+#include "view/MapRenderer.h"
+#include "view/TileRedraw.h"
+#include "view/Viewport.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPaintEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+
+namespace arvenna {
+namespace {
+
+const QString ProgramFolder = QStringLiteral(ARVENNA_APP_DIR "/");
+constexpr int MapSide = 1000;
+constexpr QSize ViewSize(1920, 1080);
+
+enum MapKind { AllOcean, Full, Random };
+
+// Every cell forested land with hills, a river and a village: nine picture
+// draws a cell.
+MapGrid FullMap()
+{
+    MapGrid grid(MapSide, MapSide);
+    for (int y = 0; y < MapSide; ++y) {
+        for (int x = 0; x < MapSide; ++x) {
+            grid.at(x, y) = Tile{.terrain = static_cast<std::uint8_t>((x / 4 + y / 4) % LandTerrainCount),
+                                 .kind = ForestedLand,
+                                 .hills = true,
+                                 .river = true,
+                                 .tribe = static_cast<std::uint8_t>(1 + (x / 8 + y / 8) % TribeCount)};
+        }
+    }
+    return grid;
+}
+
+// Every cell takes random fields, so that neighbouring cells seldom look alike.
+MapGrid RandomMap()
+{
+    std::mt19937 random(2024);
+    MapGrid grid(MapSide, MapSide);
+    for (Tile& t : grid.cells()) {
+        t.kind = static_cast<std::uint8_t>(random() % 3);
+        t.terrain = static_cast<std::uint8_t>(t.kind == SpecialTerrain ? random() % SpecialTerrainCount
+                                                                       : random() % LandTerrainCount);
+        t.hills = random() % 2;
+        t.river = random() % 2;
+        t.major = static_cast<std::uint8_t>(random() % 2);
+        t.tribe = static_cast<std::uint8_t>(random() % (TribeCount + 1));
+    }
+    return grid;
+}
+
+MapGrid MakeMap(MapKind kind)
+{
+    switch (kind) {
+    case AllOcean:
+        return MapGrid(MapSide, MapSide, OceanTile);
+    case Full:
+        return FullMap();
+    case Random:
+        break;
+    }
+    return RandomMap();
+}
+
+// Counts the paint events of the watched widget, to show that the measured
+// repaints really paint.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    QRect lastArea;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            lastArea = static_cast<QPaintEvent*>(event)->rect();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The main window under the offscreen platform with a map made in place, as
+// Open would leave it.
+struct EditorWindow {
+    explicit EditorWindow(MapKind kind, QSize size = {})
+    {
+        if (!window.start(ProgramFolder))
+            std::abort();
+        EditorState& state = window.state();
+        state.grid = MakeMap(kind);
+        SetEditingEnabled(state, true);
+        SizeMapSurface(state);
+        DrawAllTiles(state);
+        if (size.isValid())
+            window.resize(size);
+        window.showState();
+        window.show();
+        QCoreApplication::processEvents();
+        map()->repaint();
+    }
+
+    MapWidget* map() const { return static_cast<MapWidget*>(window.control(ControlId::Map)); }
+
+    void zoom(int level)
+    {
+        ChangeZoomLevel(window.state(), level);
+        window.showState();
+        map()->repaint();
+    }
+
+    QtPlatform platform;
+    MainWindow window{platform};
+};
+
+double StatusFieldMegabytes(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(static_cast<int>(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Registered first, so that the process holds nothing of the other
+// benchmarks yet: the program with a random 1000 x 1000 map open in a full HD
+// window, shown and painted at every zoom level.
+void ResidentMemory(benchmark::State& state)
+{
+    for (auto _ : state) {
+        EditorWindow editor(Random, ViewSize);
+        for (int level : {2, 3, 4, 1})
+            editor.zoom(level);
+    }
+    state.counters["peak_MB"] = StatusFieldMegabytes("VmHWM:");
+    state.counters["resident_MB"] = StatusFieldMegabytes("VmRSS:");
+}
+BENCHMARK(ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+struct Pictures {
+    Pictures()
+    {
+        if (LoadPictureSets(ProgramFolder, sets) || LoadTerrainCatalog(ProgramFolder, catalog))
+            std::abort();
+    }
+    PictureSets sets;
+    TerrainCatalog catalog;
+};
+
+const Pictures& LoadedPictures()
+{
+    static const Pictures pictures;
+    return pictures;
+}
+
+const MapGrid& MapOf(MapKind kind)
+{
+    static std::unique_ptr<MapGrid> maps[3];
+    if (!maps[kind])
+        maps[kind] = std::make_unique<MapGrid>(MakeMap(kind));
+    return *maps[kind];
+}
+
+// A full HD view of the middle of the map, drawn from nothing: the cache of
+// composed cells starts empty every time, as after opening a map.
+void FullView(benchmark::State& state)
+{
+    const MapGrid& grid = MapOf(static_cast<MapKind>(state.range(0)));
+    const double tileSize = FullTileSize / static_cast<double>(state.range(1));
+    const Pictures& pictures = LoadedPictures();
+    MapRenderer renderer(pictures.sets, pictures.catalog.tribes);
+    const int middle = CellEdge(MapSide, tileSize) / 2;
+    const QRect area(QPoint(middle - ViewSize.width() / 2, middle - ViewSize.height() / 2), ViewSize);
+    QImage target(ViewSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        renderer.cache().clear();
+        renderer.render(grid, tileSize, area, target, 0);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    state.counters["cells"] = static_cast<double>(CellsMeeting(area, tileSize, MapSide, MapSide).width())
+                              * CellsMeeting(area, tileSize, MapSide, MapSide).height();
+}
+BENCHMARK(FullView)
+    ->ArgNames({"map", "zoom"})
+    ->ArgsProduct({{AllOcean, Full, Random}, {1, 2, 3, 4}})
+    ->Unit(benchmark::kMillisecond);
+
+// One DrawTile with its repaint on the real map surface: the cell changes,
+// is marked and is painted at once.
+void DrawTileWithRepaint(benchmark::State& state)
+{
+    EditorWindow editor(Full);
+    EditorState& editorState = editor.window.state();
+    const int x = 5;
+    const int y = 4;
+    const QRect cell = CellRect(x, y, editorState.tileSize);
+    PaintCounter counter;
+    editor.map()->installEventFilter(&counter);
+    for (auto _ : state) {
+        Tile& t = editorState.grid.at(x, y);
+        t.kind = t.kind == ForestedLand ? OpenLand : ForestedLand;
+        DrawTile(editorState, x, y);
+        editor.map()->repaintRedraws(editorState.controls.redraws);
+        editor.map()->repaint(cell);
+    }
+    state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+    state.counters["painted_px"] = counter.lastArea.width() * counter.lastArea.height();
+}
+BENCHMARK(DrawTileWithRepaint)->Unit(benchmark::kMicrosecond);
+
+// A zoom change up to its first frame: the logic, the window showing the new
+// state and the visible part of the map painted, in the designed window and
+// in a full HD one.
+void ZoomChange(benchmark::State& state)
+{
+    EditorWindow editor(Random, state.range(0) ? ViewSize : QSize());
+    PaintCounter counter;
+    editor.map()->installEventFilter(&counter);
+    int level = 1;
+    for (auto _ : state) {
+        level = level % ZoomLevelCount + 1;
+        editor.zoom(level);
+    }
+    state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+    state.counters["painted_px"] = counter.lastArea.width() * counter.lastArea.height();
+}
+BENCHMARK(ZoomChange)->ArgName("fullHD")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace arvenna
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

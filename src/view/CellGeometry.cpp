@@ -1,0 +1,53 @@
+#include "CellGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace arvenna {
+
+int CellEdge(int index, double tileSize)
+{
+    return static_cast<int>(std::lround(index * tileSize));
+}
+
+QRect CellRect(int x, int y, double tileSize)
+{
+    const int left = CellEdge(x, tileSize);
+    const int top = CellEdge(y, tileSize);
+    return {left, top, CellEdge(x + 1, tileSize) - left, CellEdge(y + 1, tileSize) - top};
+}
+
+int CellAtPixel(int pixel, double tileSize)
+{
+    // The quotient is off by one at most near a rounded edge: settle it on the edges themselves.
+    int cell = static_cast<int>(std::floor(pixel / tileSize));
+    while (CellEdge(cell, tileSize) > pixel)
+        --cell;
+    while (CellEdge(cell + 1, tileSize) <= pixel)
+        ++cell;
+    return cell;
+}
+
+QRect CellsMeeting(const QRect& area, double tileSize, int width, int height)
+{
+    if (area.isEmpty() || width <= 0 || height <= 0)
+        return {};
+    const int left = std::max(CellAtPixel(area.left(), tileSize), 0);
+    const int top = std::max(CellAtPixel(area.top(), tileSize), 0);
+    const int right = std::min(CellAtPixel(area.right(), tileSize), width - 1);
+    const int bottom = std::min(CellAtPixel(area.bottom(), tileSize), height - 1);
+    if (left > right || top > bottom)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+QRect PixelRect(const QRectF& rect)
+{
+    const int left = static_cast<int>(std::lround(rect.left()));
+    const int top = static_cast<int>(std::lround(rect.top()));
+    const int right = static_cast<int>(std::lround(rect.right()));
+    const int bottom = static_cast<int>(std::lround(rect.bottom()));
+    return {left, top, right - left, bottom - top};
+}
+
+}  // namespace arvenna

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QRect>
+#include <QRectF>
+
+namespace arvenna {
+
+// Where cells fall on the map surface. At a third of full size a cell is
+// 32/3 pixels: its edges are rounded to whole pixels, so cells are 10 or 11
+// pixels wide and neighbours meet without gaps or overlaps.
+
+// The pixel at which cell `index` (a column or a row) starts; the cell ends
+// where cell index + 1 starts.
+int CellEdge(int index, double tileSize);
+
+// The pixels of cell (x, y).
+QRect CellRect(int x, int y, double tileSize);
+
+// The column (or row) whose pixels hold `pixel`; may lie outside the map.
+int CellAtPixel(int pixel, double tileSize);
+
+// The cells, as columns left..right and rows top..bottom of the result, whose
+// pixels meet `area`; empty when none of a width x height map does.
+QRect CellsMeeting(const QRect& area, double tileSize, int width, int height);
+
+// The whole pixels of a rectangle given in fractional surface pixels, with
+// its edges rounded like cell edges.
+QRect PixelRect(const QRectF& rect);
+
+}  // namespace arvenna

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/PictureSets.h"
+#include "core/TerrainCatalog.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <array>
+
+namespace arvenna {
+
+using TribeTable = std::array<Tribe, TribeCount + 1>;
+
+// Every picture a cell is drawn from, stretched once to one cell size with
+// nearest-neighbour sampling: blending neighbouring pixels would break the
+// AND/OR rule of masks and overlays.
+struct ScaledPictures {
+    QSize cellSize;
+    PictureSets sets;
+    std::array<QImage, TribeCount + 1> tribePictures;  // null where the tribe has no picture
+    std::array<QImage, TribeCount + 1> tribePatterns;
+};
+
+ScaledPictures ScalePictures(const PictureSets& pictures, const TribeTable& tribes, QSize cellSize);
+
+}  // namespace arvenna

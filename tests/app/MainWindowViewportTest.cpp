@@ -1,0 +1,78 @@
+#include "app/MainWindow.h"
+#include "app/QtPlatform.h"
+
+#include "core/Startup.h"
+#include "support/ProgramFolder.h"
+#include "view/TileRedraw.h"
+#include "view/Viewport.h"
+
+#include <QAction>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace arvenna {
+namespace {
+
+// The main window with a 40 x 30 map made in place, as New would make it.
+class WindowWithMap : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(window.start(testing::BuiltProgramFolder()));
+        EditorState& state = window.state();
+        state.grid = MapGrid(40, 30, OceanTile);
+        SetEditingEnabled(state, true);
+        SizeMapSurface(state);
+        DrawAllTiles(state);
+        window.showState();
+        window.show();
+    }
+
+    QWidget* map() const { return window.control(ControlId::Map); }
+    QScrollBar* scrollBar(ControlId id) const { return static_cast<QScrollBar*>(window.control(id)); }
+
+    std::vector<int> checkedZoomLevels() const
+    {
+        std::vector<int> checked;
+        for (int level = 1; level <= ZoomLevelCount; ++level) {
+            if (window.zoomAction(level)->isChecked())
+                checked.push_back(level);
+        }
+        return checked;
+    }
+
+    QtPlatform platform;
+    MainWindow window{platform};
+};
+
+TEST_F(WindowWithMap, ZoomMenuResizesTheSurfaceAndKeepsOneCheckMark)
+{
+    EXPECT_EQ(map()->size(), QSize(1280, 960));
+    window.zoomAction(2)->trigger();
+    EXPECT_EQ(map()->size(), QSize(640, 480));
+    EXPECT_EQ(checkedZoomLevels(), std::vector<int>{2});
+
+    // The checked item stays checked when chosen again.
+    window.zoomAction(2)->trigger();
+    EXPECT_EQ(checkedZoomLevels(), std::vector<int>{2});
+    EXPECT_EQ(window.state().tileSize, 16.0);
+}
+
+TEST_F(WindowWithMap, ScrollBarsMoveTheSurfaceByWholeCells)
+{
+    window.zoomAction(2)->trigger();
+    QScrollBar* horizontal = scrollBar(ControlId::HScroll1);
+    QScrollBar* vertical = scrollBar(ControlId::VScroll1);
+    EXPECT_EQ(horizontal->maximum(), 40);
+    EXPECT_EQ(vertical->maximum(), 30);
+    EXPECT_EQ(horizontal->pageStep(), 10);
+
+    for (int click = 0; click < 3; ++click)
+        horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    vertical->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(map()->pos(), QPoint(-48, -160));
+}
+
+}  // namespace
+}  // namespace arvenna

@@ -1,0 +1,138 @@
+#include "view/CellLook.h"
+
+#include "core/DirectionSuffix.h"
+#include "core/PictureSets.h"
+#include "core/VillageList.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace arvenna {
+namespace {
+
+Tile Land(int terrain = 2) { return Tile{.terrain = static_cast<std::uint8_t>(terrain)}; }
+Tile Hills(std::uint8_t major = 0) { return Tile{.terrain = 2, .hills = true, .major = major}; }
+Tile River(std::uint8_t major = 0) { return Tile{.terrain = 2, .river = true, .major = major}; }
+Tile WaterRiver(std::uint8_t terrain) { return Tile{.terrain = terrain, .kind = SpecialTerrain, .river = true}; }
+
+// A map written as rows of cells, row 0 first.
+MapGrid Map(std::initializer_list<std::initializer_list<Tile>> rows)
+{
+    MapGrid grid(static_cast<int>(rows.begin()->size()), static_cast<int>(rows.size()));
+    int y = 0;
+    for (const auto& row : rows) {
+        int x = 0;
+        for (const Tile& tile : row)
+            grid.at(x++, y) = tile;
+        ++y;
+    }
+    return grid;
+}
+
+TEST(NeighbourMask, BorderCellsCountOnlyNeighboursInsideTheMap)
+{
+    // Rivers along the top row and down the left column; the far ends of the
+    // rows and columns must not wrap around to them.
+    const MapGrid grid = Map({
+        {River(), River(), Land(), River()},
+        {River(), Land(), Land(), Land()},
+        {Land(), Land(), Land(), Land()},
+        {River(), Land(), Land(), River()},
+    });
+    EXPECT_EQ(RiverNeighbourMask(grid, 0, 0), SouthBit | EastBit);  // 12
+    EXPECT_EQ(RiverNeighbourMask(grid, 1, 0), WestBit);
+    EXPECT_EQ(RiverNeighbourMask(grid, 3, 0), 0);
+    EXPECT_EQ(RiverNeighbourMask(grid, 0, 3), 0);
+    EXPECT_EQ(RiverNeighbourMask(grid, 3, 3), 0);
+}
+
+TEST(NeighbourMask, ReliefJoinsTheSameMajorOnlyWhileRiversJoinAny)
+{
+    const MapGrid grid = Map({
+        {Land(), Hills(0), Land()},
+        {Hills(1), Hills(0), Hills(1)},
+        {Land(), Hills(0), Land()},
+        {River(0), River(1), River(0)},
+    });
+    EXPECT_EQ(ReliefNeighbourMask(grid, 1, 1), NorthBit | SouthBit);
+    EXPECT_EQ(ReliefNeighbourMask(grid, 0, 1), 0);
+    EXPECT_EQ(ReliefNeighbourMask(grid, 2, 1), 0);
+    EXPECT_EQ(RiverNeighbourMask(grid, 1, 3), WestBit | EastBit);
+    EXPECT_EQ(RiverNeighbourMask(grid, 0, 3), EastBit);
+}
+
+TEST(CellLook, WaterCarriesNoOverlaysButCountsForItsNeighbours)
+{
+    const Tile arcticHillsRiver{.terrain = Arctic, .kind = SpecialTerrain, .hills = true, .river = true};
+    const MapGrid grid = Map({
+        {WaterRiver(Ocean), River(), WaterRiver(SeaLane)},
+        {Land(), arcticHillsRiver, Land()},
+    });
+
+    const CellLook ocean = LookOfCell(grid, 0, 0);
+    EXPECT_EQ(ocean.ground, CellLook::SpecialGround + Ocean);
+    EXPECT_EQ(ocean.river, CellLook::NoOverlay);
+    EXPECT_EQ(LookOfCell(grid, 2, 0).river, CellLook::NoOverlay);
+
+    // The land river points west and east towards the water, south to the arctic river.
+    EXPECT_EQ(LookOfCell(grid, 1, 0).river, OverlayIndex(0, WestBit | EastBit | SouthBit));
+
+    const CellLook arctic = LookOfCell(grid, 1, 1);
+    EXPECT_EQ(arctic.ground, CellLook::SpecialGround + Arctic);
+    EXPECT_EQ(arctic.relief, OverlayIndex(0, 0));
+    EXPECT_EQ(arctic.river, OverlayIndex(0, NorthBit));
+}
+
+TEST(CellLook, FieldsDecideTheLook)
+{
+    struct Case {
+        const char* name;
+        Tile tile;
+        CellLook look;
+    };
+    const Case cases[] = {
+        {"open land", Tile{.terrain = 6}, CellLook{.ground = 6}},
+        {"forest", Tile{.terrain = 3, .kind = ForestedLand}, CellLook{.ground = 3, .forest = true}},
+        {"mountains and a major river",
+         Tile{.terrain = 1, .hills = true, .river = true, .major = 1},
+         CellLook{.ground = 1, .relief = OverlayIndex(1, 0), .river = OverlayIndex(1, 0)}},
+        {"a village on ocean", Tile{.terrain = Ocean, .kind = SpecialTerrain, .tribe = 8},
+         CellLook{.ground = CellLook::SpecialGround + Ocean, .tribe = 8}},
+        // Special terrains beyond sea lane come only from foreign files.
+        {"special terrain 5", Tile{.terrain = 5, .kind = SpecialTerrain, .hills = true},
+         CellLook{.ground = CellLook::SpecialGround + Ocean}},
+        {"tribe beyond the table", Tile{.terrain = 2, .tribe = 9}, CellLook{.ground = 2}},
+    };
+    for (const Case& c : cases) {
+        const MapGrid grid(1, 1, c.tile);
+        EXPECT_EQ(LookOfCell(grid, 0, 0), c.look) << c.name;
+    }
+}
+
+TEST(CellLook, KeysTellEveryLookApart)
+{
+    std::set<std::uint32_t> keys;
+    int looks = 0;
+    for (int ground = 0; ground < CellLook::SpecialGround + SpecialTerrainCount; ++ground) {
+        for (int forest = 0; forest < 2; ++forest) {
+            for (int relief = CellLook::NoOverlay; relief < OverlayVariants; ++relief) {
+                for (int river = CellLook::NoOverlay; river < OverlayVariants; ++river) {
+                    for (int tribe = 0; tribe <= TribeCount; ++tribe) {
+                        const CellLook look{static_cast<std::uint8_t>(ground), forest == 1,
+                                            static_cast<std::int8_t>(relief), static_cast<std::int8_t>(river),
+                                            static_cast<std::uint8_t>(tribe)};
+                        const std::uint32_t key = look.key();
+                        ASSERT_LT(key, 1u << LookKeyBits);
+                        keys.insert(key);
+                        ++looks;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(static_cast<int>(keys.size()), looks);
+}
+
+}  // namespace
+}  // namespace arvenna

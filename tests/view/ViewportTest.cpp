@@ -1,0 +1,106 @@
+#include "view/Viewport.h"
+
+#include <gtest/gtest.h>
+
+namespace arvenna {
+namespace {
+
+EditorState OpenMap(int width, int height)
+{
+    EditorState state;
+    state.grid = MapGrid(width, height, OceanTile);
+    state.mapOpen = true;
+    SizeMapSurface(state);
+    return state;
+}
+
+TEST(Viewport, HalfSizeSurfaceAndScrolling)
+{
+    EditorState state = OpenMap(40, 30);
+    ChangeZoomLevel(state, 2);
+    EXPECT_EQ(state.controls.mapSurfaceSize, QSize(640, 480));
+    EXPECT_EQ(state.controls.hScrollMaximum, 40);
+    EXPECT_EQ(state.controls.vScrollMaximum, 30);
+    EXPECT_EQ(state.controls.scrollSmallChange, 1);
+    EXPECT_EQ(state.controls.scrollLargeChange, 10);
+
+    ScrollHorizontally(state, 3);
+    ScrollVertically(state, 30);
+    EXPECT_EQ(state.controls.mapSurfacePosition, QPoint(-48, -480));
+}
+
+TEST(Viewport, ThirdSizeSurfaceIsRoundedToWholePixels)
+{
+    EditorState state = OpenMap(17, 5);
+    ChangeZoomLevel(state, 3);
+    EXPECT_EQ(state.controls.mapSurfaceSize.width(), 181);
+    EXPECT_EQ(state.controls.hScrollMaximum, 17);
+    ScrollHorizontally(state, 4);
+    EXPECT_EQ(state.controls.mapSurfacePosition.x(), -43);
+}
+
+TEST(Viewport, ChoosingTheCheckedZoomLevelDoesNothing)
+{
+    EditorState state = OpenMap(40, 30);
+    ChangeZoomLevel(state, 1);
+    EXPECT_EQ(state.tileSize, 32.0);
+    EXPECT_TRUE(state.controls.redraws.empty());
+
+    ChangeZoomLevel(state, 4);
+    EXPECT_EQ(state.controls.checkedZoomLevel, 4);
+    EXPECT_EQ(state.tileSize, 8.0);
+    EXPECT_TRUE(state.controls.redraws.wholeMap);
+}
+
+TEST(Viewport, ZoomKeepsTheViewWhereTheScrollBarsAre)
+{
+    EditorState state = OpenMap(40, 30);
+    ScrollHorizontally(state, 3);
+    ScrollVertically(state, 2);
+    state.cursorX = 5;
+    state.cursorY = 6;
+    state.controls.selected = {.visible = true, .tag = {}, .rect = QRectF(160, 192, 32, 32)};
+
+    ChangeZoomLevel(state, 3);
+    EXPECT_EQ(state.controls.mapSurfacePosition, QPoint(-32, -21));
+    EXPECT_EQ(state.controls.selected.rect, QRectF(5 * 32.0 / 3, 64, 32.0 / 3, 32.0 / 3));
+
+    // A frozen frame is hidden and is placed again when it thaws.
+    state.controls.selected.tag = CursorFrame::Freeze;
+    ChangeZoomLevel(state, 1);
+    EXPECT_EQ(state.controls.mapSurfacePosition, QPoint(-96, -64));
+    EXPECT_EQ(state.controls.selected.rect, QRectF(5 * 32.0 / 3, 64, 32.0 / 3, 32.0 / 3));
+}
+
+TEST(Viewport, ASmallerMapLowersTheScrollValues)
+{
+    EditorState state = OpenMap(40, 30);
+    ScrollHorizontally(state, 35);
+    ScrollVertically(state, 10);
+    state.grid = MapGrid(20, 12, OceanTile);
+    SizeMapSurface(state);
+    EXPECT_EQ(state.controls.hScrollValue, 20);
+    EXPECT_EQ(state.controls.vScrollValue, 10);
+    EXPECT_EQ(state.controls.mapSurfacePosition, QPoint(-640, -320));
+}
+
+TEST(Viewport, BlinkTogglesTheFrameUnlessItsTagIsExactlyFreeze)
+{
+    struct Case {
+        QString tag;
+        bool blinks;
+    };
+    const Case cases[] = {{"FREEZE", false}, {"", true}, {"freeze", true}, {"FREEZE ", true}};
+    for (const Case& c : cases) {
+        EditorState state;
+        state.controls.selected.tag = c.tag;
+        state.controls.selected.visible = true;
+        BlinkCursorFrame(state);
+        EXPECT_EQ(state.controls.selected.visible, !c.blinks) << c.tag.toStdString();
+        BlinkCursorFrame(state);
+        EXPECT_TRUE(state.controls.selected.visible) << c.tag.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace arvenna

@@ -1,0 +1,135 @@
+// Minor and major rivers, for every combination of river neighbours.
+//
+// Each arm leaves the cell through the middle of its edge, square to the
+// edge and at the same offset from the corner on every side, so the river of
+// one cell continues into its neighbour's without a step.
+
+#include "art.h"
+
+#include <bit>
+#include <limits>
+#include <numbers>
+
+namespace artgen {
+namespace {
+
+struct RiverStyle {
+    double centre;    // both coordinates of the hub; arms cross edges here too
+    double halfWidth; // of the water
+    double meander;   // sideways swing of an arm halfway in
+    double poolRadius;
+    Rgb bank, deep, water, glint;
+    // Colour of a water pixel `inset` pixels in from the bank, on the lit
+    // (upper left) side or not.
+    Rgb tone(double inset, bool lit) const;
+};
+
+Rgb RiverStyle::tone(double inset, bool lit) const
+{
+    if (halfWidth < 2.5) // narrow: one lit and one shaded rim
+        return inset < 1 ? (lit ? glint : deep) : water;
+    if (inset < 1)
+        return deep;
+    if (inset < 2 && lit)
+        return glint;
+    return water;
+}
+
+// Pixel centres land on whole or half distances from these centres, well
+// clear of the width thresholds, so the edge crossings come out exact.
+const RiverStyle kMinor = {16.5, 1.5, 1.6, 3.2, hex(0x2C5C9E), hex(0x3F86D6), hex(0x5CA4EC), hex(0xA8D8FA)};
+const RiverStyle kMajor = {16.0, 3.0, 1.3, 4.6, hex(0x1E3F86), hex(0x2552BA), hex(0x3070DA), hex(0x86B4F2)};
+
+// The water as a union of round pieces: segments of the arms' centre lines
+// and discs for pools.
+struct Piece {
+    Point a, b;
+    double radius;
+};
+
+constexpr double kStraight = 3; // pixels of straight river inside each edge
+
+void addArm(std::vector<Piece>& pieces, const RiverStyle& style, Direction dir)
+{
+    // Unit vector from the hub out through the edge, and its sideways turn.
+    double ox = 0, oy = 0;
+    switch (dir) {
+    case kNorth: oy = -1; break;
+    case kSouth: oy = 1; break;
+    case kWest: ox = -1; break;
+    case kEast: ox = 1; break;
+    }
+    const double sx = -oy, sy = ox;
+    const double c = style.centre;
+    // Distance from the hub to the edge along this arm.
+    const double reach = (ox + oy > 0) ? kSize - c : c;
+    auto at = [&](double along, double aside) { return Point{c + ox * along + sx * aside, c + oy * along + sy * aside}; };
+
+    std::vector<Point> path;
+    path.push_back(at(reach + 6, 0)); // well past the edge, so no round cap shows
+    path.push_back(at(reach - kStraight, 0));
+    constexpr int kSteps = 24;
+    for (int i = 1; i <= kSteps; ++i) {
+        const double t = static_cast<double>(i) / kSteps;
+        const double along = (reach - kStraight) * (1 - t);
+        const double swing = std::sin(std::numbers::pi * t);
+        path.push_back(at(along, style.meander * swing * swing));
+    }
+    for (std::size_t i = 1; i < path.size(); ++i)
+        pieces.push_back({path[i - 1], path[i], style.halfWidth});
+}
+
+Layer drawRiver(const RiverStyle& style, int mask)
+{
+    std::vector<Piece> pieces;
+    const double c = style.centre;
+    if (mask == 0) {
+        // A small lake.
+        const double s = style.poolRadius / 3.2;
+        for (auto [x, y, r] : {std::array{c - 1.5, c + 1, 6.5}, {c + 3.5, c - 2, 4.5}, {c - 5, c + 3, 3.5}})
+            pieces.push_back({{x, y}, {x, y}, r * (0.8 + 0.2 * s)});
+    } else {
+        for (Direction dir : kDirections)
+            if (mask & dir)
+                addArm(pieces, style, dir);
+        if (std::popcount(static_cast<unsigned>(mask)) == 1)
+            pieces.push_back({{c, c}, {c, c}, style.poolRadius}); // the spring it rises from
+    }
+
+    Layer layer;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const Point p{x + 0.5, y + 0.5};
+            double inset = -std::numeric_limits<double>::infinity();
+            bool lit = false;
+            for (const Piece& piece : pieces) {
+                const double d = piece.radius - distanceToSegment(p, piece.a, piece.b);
+                if (d <= inset)
+                    continue;
+                inset = d;
+                // Which side of this piece the pixel is on decides the light.
+                const double vx = piece.b.x - piece.a.x, vy = piece.b.y - piece.a.y;
+                const double len2 = vx * vx + vy * vy;
+                const double t = len2 > 0 ? std::clamp(((p.x - piece.a.x) * vx + (p.y - piece.a.y) * vy) / len2, 0.0, 1.0) : 0;
+                const double nx = p.x - (piece.a.x + t * vx), ny = p.y - (piece.a.y + t * vy);
+                lit = nx + ny < 0;
+            }
+            if (inset >= 0)
+                layer.plot(x, y, style.tone(inset, lit));
+            else if (inset >= -1)
+                layer.plot(x, y, style.bank);
+        }
+    return layer;
+}
+
+} // namespace
+
+Pictures riverPictures()
+{
+    Pictures out;
+    addConnectedOverlays(out, "minorriver", [](int mask) { return drawRiver(kMinor, mask); });
+    addConnectedOverlays(out, "majorriver", [](int mask) { return drawRiver(kMajor, mask); });
+    return out;
+}
+
+} // namespace artgen

@@ -1,0 +1,225 @@
+// Tribal villages: a compact cluster of dwellings under a banner, in the
+// tribe's colours.  Villages are drawn over forests, relief and rivers, so
+// every building gets a dark rim to stand out from whatever lies beneath.
+
+#include "art.h"
+
+#include <functional>
+
+namespace artgen {
+namespace {
+
+struct Colours {
+    Rgb dark, mid, light;
+};
+
+const Rgb kOutline = hex(0x1A140E);
+const Rgb kDoor = hex(0x3A2616);
+const Colours kDaub{hex(0x9A7448), hex(0xC09A66), hex(0xDCBC88)};
+const Colours kTimber{hex(0x6E4426), hex(0x8C5C34), hex(0xA87444)};
+const Colours kStone{hex(0x7E7A72), hex(0xA6A298), hex(0xC8C4B8)};
+const Rgb kPole = hex(0x4A3220);
+
+// Light from the upper left: lit on the left of `axis`, shaded on the right.
+Rgb sided(const Colours& c, double px, double axis)
+{
+    return px < axis - 0.5 ? c.light : (px < axis + 1 ? c.mid : c.dark);
+}
+
+// Round hut: daub walls under a conical thatch.
+void hut(Layer& s, double x, double base, double w, const Colours& roof)
+{
+    const double wall = base - 4;
+    fill(s, rect(static_cast<int>(x - w / 2), static_cast<int>(wall), static_cast<int>(x + w / 2) - 1, static_cast<int>(base)),
+         kDaub.mid);
+    fill(s, rect(static_cast<int>(x + w / 2) - 3, static_cast<int>(wall), static_cast<int>(x + w / 2) - 1, static_cast<int>(base)),
+         kDaub.dark);
+    fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base) - 2, static_cast<int>(x), static_cast<int>(base)), kDoor);
+    const double apex = wall - w * 0.75;
+    auto cone = polygon({{x, apex}, {x + w / 2 + 1.5, wall + 1}, {x - w / 2 - 1.5, wall + 1}});
+    for (int py = kReachLo; py < kReachHi; ++py)
+        for (int px = kReachLo; px < kReachHi; ++px)
+            if (cone(px, py))
+                s.plot(px, py, py + 0.5 > wall ? roof.dark : sided(roof, px + 0.5, x + 0.5));
+}
+
+// Hide tent on crossed poles.
+void tent(Layer& s, double x, double base, double w, double h, const Colours& cover)
+{
+    const double apex = base - h;
+    fill(s, line({x - 1, apex - 1.5}, {x + 0.5, apex + 2}, 1), kTimber.light);
+    fill(s, line({x + 2, apex - 1.5}, {x + 0.5, apex + 2}, 1), kTimber.light);
+    auto body = polygon({{x + 0.5, apex}, {x + w / 2 + 0.5, base + 1}, {x - w / 2 + 0.5, base + 1}});
+    const int band = static_cast<int>(std::floor(base - h * 0.3));
+    for (int py = kReachLo; py < kReachHi; ++py)
+        for (int px = kReachLo; px < kReachHi; ++px)
+            if (body(px, py))
+                s.plot(px, py, py == band ? kDaub.light : sided(cover, px + 0.5, x + 1));
+    fill(s, polygon({{x + 0.5, base - h * 0.5}, {x + 2.5, base + 1}, {x - 1.5, base + 1}}), kDoor);
+}
+
+// Timber longhouse with a long hipped roof.
+void longhouse(Layer& s, double x, double base, double len, const Colours& roof)
+{
+    const int x0 = static_cast<int>(x - len / 2), x1 = static_cast<int>(x + len / 2) - 1;
+    const int wall = static_cast<int>(base) - 4;
+    fill(s, rect(x0, wall, x1, static_cast<int>(base)), kTimber.mid);
+    for (int px = x0 + 1; px < x1; px += 3)
+        fill(s, rect(px, wall, px, static_cast<int>(base)), kTimber.dark);
+    fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base) - 2, static_cast<int>(x), static_cast<int>(base)), kDoor);
+    const double eave = wall + 1.0, ridge = wall - 5.0;
+    const double rightFoot = x1 + 2.5, rightTop = x1 - 1.0;
+    auto body = polygon({{x0 - 1.5, eave}, {rightFoot, eave}, {rightTop, ridge}, {x0 + 2.0, ridge}});
+    for (int py = kReachLo; py < kReachHi; ++py)
+        for (int px = kReachLo; px < kReachHi; ++px)
+            if (body(px, py)) {
+                const double yy = py + 0.5;
+                // The hipped end faces away from the light, and so do the eaves.
+                const double hip = rightFoot + (rightTop - rightFoot) * (eave - yy) / (eave - ridge) - 2.0;
+                Rgb c = yy < ridge + 1.5 ? roof.light : roof.mid;
+                if (yy > eave - 1.5 || px + 0.5 > hip)
+                    c = roof.dark;
+                s.plot(px, py, c);
+            }
+}
+
+// Felt dome (yurt) with a lattice band.
+void dome(Layer& s, double x, double base, double r, const Colours& felt)
+{
+    const double cy = base - 1;
+    auto body = [=](int px, int py) { return py + 0.5 <= base + 0.5 && ellipse(x, cy, r, r * 0.85)(px, py); };
+    for (int py = kReachLo; py < kReachHi; ++py)
+        for (int px = kReachLo; px < kReachHi; ++px)
+            if (body(px, py)) {
+                const double light = lightOnBulge((px + 0.5 - x) / (r * 1.2), (py + 0.5 - cy) / (r * 1.1));
+                Rgb c = light > 0.72 ? felt.light : (light > 0.42 ? felt.mid : felt.dark);
+                if (static_cast<int>(std::floor(py + 0.5 - cy)) == -2)
+                    c = kDaub.light; // the band
+                s.plot(px, py, c);
+            }
+    fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base) - 2, static_cast<int>(x), static_cast<int>(base)), kDoor);
+}
+
+// Stone house under a gabled slate roof.
+void stoneHouse(Layer& s, double x, double base, double w, const Colours& roof)
+{
+    const int x0 = static_cast<int>(x - w / 2), x1 = static_cast<int>(x + w / 2) - 1;
+    const int wall = static_cast<int>(base) - 5;
+    for (int py = wall; py <= static_cast<int>(base); ++py)
+        for (int px = x0; px <= x1; ++px) {
+            const bool mortar = (py - wall) % 3 == 2 || (px + ((py - wall) / 3) * 2) % 4 == 0;
+            s.plot(px, py, mortar ? kStone.dark : (px > x1 - 2 ? kStone.mid : kStone.light));
+        }
+    fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base) - 2, static_cast<int>(x), static_cast<int>(base)), kDoor);
+    auto gable = polygon({{x0 - 1.0, wall + 0.5}, {x1 + 2.0, wall + 0.5}, {x + 0.5, wall - w * 0.5}});
+    for (int py = kReachLo; py < kReachHi; ++py)
+        for (int px = kReachLo; px < kReachHi; ++px)
+            if (gable(px, py))
+                s.plot(px, py, sided(roof, px + 0.5, x + 0.5));
+}
+
+// Round watch tower with battlements.
+void tower(Layer& s, double x, double base, double h, const Colours& roof)
+{
+    const int x0 = static_cast<int>(x) - 2, x1 = static_cast<int>(x) + 2, top = static_cast<int>(base - h);
+    for (int py = top; py <= static_cast<int>(base); ++py)
+        for (int px = x0; px <= x1; ++px) {
+            if (py == top && (px - x0) % 2 == 1)
+                continue; // crenels
+            const bool mortar = (py - top) % 3 == 2 && py > top + 1;
+            s.plot(px, py, mortar ? kStone.dark : (px == x1 ? kStone.mid : kStone.light));
+        }
+    fill(s, rect(static_cast<int>(x), top + 3, static_cast<int>(x), top + 4), kDoor);
+    fill(s, rect(x0, top + 1, x1, top + 1), roof.mid);
+}
+
+// The tribe's banner on a pole: the quickest way to tell villages apart.
+void banner(Layer& s, double x, double base, const Colours& colours)
+{
+    const double top = base - 12;
+    fill(s, rect(static_cast<int>(x), static_cast<int>(top), static_cast<int>(x), static_cast<int>(base)), kPole);
+    fill(s, polygon({{x + 1, top}, {x + 7.5, top + 2}, {x + 1, top + 4.5}}), colours.mid);
+    fill(s, polygon({{x + 1, top}, {x + 6, top + 1.6}, {x + 1, top + 1.6}}), colours.light);
+}
+
+using Piece = std::function<void(Layer&)>;
+
+struct Tribe {
+    const char* name;
+    Colours colours;
+    std::vector<Piece> pieces; // back to front
+};
+
+Layer build(const Tribe& tribe)
+{
+    Layer village;
+    for (const Piece& piece : tribe.pieces) {
+        Layer sprite;
+        piece(sprite);
+        village.stamp(sprite, kOutline);
+    }
+    return village;
+}
+
+std::vector<Tribe> tribes()
+{
+    const Colours green{hex(0x26702C), hex(0x3E9E3C), hex(0x74CC5E)};
+    const Colours blue{hex(0x23468E), hex(0x3468CC), hex(0x74A4F0)};
+    const Colours red{hex(0x8A1E18), hex(0xC8362A), hex(0xEE7A62)};
+    const Colours gold{hex(0xA6781A), hex(0xDCAA2A), hex(0xF6DC74)};
+    const Colours purple{hex(0x5A2A86), hex(0x8444BA), hex(0xBC8CE6)};
+    const Colours slate{hex(0x4A4C56), hex(0x6C6E7A), hex(0x9A9CA8)};
+    const Colours orange{hex(0xA8500E), hex(0xE67E1E), hex(0xFFB45E)};
+    const Colours teal{hex(0x126E6C), hex(0x1EA09C), hex(0x62D6C8)};
+
+    return {
+        {"vennari", green,
+         {[=](Layer& s) { banner(s, 24, 17, green); },
+          [=](Layer& s) { hut(s, 11, 18, 9, green); },
+          [=](Layer& s) { hut(s, 20, 27, 10, green); }}},
+        {"oskeli", blue,
+         {[=](Layer& s) { banner(s, 7, 18, blue); },
+          [=](Layer& s) { tent(s, 19, 18, 9, 10, blue); },
+          [=](Layer& s) { tent(s, 11, 27, 9, 10, blue); },
+          [=](Layer& s) { tent(s, 23, 28, 8, 9, blue); }}},
+        {"marhu", red,
+         {[=](Layer& s) { banner(s, 20, 16, red); },
+          [=](Layer& s) { hut(s, 9, 18, 8, red); },
+          [=](Layer& s) { longhouse(s, 17, 27, 18, red); }}},
+        {"tirvani", gold,
+         {[=](Layer& s) { banner(s, 8, 17, gold); },
+          [=](Layer& s) { dome(s, 20, 18, 6, gold); },
+          [=](Layer& s) { dome(s, 12, 27, 6.5, gold); },
+          [=](Layer& s) { dome(s, 24, 27, 4.5, gold); }}},
+        {"quessa", purple,
+         {[=](Layer& s) { banner(s, 7, 17, purple); },
+          [=](Layer& s) { tent(s, 18, 20, 10, 12, purple); },
+          [=](Layer& s) { tent(s, 10, 28, 9, 10, purple); },
+          [=](Layer& s) { hut(s, 23, 28, 8, purple); }}},
+        {"dorrak", slate,
+         {[=](Layer& s) { tower(s, 22, 22, 14, slate); },
+          [=](Layer& s) { banner(s, 8, 17, slate); },
+          [=](Layer& s) { stoneHouse(s, 13, 27, 12, slate); }}},
+        {"sulime", orange,
+         {[=](Layer& s) { banner(s, 21, 15, orange); },
+          [=](Layer& s) { dome(s, 11, 19, 5, orange); },
+          [=](Layer& s) { tent(s, 22, 27, 9, 11, orange); },
+          [=](Layer& s) { dome(s, 11, 28, 5.5, orange); }}},
+        {"haldune", teal,
+         {[=](Layer& s) { banner(s, 6, 16, teal); },
+          [=](Layer& s) { tent(s, 23, 18, 9, 11, teal); },
+          [=](Layer& s) { longhouse(s, 14, 28, 16, teal); }}},
+    };
+}
+
+} // namespace
+
+Pictures villagePictures()
+{
+    Pictures out;
+    for (const Tribe& tribe : tribes())
+        addOverlay(out, std::string("village_") + tribe.name, "", build(tribe));
+    return out;
+}
+
+} // namespace artgen
