@@ -27,8 +27,8 @@ constexpr Tile PlainsWithMountains{.terrain = 2, .hills = true, .major = 1};
 const RuleCase Cases[] = {
     {"land keeps a forest", Rule::Paint, ForestedTundra, 2, {.terrain = 2, .kind = ForestedLand}},
     {"land on water is open land", Rule::Paint, Ocean, 2, {.terrain = 2, .kind = OpenLand}},
-    {"land on arctic keeps its mountains", Rule::Paint, {.terrain = 0, .kind = SpecialTerrain, .hills = true, .major = 1},
-     5, {.terrain = 5, .hills = true, .major = 1}},
+    {"land on arctic keeps its mountains", Rule::Paint,
+     {.terrain = 0, .kind = SpecialTerrain, .hills = true, .major = 1}, 5, {.terrain = 5, .hills = true, .major = 1}},
     {"forest grows on open land", Rule::Paint, {.terrain = 6}, ForestEntry, {.terrain = 6, .kind = ForestedLand}},
     {"forest stays a forest", Rule::Paint, ForestedTundra, ForestEntry, ForestedTundra},
     {"no forest on ocean", Rule::Paint, Ocean, ForestEntry, Ocean},
