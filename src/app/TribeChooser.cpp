@@ -18,6 +18,9 @@ TribeChooser::TribeChooser(const std::array<QString, 8>& names, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(Caption);
+    // Like a palette, it leaves the keyboard with the map, whose cursor keys
+    // would otherwise move between the options.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setObjectName(QStringLiteral("AddVillage"));
     group_ = new QButtonGroup(this);
     auto* layout = new QGridLayout(this);
