@@ -1,5 +1,7 @@
 #include "CursorFrame.h"
 
+#include "view/CellGeometry.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,9 +11,12 @@ namespace {
 
 int ClampedCell(double pixels, double tileSize, int cellCount)
 {
-    // Clamped before the conversion, so that far-off positions cannot overflow.
-    const double cell = std::floor(pixels / tileSize);
-    return static_cast<int>(std::clamp(cell, 0.0, static_cast<double>(cellCount - 1)));
+    // The cell drawn at that pixel, so that at a third of full size (where
+    // cell edges are rounded) the cell under the mouse is the one shown there.
+    // Clamped to the map's pixels first, so far-off positions cannot overflow.
+    const double lastPixel = CellEdge(cellCount, tileSize) - 1;
+    const int pixel = static_cast<int>(std::floor(std::clamp(pixels, 0.0, std::max(lastPixel, 0.0))));
+    return std::clamp(CellAtPixel(pixel, tileSize), 0, std::max(cellCount - 1, 0));
 }
 
 }  // namespace

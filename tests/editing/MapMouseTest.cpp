@@ -159,6 +159,17 @@ TEST_F(MapStroke, PressFreezesTheFrameAndPutsTheCursorOnTheNearestCell)
     EXPECT_TRUE(platform.messages.empty());
 }
 
+TEST_F(MapStroke, AtAThirdOfFullSizeThePixelPicksTheCellDrawnThere)
+{
+    // Cell 2 starts at pixel round(21.33) = 21, although 21 / 10.67 is below 2.
+    state.tileSize = Full / 3;
+    state.selectedTerrain = ArcticEntry;
+    for (const auto& [pixel, cell] : {std::pair{20.9, 1}, {21.0, 2}, {42.9, 3}, {43.0, 4}}) {
+        MapMousePress(state, platform, LeftButtonBit, ShiftBit, QPointF(pixel, pixel));
+        EXPECT_EQ(QPoint(state.cursorX, state.cursorY), QPoint(cell, cell)) << pixel;
+    }
+}
+
 TEST_F(MapStroke, PaintingDoesNotRefreshTheLabelsButTheReleaseDoes)
 {
     state.tileSize = Full / 2;
