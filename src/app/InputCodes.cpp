@@ -1,38 +1,42 @@
 #include "InputCodes.h"
 
+#include "editing/EditorInput.h"
+
 namespace arvenna {
 
 int MouseButtonBits(Qt::MouseButtons buttons)
 {
-    return (buttons.testFlag(Qt::LeftButton) ? 1 : 0) | (buttons.testFlag(Qt::RightButton) ? 2 : 0)
-           | (buttons.testFlag(Qt::MiddleButton) ? 4 : 0);
+    return (buttons.testFlag(Qt::LeftButton) ? LeftButtonBit : 0)
+           | (buttons.testFlag(Qt::RightButton) ? RightButtonBit : 0)
+           | (buttons.testFlag(Qt::MiddleButton) ? MiddleButtonBit : 0);
 }
 
 int ShiftBits(Qt::KeyboardModifiers modifiers)
 {
-    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
-           | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+    return (modifiers.testFlag(Qt::ShiftModifier) ? ShiftBit : 0)
+           | (modifiers.testFlag(Qt::ControlModifier) ? CtrlBit : 0)
+           | (modifiers.testFlag(Qt::AltModifier) ? AltBit : 0);
 }
 
 int KeyCode(int qtKey)
 {
     switch (qtKey) {
     case Qt::Key_PageUp:
-        return 33;
+        return KeyPageUp;
     case Qt::Key_PageDown:
-        return 34;
+        return KeyPageDown;
     case Qt::Key_End:
-        return 35;
+        return KeyEnd;
     case Qt::Key_Home:
-        return 36;
+        return KeyHome;
     case Qt::Key_Left:
-        return 37;
+        return KeyLeft;
     case Qt::Key_Up:
-        return 38;
+        return KeyUp;
     case Qt::Key_Right:
-        return 39;
+        return KeyRight;
     case Qt::Key_Down:
-        return 40;
+        return KeyDown;
     default:
         return 0;
     }

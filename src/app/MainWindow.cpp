@@ -3,7 +3,14 @@
 #include "AboutBox.h"
 #include "MapWidget.h"
 #include "PaletteWidget.h"
+#include "QtPlatform.h"
+#include "TribeChooser.h"
 #include "core/Startup.h"
+#include "editing/Brush.h"
+#include "editing/CursorKeys.h"
+#include "editing/MapMouse.h"
+#include "editing/PaletteSelection.h"
+#include "editing/Villages.h"
 #include "files/FileCommands.h"
 #include "view/LayoutAnchors.h"
 #include "view/StatusText.h"
@@ -14,6 +21,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -33,11 +41,12 @@ constexpr int BlinkIntervalMs = 250;
 
 }  // namespace
 
-MainWindow::MainWindow(QtPlatform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform)
+MainWindow::MainWindow(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform)
 {
     setWindowTitle(Text(MainWindowCaption));
     buildControls();
     buildMenus();
+    connectEditing();
     connectViewport();
     resize(MainWindowClientSize.width(), MainWindowClientSize.height() + menuBar()->sizeHint().height());
 }
@@ -179,12 +188,83 @@ void MainWindow::connectFileMenu()
     connect(mnuOpen_, &QAction::triggered, this, run(RunOpen));
     connect(mnuSave_, &QAction::triggered, this, run(RunSave));
     connect(mnuSaveAs_, &QAction::triggered, this, run(RunSaveAs));
-    connect(mnuExit_, &QAction::triggered, this, run(RunExit));
+    connect(mnuExit_, &QAction::triggered, this, [this] {
+        ending_ = RunExit(state_, platform_);
+        showState();
+    });
+}
+
+void MainWindow::connectEditing()
+{
+    connect(terrains_, &PaletteWidget::pressed, this, [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPoint at) {
+        PressPalette(state_, at);
+        showState();
+    });
+    connect(cmdIndian_, &QPushButton::clicked, this, [this](bool checked) {
+        state_.controls.villageButtonChecked = checked;
+        VillageModeToggled(state_);
+        showState();
+    });
+
+    connect(map_, &MapWidget::mousePressed, this, [this](int button, int shift, QPointF at) {
+        MapMousePress(state_, platform_, button, shift, at);
+        showState();
+    });
+    connect(map_, &MapWidget::mouseMoved, this, [this](int buttons, int shift, QPointF at) {
+        MapMouseMove(state_, platform_, buttons, shift, at);
+        showState();
+    });
+    connect(map_, &MapWidget::mouseReleased, this, [this](int, int, QPointF at) {
+        MapMouseRelease(state_, at);
+        showState();
+    });
+    connect(map_, &MapWidget::keyPressed, this, [this](int keyCode) {
+        PressMapKey(state_, keyCode);
+        showState();
+    });
+
+    for (size_t i = 0; i < brushSizeActions_.size(); ++i) {
+        connect(brushSizeActions_[i], &QAction::triggered, this, [this, i] {
+            ChooseBrushSize(state_, static_cast<int>(i));
+            showState();
+        });
+    }
+    connect(brushCross_, &QAction::triggered, this, [this] {
+        ChooseCrossBrush(state_);
+        showState();
+    });
+}
+
+void MainWindow::showTribeChooser()
+{
+    if (!chooser_) {
+        std::array<QString, TribeCount> names;
+        for (int tribe = 1; tribe <= TribeCount; ++tribe)
+            names[tribe - 1] = state_.catalog.tribes[tribe].name;
+        chooser_ = new TribeChooser(names, this);
+        connect(chooser_, &TribeChooser::tribeChosen, this, [this](int index) {
+            ChooseTribe(state_, index);
+            showState();
+        });
+        connect(chooser_, &TribeChooser::closedByUser, this, [this] {
+            TribeChooserClosed(state_);
+            showState();
+        });
+        // Beside the main window, where it hides neither the map nor the palette.
+        chooser_->adjustSize();
+        const QRect screenArea = screen()->availableGeometry();
+        const QPoint beside = frameGeometry().topRight() + QPoint(1, 0);
+        chooser_->move(std::min(beside.x(), screenArea.right() - chooser_->width()),
+                       std::max(beside.y(), screenArea.top()));
+    }
+    chooser_->select(state_.controls.currentTribe - 1);
+    chooser_->show();
 }
 
 bool MainWindow::start(const QString& programFolder)
 {
-    platform_.setDialogOwner(this);
+    if (auto* desktop = dynamic_cast<QtPlatform*>(&platform_))
+        desktop->setDialogOwner(this);
     StartupHooks hooks;
     hooks.captureLayoutAnchors = [this](EditorState& state) {
         state.anchors = CaptureLayoutAnchors(controlPlacements());
@@ -223,7 +303,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Closing asks about unsaved changes like Exit; a program that is ending
     // has asked already.
-    if (platform_.endRequested() || AskUnsavedMapQuestion(state_, platform_))
+    if (ending_ || AskUnsavedMapQuestion(state_, platform_))
         event->accept();
     else
         event->ignore();
@@ -252,8 +332,11 @@ void MainWindow::showState()
     mnuSaveAs_->setEnabled(editing);
     cmdIndian_->setEnabled(editing);
 
-    for (size_t i = 0; i < labels_.size(); ++i)
-        labels_[i]->setText(c.labelCaptions[i]);
+    if (c.labelRefreshes != shownLabelRefreshes_) {
+        for (size_t i = 0; i < labels_.size(); ++i)
+            labels_[i]->setText(c.labelCaptions[i]);
+        shownLabelRefreshes_ = c.labelRefreshes;
+    }
     cmdIndian_->setText(c.villageButtonCaption);
     cmdIndian_->setChecked(c.villageButtonChecked);
 
@@ -262,6 +345,11 @@ void MainWindow::showState()
     for (size_t i = 0; i < brushSizeActions_.size(); ++i)
         brushSizeActions_[i]->setChecked(state_.brushShape == SquareBrush && state_.brushSize == static_cast<int>(i));
     brushCross_->setChecked(state_.brushShape == CrossBrush);
+
+    if (c.tribeChooserVisible)
+        showTribeChooser();
+    else if (chooser_)
+        chooser_->hide();
 
     terrains_->update();
     showViewport();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QtPlatform.h"
 #include "core/EditorState.h"
 #include "core/MainWindowDesign.h"
+#include "core/Platform.h"
 
 #include <QMainWindow>
 
@@ -21,13 +21,15 @@ namespace arvenna {
 
 class MapWidget;
 class PaletteWidget;
+class TribeChooser;
 
 // The main window `MapEditor`: builds the designed controls and menus, hands
 // every event to the editor's logic and shows the resulting state.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(QtPlatform& platform, QWidget* parent = nullptr);
+    // Dialogs go through `platform`; tests pass a scripted one.
+    MainWindow(Platform& platform, QWidget* parent = nullptr);
 
     // The window's Load: start-up. False when start-up failed and the program ends.
     bool start(const QString& programFolder);
@@ -35,6 +37,11 @@ public:
     EditorState& state() { return state_; }
     QWidget* control(ControlId id) const { return controls_.at(id); }
     QAction* zoomAction(int level) const { return zoomActions_[level - 1]; }
+    QAction* brushSizeAction(int index) const { return brushSizeActions_[index]; }
+    QAction* brushCrossAction() const { return brushCross_; }
+    MapWidget* mapWidget() const { return map_; }
+    // Null until village mode is first turned on.
+    TribeChooser* tribeChooser() const { return chooser_; }
 
     // Shows the state's controls: captions, check marks, enabled states,
     // the map surface and the cells to redraw.
@@ -51,13 +58,15 @@ private:
     void buildControls();
     void buildMenus();
     void connectFileMenu();
+    void connectEditing();
+    void showTribeChooser();
     // The map view: zoom menu, scroll bars and the blinking cursor frame.
     void connectViewport();
     void showViewport();
     std::vector<struct ControlPlacement> controlPlacements() const;
     void applyLayoutAnchors();
 
-    QtPlatform& platform_;
+    Platform& platform_;
     EditorState state_;
 
     std::map<ControlId, QWidget*> controls_;
@@ -69,6 +78,9 @@ private:
     QScrollBar* hScroll_ = nullptr;
     QScrollBar* vScroll_ = nullptr;
     QTimer* blink_ = nullptr;
+    TribeChooser* chooser_ = nullptr;
+    int shownLabelRefreshes_ = -1;
+    bool ending_ = false;  // Exit has ended the program: closing asks nothing more
 
     QAction* mnuNew_ = nullptr;
     QAction* mnuOpen_ = nullptr;

@@ -55,6 +55,7 @@ struct MainWindowControls {
 
     std::array<QString, 4> labelTags;      // templates, Label(0)..Label(3)
     std::array<QString, 4> labelCaptions;
+    int labelRefreshes = 0;  // DescribeTile runs so far; the window sets captions only after one
 
     QString villageButtonCaption = QStringLiteral("Indian Village");
     bool villageButtonChecked = false;

@@ -138,10 +138,12 @@ bool RunSaveAs(EditorState& state, Platform& platform)
     return SaveMapFiles(state, platform, chosen.path);
 }
 
-void RunExit(EditorState& state, Platform& platform)
+bool RunExit(EditorState& state, Platform& platform)
 {
-    if (AskUnsavedMapQuestion(state, platform))
-        platform.endProgram(0);
+    if (!AskUnsavedMapQuestion(state, platform))
+        return false;
+    platform.endProgram(0);
+    return true;
 }
 
 }  // namespace arvenna

@@ -27,7 +27,7 @@ void RunOpen(EditorState& state, Platform& platform);
 bool RunSave(EditorState& state, Platform& platform);
 bool RunSaveAs(EditorState& state, Platform& platform);
 
-// Ends the program once the unsaved-map question lets it.
-void RunExit(EditorState& state, Platform& platform);
+// Ends the program once the unsaved-map question lets it; true when it did.
+bool RunExit(EditorState& state, Platform& platform);
 
 }  // namespace arvenna

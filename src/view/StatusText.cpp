@@ -80,6 +80,7 @@ void DescribeTile(EditorState& state, const QString& statusText)
             text = ReplacePlaceholder(text, placeholder, value);
         state.controls.labelCaptions[i] = text;
     }
+    ++state.controls.labelRefreshes;
 }
 
 }  // namespace arvenna

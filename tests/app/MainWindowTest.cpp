@@ -1,12 +1,14 @@
 #include "app/MainWindow.h"
+#include "app/QtPlatform.h"
 
-#include "MessageBoxAnswer.h"
 #include "core/Palette.h"
 #include "support/ProgramFolder.h"
+#include "support/ScriptedPlatform.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -84,28 +86,57 @@ TEST_F(StartedWindow, PaletteShowsLandCopiedAndOverlaysMasked)
     EXPECT_GT(opaque, 0);
 }
 
-TEST(MainWindowClosing, UnsavedChangesAreAskedAboutFirst)
+class FileMenu : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(window.start(testing::BuiltProgramFolder())); }
+
+    QAction* item(const QString& caption) const
+    {
+        for (QAction* action : window.menuBar()->actions().constFirst()->menu()->actions()) {
+            if (action->text() == caption)
+                return action;
+        }
+        ADD_FAILURE() << "no File item " << caption.toStdString();
+        return nullptr;
+    }
+
+    testing::ScriptedPlatform platform;
+    MainWindow window{platform};
+};
+
+TEST_F(FileMenu, NewShowsTheMapAndEnablesSaving)
 {
-    QtPlatform platform;
-    MainWindow window(platform);
+    window.show();
+    EXPECT_FALSE(item("&Save")->isEnabled());
+    platform.mapSizeReplies = {{"30", "20"}};
+    item("&New")->trigger();
+    EXPECT_TRUE(item("&Save")->isEnabled());
+    EXPECT_TRUE(item("Save &As")->isEnabled());
+    EXPECT_TRUE(window.control(ControlId::MapContainer)->isEnabled());
+    EXPECT_EQ(static_cast<QLabel*>(window.control(ControlId::Label1))->text(), "Size(30,20)");
+    EXPECT_EQ(window.control(ControlId::Map)->size(), QSize(960, 640));
+}
+
+TEST_F(FileMenu, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
+{
     window.show();
     window.state().dirty = true;
-    {
-        testing::MessageBoxAnswer cancel(QMessageBox::Cancel);
-        EXPECT_FALSE(window.close());
-        EXPECT_TRUE(cancel.answered());
-        EXPECT_TRUE(window.isVisible());
-    }
-    testing::MessageBoxAnswer no(QMessageBox::No);
+    platform.messageReplies = {MessageReply::Cancel, MessageReply::No};
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.close());
-    EXPECT_TRUE(no.answered());
+    EXPECT_EQ(platform.messageTitles(), (QStringList{"The Map is not saved", "The Map is not saved"}));
+}
 
-    // Nothing unsaved: the window closes without a question.
+TEST_F(FileMenu, ExitAsksOnceAndTheWindowThenClosesWithoutAsking)
+{
     window.show();
-    window.state().dirty = false;
-    testing::MessageBoxAnswer unexpected(QMessageBox::Cancel);
+    window.state().dirty = true;
+    platform.messageReplies = {MessageReply::No};
+    item("&Exit")->trigger();
+    EXPECT_EQ(platform.endStatus, 0);
     EXPECT_TRUE(window.close());
-    EXPECT_FALSE(unexpected.answered());
+    EXPECT_EQ(platform.messages.size(), 1u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "app/QtPlatform.h"
 
 #include "core/Startup.h"
 #include "support/ProgramFolder.h"

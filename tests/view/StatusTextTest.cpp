@@ -1,22 +1,18 @@
 #include "view/StatusText.h"
 
+#include "support/EditorFixture.h"
+
 #include <gtest/gtest.h>
 
 namespace arvenna {
 namespace {
 
-EditorState ShippedLabels()
-{
-    EditorState state;
-    state.controls.labelTags = {"(%X,%Y)", "Size(%WIDTH%,%HEIGHT%)", "%TERRAIN%", "%SELTERRAIN%"};
-    for (int i = 0; i < PaletteEntryCount; ++i)
-        state.catalog.terrainNames[i] = "T" + QString::number(i);
-    return state;
-}
+using testing::NamedEditor;
+using testing::OpenMap;
 
 TEST(StatusText, EmptyEditorShowsZerosAndTheFirstEntry)
 {
-    EditorState state = ShippedLabels();
+    EditorState state = NamedEditor();
     DescribeTile(state);
     EXPECT_EQ(state.controls.labelCaptions[0], "( 0, 0)");
     EXPECT_EQ(state.controls.labelCaptions[1], "Size(0,0)");
@@ -26,15 +22,79 @@ TEST(StatusText, EmptyEditorShowsZerosAndTheFirstEntry)
 
 TEST(StatusText, CursorAndSizeFormatting)
 {
-    EditorState state = ShippedLabels();
-    state.grid = MapGrid(58, 72, OceanTile);
-    state.mapOpen = true;
+    EditorState state = OpenMap(58, 72, OceanTile);
     state.cursorX = 5;
     state.cursorY = 7;
     DescribeTile(state);
     EXPECT_EQ(state.controls.labelCaptions[0], "( 5, 7)");
     EXPECT_EQ(state.controls.labelCaptions[1], "Size(58,72)");
     EXPECT_EQ(state.controls.labelCaptions[3], "T9");
+
+    state.controls.labelTags[0] = "%X/%X %Y";
+    state.cursorX = -3;
+    state.cursorY = 70;
+    DescribeTile(state);
+    EXPECT_EQ(state.controls.labelCaptions[0], "-3/-3  70") << "no space before a negative number";
+}
+
+TEST(StatusText, SpliceKeepsWhatLiesOutsideTheSpan)
+{
+    EXPECT_EQ(SpliceText("abcdef", "XY", 3, 2), "abXYef");
+    EXPECT_EQ(SpliceText("abc", "Z", 3, 5), "abZ");
+    EXPECT_EQ(SpliceText("abc", "Z", 1, 1), "Zbc");
+    EXPECT_EQ(SpliceText("abc", "Z", 7, 1), "abcZ");
+}
+
+TEST(StatusText, ReplacementHoldingItsOwnPlaceholderIsInsertedOnce)
+{
+    EXPECT_EQ(ReplacePlaceholder("[%TERRAIN%|%TERRAIN%]", "%TERRAIN%", "<%TERRAIN%>"), "[<%TERRAIN%>|<%TERRAIN%>]");
+    EXPECT_EQ(ReplacePlaceholder("%x %X", "%X", "1"), "%x 1") << "case matters";
+}
+
+TEST(StatusText, LaterPassesSeeWhatEarlierPassesInserted)
+{
+    // The "%X" pass ran before the name came in; the "%STATUS%" pass runs after.
+    EditorState state = OpenMap(3, 3);
+    state.catalog.terrainNames[0] = "a%X%STATUS%b";
+    state.controls.labelTags[2] = "%TERRAIN%%STATUS%";
+    DescribeTile(state, "");
+    EXPECT_EQ(state.controls.labelCaptions[2], "a%Xb");
+
+    state.selectedTerrain = VillageEntry;
+    DescribeTile(state);
+    EXPECT_EQ(state.controls.labelCaptions[2], "T16");
+}
+
+TEST(StatusText, DescribesGroundThenReliefThenRiverThenVillage)
+{
+    struct Cell {
+        Tile tile;
+        const char* description;
+    };
+    const Cell cells[] = {
+        {{.terrain = 3}, "T3"},
+        {{.terrain = 0, .kind = ForestedLand, .hills = true, .river = true, .major = 1, .tribe = 3},
+         "F0 Forest, T15, T13 with Tribe3 village"},
+        {{.terrain = 2, .kind = SpecialTerrain, .hills = true, .river = true}, "T10, T14, T12"},
+        {{.terrain = 0, .kind = SpecialTerrain, .river = true, .major = 1}, "T8, T13"},
+        {{.terrain = 6, .kind = SpecialTerrain}, ""},  // a special terrain the editor has no name for
+    };
+    for (const Cell& c : cells) {
+        EditorState state = OpenMap(2, 2, c.tile);
+        state.cursorX = 1;
+        DescribeTile(state);
+        EXPECT_EQ(state.controls.labelCaptions[3], c.description);
+    }
+}
+
+TEST(StatusText, CursorOutsideTheMapDescribesNothing)
+{
+    EditorState state = OpenMap(4, 4);
+    state.cursorX = 9;
+    state.cursorY = 2;
+    DescribeTile(state);
+    EXPECT_EQ(state.controls.labelCaptions[0], "( 9, 2)");
+    EXPECT_EQ(state.controls.labelCaptions[3], "");
 }
 
 }  // namespace

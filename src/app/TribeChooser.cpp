@@ -1,0 +1,54 @@
+#include "TribeChooser.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QRadioButton>
+
+namespace arvenna {
+
+namespace {
+
+constexpr int OptionsPerColumn = 4;
+const QString Caption = QStringLiteral("Select a Tribe");
+
+}  // namespace
+
+TribeChooser::TribeChooser(const std::array<QString, 8>& names, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(Caption);
+    // Like a palette, it leaves the keyboard with the map, whose cursor keys
+    // would otherwise move between the options.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setObjectName(QStringLiteral("AddVillage"));
+    group_ = new QButtonGroup(this);
+    auto* layout = new QGridLayout(this);
+    for (int i = 0; i < static_cast<int>(options_.size()); ++i) {
+        auto* option = new QRadioButton(names[i], this);
+        option->setObjectName(QStringLiteral("optTribe%1").arg(i));
+        group_->addButton(option, i);
+        layout->addWidget(option, i % OptionsPerColumn, i / OptionsPerColumn);
+        if (i > 0)
+            setTabOrder(options_[i - 1], option);
+        options_[i] = option;
+    }
+    options_[0]->setChecked(true);
+    connect(group_, &QButtonGroup::idClicked, this, &TribeChooser::tribeChosen);
+    // The window keeps the size its options need.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TribeChooser::select(int index)
+{
+    if (index >= 0 && index < static_cast<int>(options_.size()))
+        options_[index]->setChecked(true);
+}
+
+void TribeChooser::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit closedByUser();
+}
+
+}  // namespace arvenna

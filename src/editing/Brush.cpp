@@ -1,0 +1,57 @@
+#include "Brush.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace arvenna {
+
+namespace {
+
+std::vector<QPoint> Square(int reach)
+{
+    std::vector<QPoint> cells;
+    cells.reserve(static_cast<std::size_t>((2 * reach + 1) * (2 * reach + 1)));
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx)
+            cells.emplace_back(dx, dy);
+    }
+    return cells;
+}
+
+// The cells within `reach` steps along rows and columns, row by row.
+std::vector<QPoint> Diamond(int reach)
+{
+    std::vector<QPoint> cells;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            if (std::abs(dx) + std::abs(dy) <= reach)
+                cells.emplace_back(dx, dy);
+        }
+    }
+    return cells;
+}
+
+}  // namespace
+
+std::vector<QPoint> BrushCoverage(int brushShape, int brushSize)
+{
+    return brushShape == CrossBrush ? Diamond(1) : Square(brushSize);
+}
+
+std::vector<QPoint> BrushRedrawSet(int brushShape, int brushSize)
+{
+    return brushShape == CrossBrush ? Diamond(2) : Square(brushSize + 1);
+}
+
+void ChooseBrushSize(EditorState& state, int sizeIndex)
+{
+    state.brushShape = SquareBrush;
+    state.brushSize = std::clamp(sizeIndex, 0, BrushSizeCount - 1);
+}
+
+void ChooseCrossBrush(EditorState& state)
+{
+    state.brushShape = CrossBrush;
+}
+
+}  // namespace arvenna

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/EditorState.h"
+#include "core/Platform.h"
+
+#include <QPointF>
+
+namespace arvenna {
+
+// What a mouse event on the map does with the brush.
+enum class BrushAction { None, Paint, Erase };
+
+// Shift with the left button paints, Shift with the right button erases;
+// anything else (other keys held too, two buttons, no button) does nothing.
+BrushAction BrushActionOf(int buttons, int shift);
+
+// A press or a move on the map at `position` (pixels of the map surface),
+// with the buttons and shift keys as bit sets. Paints or erases under the
+// brush centred on the cell there, or in village mode places or removes the
+// village of that cell; on a read-only map it refuses with a message.
+void MapMouseMove(EditorState& state, Platform& platform, int buttons, int shift, QPointF position);
+
+// A press acts at once, so that a click paints without a drag.
+inline void MapMousePress(EditorState& state, Platform& platform, int button, int shift, QPointF position)
+{
+    MapMouseMove(state, platform, button, shift, position);
+}
+
+// Any button released on the map: the cursor frame moves onto the cell there
+// and blinks again, and the labels describe that cell.
+void MapMouseRelease(EditorState& state, QPointF position);
+
+}  // namespace arvenna

@@ -1,0 +1,184 @@
+#include "app/MainWindow.h"
+#include "app/MapWidget.h"
+#include "app/TribeChooser.h"
+
+#include "support/EditorFixture.h"
+#include "support/ScriptedPlatform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace arvenna {
+namespace {
+
+using testing::PlainsTile;
+
+// A window showing an open 12 x 10 map of plains, without the pictures of a
+// program folder: these tests look at the state and the controls, not at pixels.
+class EditingWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.state() = testing::OpenMap(12, 10);
+        window.state().controls.labelRefreshes = 1;
+        window.showState();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    EditorState& state() { return window.state(); }
+    QWidget* map() const { return window.mapWidget(); }
+    QString label(int index) const
+    {
+        return static_cast<QLabel*>(window.control(StatusLabels[index]))->text();
+    }
+    QPushButton* villageButton() const { return static_cast<QPushButton*>(window.control(ControlId::CmdIndian)); }
+
+    static QPoint cellCentre(int x, int y) { return QPoint(x * 32 + 16, y * 32 + 16); }
+
+    // A move with buttons held, which QTest::mouseMove cannot send.
+    void dragTo(QPoint at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, map()->mapToGlobal(at), Qt::NoButton, buttons, modifiers);
+        QApplication::sendEvent(map(), &move);
+    }
+
+    testing::ScriptedPlatform platform;
+    MainWindow window{platform};
+};
+
+TEST_F(EditingWindow, ShiftDragPaintsUnderEveryMoveAndTheReleaseShowsTheCell)
+{
+    state().selectedTerrain = ForestEntry;
+    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(2, 3));
+    dragTo(cellCentre(3, 3), Qt::LeftButton, Qt::ShiftModifier);
+    dragTo(cellCentre(4, 3), Qt::LeftButton, Qt::NoModifier);  // Shift let go: nothing
+    QTest::mouseRelease(map(), Qt::LeftButton, Qt::NoModifier, cellCentre(4, 3));
+
+    EXPECT_EQ(testing::ChangedCells(state(), PlainsTile), (std::set<std::pair<int, int>>{{2, 3}, {3, 3}}));
+    EXPECT_TRUE(state().dirty);
+    EXPECT_TRUE(state().controls.selected.visible);
+    EXPECT_EQ(state().controls.selected.rect, QRectF(128, 96, 32, 32));
+    EXPECT_EQ(label(0), "( 4, 3)");
+    EXPECT_EQ(label(3), "T2");
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(EditingWindow, ShiftWithCtrlOrWithoutShiftDoesNotPaint)
+{
+    state().selectedTerrain = OceanEntry;
+    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, cellCentre(1, 1));
+    dragTo(cellCentre(2, 1), Qt::LeftButton, Qt::NoModifier);
+    QTest::mouseRelease(map(), Qt::LeftButton, Qt::NoModifier, cellCentre(2, 1));
+    EXPECT_TRUE(testing::ChangedCells(state(), PlainsTile).empty());
+    EXPECT_FALSE(state().dirty);
+    EXPECT_EQ(label(0), "( 2, 1)");
+}
+
+TEST_F(EditingWindow, ReadOnlyMapAnswersEveryShiftPressWithAMessage)
+{
+    state().readOnly = true;
+    state().selectedTerrain = OceanEntry;
+    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(1, 1));
+    QTest::mouseRelease(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(1, 1));
+    EXPECT_FALSE(state().dirty) << "a refused paint leaves the map unchanged";
+    QTest::mousePress(map(), Qt::RightButton, Qt::ShiftModifier, cellCentre(1, 1));
+    QTest::mouseRelease(map(), Qt::RightButton, Qt::ShiftModifier, cellCentre(1, 1));
+    EXPECT_TRUE(state().dirty) << "a refused erase marks it changed";
+
+    EXPECT_EQ(platform.messageTitles(), QStringList({"File is ReadOnly", "File is ReadOnly"}));
+    EXPECT_TRUE(testing::ChangedCells(state(), PlainsTile).empty());
+}
+
+TEST_F(EditingWindow, CursorKeysOnTheMapMoveTheCursorAndRefreshTheLabels)
+{
+    map()->setFocus();
+    QTest::keyClick(map(), Qt::Key_PageDown);
+    QTest::keyClick(map(), Qt::Key_Right, Qt::ShiftModifier);  // the shift state is ignored
+    EXPECT_EQ(QPoint(state().cursorX, state().cursorY), QPoint(2, 1));
+    EXPECT_EQ(label(0), "( 2, 1)");
+    EXPECT_TRUE(state().controls.selected.visible);
+}
+
+TEST_F(EditingWindow, BrushMenuKeepsOneCheckMark)
+{
+    window.brushSizeAction(2)->trigger();
+    EXPECT_EQ(state().brushSize, 2);
+    EXPECT_TRUE(window.brushSizeAction(2)->isChecked());
+    EXPECT_FALSE(window.brushSizeAction(0)->isChecked());
+
+    window.brushCrossAction()->trigger();
+    window.brushCrossAction()->trigger();
+    EXPECT_EQ(state().brushShape, CrossBrush);
+    EXPECT_TRUE(window.brushCrossAction()->isChecked()) << "choosing it again leaves it checked";
+    EXPECT_FALSE(window.brushSizeAction(2)->isChecked());
+}
+
+TEST_F(EditingWindow, VillageButtonShowsTheTribeChooser)
+{
+    QTest::mouseClick(villageButton(), Qt::LeftButton);
+    TribeChooser* chooser = window.tribeChooser();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(chooser->isVisible());
+    EXPECT_EQ(chooser->windowTitle(), "Select a Tribe");
+    EXPECT_EQ(chooser->parentWidget(), &window);
+    EXPECT_EQ(chooser->windowType(), Qt::Tool);
+    EXPECT_FALSE(chooser->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(state().selectedTerrain, VillageEntry);
+    EXPECT_EQ(label(2), "T16");
+
+    // Options 0..3 down the left column, 4..7 down the right, tab order by index.
+    for (int i = 0; i < TribeCount; ++i) {
+        QRadioButton* option = chooser->option(i);
+        EXPECT_EQ(option->text(), QStringLiteral("Tribe%1").arg(i + 1));
+        const QRadioButton* columnHead = chooser->option(i < 4 ? 0 : 4);
+        EXPECT_EQ(option->x(), columnHead->x()) << i;
+        if (i % 4 > 0) {
+            EXPECT_GT(option->y(), chooser->option(i - 1)->y()) << i;
+        }
+        if (i > 0) {
+            EXPECT_EQ(chooser->option(i - 1)->nextInFocusChain(), option) << i;
+        }
+    }
+    EXPECT_GT(chooser->option(4)->x(), chooser->option(0)->x());
+    EXPECT_TRUE(chooser->option(0)->isChecked()) << "a tribe is chosen from the start";
+}
+
+TEST_F(EditingWindow, ChosenTribeSurvivesHidingAndTheCloseBox)
+{
+    QTest::mouseClick(villageButton(), Qt::LeftButton);
+    TribeChooser* chooser = window.tribeChooser();
+    QTest::mouseClick(chooser->option(5), Qt::LeftButton);
+    EXPECT_EQ(state().controls.currentTribe, 6);
+
+    chooser->close();
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_TRUE(villageButton()->isChecked()) << "village mode goes on";
+    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(5, 5));
+    QTest::mouseRelease(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(5, 5));
+    EXPECT_EQ(state().villages, (VillageList{{6, 5, 5}}));
+
+    // A palette press leaves village mode; the button brings the chooser back as it was.
+    QTest::mouseClick(window.control(ControlId::Terrains), Qt::LeftButton, Qt::NoModifier, QPoint(60, 20));
+    EXPECT_FALSE(villageButton()->isChecked());
+    EXPECT_EQ(state().selectedTerrain, 1);
+    EXPECT_EQ(label(2), "T1");
+    QTest::mouseClick(villageButton(), Qt::LeftButton);
+    EXPECT_EQ(window.tribeChooser(), chooser);
+    EXPECT_TRUE(chooser->isVisible());
+    EXPECT_TRUE(chooser->option(5)->isChecked());
+
+    QTest::mouseClick(villageButton(), Qt::LeftButton);
+    EXPECT_FALSE(chooser->isVisible());
+    EXPECT_EQ(state().selectedTerrain, 1) << "the entry chosen before village mode";
+}
+
+}  // namespace
+}  // namespace arvenna

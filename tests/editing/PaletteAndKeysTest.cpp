@@ -1,0 +1,133 @@
+#include "editing/CursorKeys.h"
+#include "editing/EditorInput.h"
+#include "editing/PaletteSelection.h"
+#include "editing/Villages.h"
+
+#include "support/EditorFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace arvenna {
+namespace {
+
+using testing::OpenMap;
+
+TEST(PalettePress, ChoosesTheNearestEntryAndMovesTheMarkOntoIt)
+{
+    struct Press {
+        QPointF at;
+        int entry;
+    };
+    const Press presses[] = {
+        {{20, 20}, 0},
+        {{37.9, 20}, 0},     // still in the first column's hit area
+        {{38, 20}, 1},
+        {{1, 40}, 2},        // left of the first column
+        {{84, 40}, 3},       // right of the second column, on the wide surface
+        {{200, 40}, 3},
+        {{20, 1}, 0},        // above the first row, either column
+        {{60, 1}, 0},
+        {{-50, -50}, 0},
+        {{20, 289}, 14},     // last row
+        {{60, 289}, 15},
+        {{20, 290}, 15},     // below the last row, either column
+        {{60, 5000}, 15},
+        {{60, 1e12}, 15},
+    };
+    for (const Press& p : presses) {
+        EditorState state = OpenMap(4, 4);
+        PressPalette(state, p.at);
+        EXPECT_EQ(state.selectedTerrain, p.entry) << p.at.x() << "," << p.at.y();
+        EXPECT_EQ(state.controls.terrainMark, QPoint(36 * PaletteColumn(p.entry), 36 * PaletteRow(p.entry)))
+            << p.at.x() << "," << p.at.y();
+        EXPECT_EQ(state.controls.labelCaptions[2], QStringLiteral("T%1").arg(p.entry));
+    }
+}
+
+TEST(PalettePress, InVillageModeLeavesItFirstThenChoosesThePressedEntry)
+{
+    EditorState state = OpenMap(4, 4);
+    PressPalette(state, QPointF(60, 20));  // entry 1 before village mode
+    state.controls.villageButtonChecked = true;
+    VillageModeToggled(state);
+    const int refreshes = state.controls.labelRefreshes;
+
+    PressPalette(state, QPointF(20, 200));  // row 5, first column: sea lane
+    EXPECT_EQ(state.selectedTerrain, SeaLaneEntry);
+    EXPECT_FALSE(state.controls.villageButtonChecked);
+    EXPECT_FALSE(state.controls.tribeChooserVisible);
+    EXPECT_TRUE(state.controls.terrainMarkVisible);
+    EXPECT_EQ(state.controls.terrainMark, QPoint(0, 180));
+    EXPECT_EQ(state.controls.labelRefreshes, refreshes + 2) << "leaving village mode refreshes the labels too";
+    EXPECT_EQ(state.controls.labelCaptions[2], "T10");
+}
+
+class CursorKeys : public ::testing::Test {
+protected:
+    // Puts the cursor on (x, y) with a frozen frame and labels that show it.
+    void startAt(int x, int y)
+    {
+        state.cursorX = x;
+        state.cursorY = y;
+        state.controls.selected = CursorFrame{};
+        state.controls.labelCaptions = {};
+    }
+
+    EditorState state = OpenMap(5, 4);
+};
+
+TEST_F(CursorKeys, EachAxisMovesOnItsOwnWithinTheMap)
+{
+    struct Move {
+        QPoint from;
+        int key;
+        QPoint to;
+    };
+    const Move moves[] = {
+        {{2, 2}, KeyLeft, {1, 2}},
+        {{2, 2}, KeyRight, {3, 2}},
+        {{2, 2}, KeyUp, {2, 1}},
+        {{2, 2}, KeyDown, {2, 3}},
+        {{2, 2}, KeyHome, {1, 1}},
+        {{2, 2}, KeyPageUp, {3, 1}},
+        {{2, 2}, KeyEnd, {1, 3}},
+        {{2, 2}, KeyPageDown, {3, 3}},
+        {{0, 2}, KeyHome, {0, 1}},       // left edge: only up
+        {{4, 0}, KeyPageUp, {4, 0}},     // top-right corner: blocked on both axes
+        {{4, 1}, KeyPageUp, {4, 0}},
+        {{4, 3}, KeyPageDown, {4, 3}},   // bottom-right corner
+        {{0, 3}, KeyEnd, {0, 3}},
+        {{0, 0}, KeyLeft, {0, 0}},
+        {{2, 2}, 65, {2, 2}},            // not a cursor key
+    };
+    for (const Move& m : moves) {
+        startAt(m.from.x(), m.from.y());
+        PressMapKey(state, m.key);
+        const bool moved = m.to != m.from;
+        EXPECT_EQ(QPoint(state.cursorX, state.cursorY), m.to) << "key " << m.key << " from " << m.from.x() << ","
+                                                              << m.from.y();
+        EXPECT_EQ(state.controls.selected.visible, moved);
+        EXPECT_EQ(state.controls.selected.tag, moved ? "" : "FREEZE");
+        EXPECT_EQ(state.controls.labelCaptions[0].isEmpty(), !moved) << "labels untouched unless moved";
+    }
+}
+
+TEST_F(CursorKeys, MoveShowsTheFrameOnTheCellKeepingItsSize)
+{
+    state.tileSize = FullTileSize / 4;
+    startAt(1, 1);
+    PressMapKey(state, KeyDown);
+    EXPECT_EQ(state.controls.selected.rect, QRectF(8, 16, 33, 33));
+    EXPECT_EQ(state.controls.labelCaptions[0], "( 1, 2)");
+}
+
+TEST_F(CursorKeys, ACursorLeftBeyondASmallerMapStepsFromItsNearestCell)
+{
+    startAt(40, 30);
+    PressMapKey(state, KeyLeft);
+    EXPECT_EQ(QPoint(state.cursorX, state.cursorY), QPoint(3, 3));
+    EXPECT_EQ(state.controls.labelCaptions[3], "T2");
+}
+
+}  // namespace
+}  // namespace arvenna

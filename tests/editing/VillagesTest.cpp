@@ -1,0 +1,156 @@
+#include "editing/Villages.h"
+
+#include "editing/EditorInput.h"
+#include "editing/MapMouse.h"
+#include "support/EditorFixture.h"
+#include "support/ScriptedPlatform.h"
+
+#include <gtest/gtest.h>
+
+namespace arvenna {
+namespace {
+
+using testing::OpenMap;
+using testing::RedrawnCells;
+using Cells = std::set<std::pair<int, int>>;
+
+class VillageMode : public ::testing::Test {
+protected:
+    VillageMode()
+    {
+        state.controls.villageButtonChecked = true;
+        VillageModeToggled(state);
+        state.controls.redraws.clear();
+    }
+
+    // Shift with the left (place) or right (remove) button on cell (x, y).
+    void place(int x, int y) { press(LeftButtonBit, x, y); }
+    void remove(int x, int y) { press(RightButtonBit, x, y); }
+    void press(int button, int x, int y)
+    {
+        MapMousePress(state, platform, button, ShiftBit, QPointF(x * 32 + 3, y * 32 + 3));
+    }
+
+    EditorState state = OpenMap(12, 10);
+    testing::ScriptedPlatform platform;
+};
+
+TEST_F(VillageMode, ButtonShowsTheChooserAndHidesTheMarkUntilCleared)
+{
+    EXPECT_EQ(state.selectedTerrain, VillageEntry);
+    EXPECT_TRUE(state.controls.tribeChooserVisible);
+    EXPECT_FALSE(state.controls.terrainMarkVisible);
+    EXPECT_EQ(state.controls.labelCaptions[2], "T16");
+
+    // Leaving gives back the entry under the mark, here hills (column 0, row 7).
+    state.controls.terrainMark = QPoint(0, 7 * 36);
+    state.controls.villageButtonChecked = false;
+    VillageModeToggled(state);
+    EXPECT_EQ(state.selectedTerrain, HillsEntry);
+    EXPECT_FALSE(state.controls.tribeChooserVisible);
+    EXPECT_TRUE(state.controls.terrainMarkVisible);
+    EXPECT_EQ(state.controls.labelCaptions[2], "T14");
+    EXPECT_EQ(state.controls.labelRefreshes, 2);
+}
+
+TEST_F(VillageMode, PlacesNewVillagesAndChangesTheTribeInPlace)
+{
+    place(1, 1);
+    ChooseTribe(state, 4);
+    place(3, 2);
+    EXPECT_EQ(state.villages, (VillageList{{1, 1, 1}, {5, 3, 2}}));
+    EXPECT_EQ(state.grid.at(3, 2).tribe, 5);
+    EXPECT_EQ(state.grid.at(3, 2).villageIndex, 1);
+
+    ChooseTribe(state, 7);
+    place(1, 1);
+    EXPECT_EQ(state.villages, (VillageList{{8, 1, 1}, {5, 3, 2}}));
+    EXPECT_EQ(state.grid.at(1, 1).tribe, 8);
+    EXPECT_EQ(state.grid.at(1, 1).villageIndex, 0);
+    EXPECT_EQ(RedrawnCells(state), (Cells{{1, 1}, {3, 2}})) << "only the village's own cell";
+    EXPECT_TRUE(state.dirty);
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(VillageMode, RefusesArcticOceanAndSeaLane)
+{
+    for (const int water : {Arctic, Ocean, SeaLane}) {
+        state.grid.at(2, 2) = {.terrain = static_cast<std::uint8_t>(water), .kind = SpecialTerrain};
+        state.dirty = false;
+        platform.messages.clear();
+        place(2, 2);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].text, "Villages can't be placed on this terrain");
+        EXPECT_EQ(platform.messages[0].title, "Restriction");
+        EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
+        EXPECT_TRUE(state.villages.empty());
+        EXPECT_EQ(state.grid.at(2, 2).tribe, 0);
+        EXPECT_TRUE(state.dirty) << "the attempt has already marked the map";
+    }
+}
+
+TEST_F(VillageMode, LimitRefusesANewVillageAndAChangeOfTribe)
+{
+    for (int i = 0; i < MaxPlacedVillages; ++i)
+        place(i % 12, i / 12);  // rows 0 to 6
+    ASSERT_EQ(state.villages.size(), 84u);
+    state.controls.redraws.clear();
+
+    ChooseTribe(state, 2);
+    place(0, 8);  // a free cell
+    place(0, 0);  // a village of tribe 1
+    ASSERT_EQ(platform.messages.size(), 2u);
+    for (const auto& m : platform.messages) {
+        EXPECT_EQ(m.text, "You can not place more then 84 on the same map.");
+        EXPECT_EQ(m.title, "Limit");
+        EXPECT_EQ(m.icon, MessageIcon::Information);
+    }
+    EXPECT_EQ(state.villages.size(), 84u);
+    EXPECT_EQ(state.grid.at(0, 0).tribe, 1);
+    EXPECT_EQ(state.villages[0].tribe, 1);
+    EXPECT_TRUE(state.controls.redraws.empty());
+}
+
+TEST_F(VillageMode, RemovingTheFirstOfThreeKeepsTheOthersInStep)
+{
+    place(1, 1);
+    ChooseTribe(state, 1);
+    place(2, 1);
+    ChooseTribe(state, 2);
+    place(3, 1);
+    state.controls.redraws.clear();
+
+    remove(1, 1);
+    EXPECT_EQ(state.villages, (VillageList{{2, 2, 1}, {3, 3, 1}}));
+    EXPECT_EQ(state.grid.at(1, 1).tribe, 0);
+    EXPECT_EQ(state.grid.at(1, 1).villageIndex, 0);
+    EXPECT_EQ(state.grid.at(2, 1).villageIndex, 0);
+    EXPECT_EQ(state.grid.at(3, 1).villageIndex, 1);
+    EXPECT_EQ(RedrawnCells(state), (Cells{{1, 1}}));
+
+    // Removal where there is none changes and redraws nothing.
+    state.controls.redraws.clear();
+    remove(1, 1);
+    EXPECT_EQ(state.villages.size(), 2u);
+    EXPECT_TRUE(state.controls.redraws.empty());
+
+    remove(3, 1);
+    remove(2, 1);
+    EXPECT_TRUE(state.villages.empty());
+}
+
+TEST_F(VillageMode, ClosingTheChooserKeepsTheTribe)
+{
+    ChooseTribe(state, 5);
+    TribeChooserClosed(state);
+    EXPECT_FALSE(state.controls.tribeChooserVisible);
+    EXPECT_EQ(state.selectedTerrain, VillageEntry);
+    place(4, 4);
+    EXPECT_EQ(state.villages, (VillageList{{6, 4, 4}}));
+
+    ChooseTribe(state, 8);  // no such option
+    EXPECT_EQ(state.controls.currentTribe, 6);
+}
+
+}  // namespace
+}  // namespace arvenna
