@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# Starts the real editor on a virtual X server and uses it only through the
+# keyboard and the mouse, as a map maker would: a new 16 x 16 map, a Shift
+# drag that paints land with the 3x3 brush, a village, Save As, Exit. Then
+# checks the saved files and that the screen changed where land was painted.
+#
+# Usage: whole_program_test.sh <program> [work-folder]
+set -uo pipefail
+
+program=${1:?usage: whole_program_test.sh <program> [work-folder]}
+work=${2:-$(mktemp -d)}
+mkdir -p "$work"
+map="$work/e2e.mp"
+rm -f "$map" "${map}p"
+
+xvfb_pid=""
+editor_pid=""
+cleanup() {
+  [[ -n "$editor_pid" ]] && kill "$editor_pid" 2>/dev/null
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -n "${DISPLAY:-}" ]] && import -window root "$work/failure.png" 2>/dev/null && echo "screen: $work/failure.png" >&2
+  exit 1
+}
+
+for tool in Xvfb xdotool import compare; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (packages xvfb, xdotool, imagemagick)"
+done
+
+# A display of our own: Xvfb picks a free number and writes it to us.
+display_file="$work/display"
+: >"$display_file"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s "$display_file" ]] && break; sleep 0.1; done
+[[ -s "$display_file" ]] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$display_file")"
+
+# A home of its own, so that no remembered dialog state leaks in.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+# Waits (bounded) for a window whose title matches, and prints its id.
+wait_window() {
+  local title=$1 id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1)
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+pause() { sleep "${1:-0.3}"; }
+# There is no window manager: give the window the keyboard focus directly.
+focus() { xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"; pause 0.2; }
+
+"$program" >"$work/editor.log" 2>&1 &
+editor_pid=$!
+main=$(wait_window "Arvenna MapEditor") || fail "the main window did not appear"
+eval "$(xdotool getwindowgeometry --shell "$main")"  # X, Y, WIDTH, HEIGHT
+main_x=$X main_y=$Y
+# The client area (668 x 486) lies below the menu bar.
+client_x=$main_x
+client_y=$((main_y + HEIGHT - 486))
+pause 0.5
+
+# File, New: the size dialog.
+focus "$main"; xdotool key --clearmodifiers ctrl+n
+dialog=$(wait_window "New Map") || fail "the size dialog did not appear"
+focus "$dialog"
+xdotool type --delay 50 "16"; xdotool key Tab; xdotool type --delay 50 "16"; xdotool key Return
+pause 1
+xdotool search --onlyvisible --name "^New Map\$" >/dev/null 2>&1 && fail "the size dialog stayed open"
+
+# The map's cell (x, y) on the screen, at full size: the map surface sits in
+# its container's 2-pixel border at (8, 4) of the client area.
+cell_x() { echo $((client_x + 8 + 2 + 32 * $1 + 16)); }
+cell_y() { echo $((client_y + 4 + 2 + 32 * $1 + 16)); }
+
+import -window root "$work/before.png"
+
+# Brush, 3x3, then a Shift drag with the left button from (3,3) to (6,3),
+# painting the first palette entry (a land terrain).
+focus "$main"; xdotool key --clearmodifiers alt+b; pause; xdotool key 3; pause
+xdotool mousemove "$(cell_x 3)" "$(cell_y 3)"; pause
+xdotool keydown shift; pause 0.2
+xdotool mousedown 1; pause 0.2
+for x in 4 5 6; do xdotool mousemove "$(cell_x "$x")" "$(cell_y 3)"; pause 0.25; done
+xdotool mouseup 1; pause 0.2
+xdotool keyup shift; pause 0.5
+
+import -window root "$work/after.png"
+
+# Village mode (its button lies in the side panel), then Shift+click on land.
+xdotool mousemove $((client_x + 580 + 4 + 36)) $((client_y + 4 + 368 + 14)) click 1
+wait_window "Select a Tribe" >/dev/null || fail "the tribe chooser did not appear"
+focus "$main"
+xdotool mousemove "$(cell_x 4)" "$(cell_y 3)"; pause
+xdotool keydown shift; xdotool click 1; xdotool keyup shift; pause 0.5
+
+# Save As (Shift+F12): type the full path into the file dialog.
+focus "$main"; xdotool key --clearmodifiers shift+F12
+files=$(wait_window "Select Mapfile") || fail "the save dialog did not appear"
+focus "$files"; pause 0.5
+xdotool key ctrl+a; xdotool type --delay 20 "$map"; xdotool key Return
+for _ in $(seq 50); do [[ -f "$map" && -f "${map}p" ]] && break; sleep 0.1; done
+[[ -f "$map" ]] || fail "no map file was written"
+
+# File, Exit: the map is saved, so nothing is asked.
+focus "$main"; xdotool key --clearmodifiers alt+f; pause; xdotool key e
+for _ in $(seq 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$editor_pid" 2>/dev/null && fail "the editor did not end on Exit"
+editor_pid=""
+
+# The map file: header, then ocean (0x19) except the 3x3 land painted along
+# row 3 from column 3 to 6 (columns 2..7, rows 2..4), which is open tundra (0x00).
+size=$(stat -c %s "$map")
+[[ "$size" == 774 ]] || fail "the map file has $size bytes, not 774"
+header=$(od -An -tx1 -N6 "$map" | tr -d ' \n')
+[[ "$header" == "100010000400" ]] || fail "the header is $header"
+expected=""
+for y in $(seq 0 15); do
+  for x in $(seq 0 15); do
+    if (( x >= 2 && x <= 7 && y >= 2 && y <= 4 )); then expected+="00"; else expected+="19"; fi
+  done
+done
+terrain=$(od -An -tx1 -j6 -N256 -v "$map" | tr -d ' \n')
+[[ "$terrain" == "$expected" ]] || fail "the terrain layer differs: $terrain"
+rest=$(od -An -tx1 -j262 -v "$map" | tr -d ' \n' | tr -d 0)
+[[ -z "$rest" ]] || fail "layers 2 and 3 are not zero"
+
+# The village file: the first tribe's section holds the village at (4, 3).
+village_lines=$(tr -d '\r' <"${map}p")
+line_count=$(wc -l <"${map}p")
+[[ "$line_count" == 25 ]] || fail "the village file has $line_count lines, not 25: $village_lines"
+[[ $(printf '%s\n' "$village_lines" | sed -n 2p) == "4,3" ]] || fail "the village is not at 4,3: $village_lines"
+[[ $(printf '%s\n' "$village_lines" | sed -n 3p) == "@STOP" ]] || fail "the first section does not end after one village"
+grep -q $'\r$' "${map}p" || fail "the village file does not end its lines with CR LF"
+
+# The screen changed where land was painted, and not in the ocean beyond.
+region() { echo "64x32+$(( $(cell_x "$1") - 16 ))+$(( $(cell_y "$2") - 16 ))"; }
+painted=$(compare -metric AE -extract "$(region 4 3)" "$work/before.png" "$work/after.png" null: 2>&1)
+untouched=$(compare -metric AE -extract "$(region 10 10)" "$work/before.png" "$work/after.png" null: 2>&1)
+(( ${painted%% *} > 500 )) || fail "the painted cells look the same on the screen ($painted pixels differ)"
+(( ${untouched%% *} == 0 )) || fail "cells far from the stroke changed on the screen ($untouched pixels)"
+
+echo "PASS: whole program"
