@@ -346,12 +346,12 @@ void MainWindow::showState()
         brushSizeActions_[i]->setChecked(state_.brushShape == SquareBrush && state_.brushSize == static_cast<int>(i));
     brushCross_->setChecked(state_.brushShape == CrossBrush);
 
-    if (c.tribeChooserVisible)
+    if (c.tribeChooserVisible && (!chooser_ || chooser_->isHidden()))
         showTribeChooser();
-    else if (chooser_)
+    else if (!c.tribeChooserVisible && chooser_)
         chooser_->hide();
 
-    terrains_->update();
+    terrains_->showMark();
     showViewport();
 }
 

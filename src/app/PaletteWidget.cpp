@@ -18,13 +18,29 @@ PaletteWidget::PaletteWidget(const MainWindowControls& controls, QWidget* parent
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QRect PaletteWidget::markRect() const
+{
+    if (!controls_.terrainMarkVisible)
+        return {};
+    return QRect(controls_.terrainMark, DesignOf(ControlId::TerrainMark).geometry.size());
+}
+
+void PaletteWidget::showMark()
+{
+    const QRect mark = markRect();
+    if (mark == shownMark_)
+        return;
+    update(shownMark_);
+    update(mark);
+    shownMark_ = mark;
+}
+
 void PaletteWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     painter.drawImage(0, 0, controls_.palette);
-    if (controls_.terrainMarkVisible) {
-        const QRect mark(controls_.terrainMark, DesignOf(ControlId::TerrainMark).geometry.size());
+    if (const QRect mark = markRect(); !mark.isEmpty()) {
         const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
         const int w = MarkLineWidth;
         painter.fillRect(QRect(mark.left(), mark.top(), mark.width(), w), colour);

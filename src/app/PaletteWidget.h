@@ -13,6 +13,9 @@ class PaletteWidget : public QWidget {
 public:
     PaletteWidget(const MainWindowControls& controls, QWidget* parent);
 
+    // Repaints the mark's old and new places when it moved or was shown or hidden.
+    void showMark();
+
 signals:
     void pressed(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint position);
 
@@ -21,7 +24,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    QRect markRect() const;
+
     const MainWindowControls& controls_;
+    QRect shownMark_;  // where the mark is painted, empty while hidden
 };
 
 }  // namespace arvenna
