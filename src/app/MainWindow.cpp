@@ -303,11 +303,15 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     // Closing asks about unsaved changes like Exit; a program that is ending
     // has asked already.
-    if (ending_ || AskUnsavedMapQuestion(state_, platform_))
-        event->accept();
-    else
+    if (!ending_ && !AskUnsavedMapQuestion(state_, platform_)) {
         event->ignore();
-    showState();
+        showState();
+        return;
+    }
+    // No window of the program stays open after the main window.
+    if (chooser_)
+        chooser_->close();
+    event->accept();
 }
 
 void MainWindow::applyLayoutAnchors()

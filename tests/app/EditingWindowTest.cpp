@@ -180,5 +180,14 @@ TEST_F(EditingWindow, ChosenTribeSurvivesHidingAndTheCloseBox)
     EXPECT_EQ(state().selectedTerrain, 1) << "the entry chosen before village mode";
 }
 
+TEST_F(EditingWindow, ClosingTheWindowClosesTheTribeChooserToo)
+{
+    QTest::mouseClick(villageButton(), Qt::LeftButton);
+    ASSERT_TRUE(window.tribeChooser()->isVisible());
+    state().dirty = false;  // nothing to ask about
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.tribeChooser()->isVisible());
+}
+
 }  // namespace
 }  // namespace arvenna
