@@ -2,6 +2,7 @@
 
 #include "FileDialog.h"
 #include "NewMapDialog.h"
+#include "core/FileAttributes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -83,11 +84,7 @@ bool QtPlatform::fileExists(const QString& path)
 
 std::optional<bool> QtPlatform::isReadOnly(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return std::nullopt;
-    // Read-only means the owner may not write it, or this user may not.
-    return !info.permission(QFileDevice::WriteOwner) || !info.isWritable();
+    return FileIsReadOnly(path);
 }
 
 void QtPlatform::endProgram(int status)

@@ -1,5 +1,7 @@
 #include "ScriptedPlatform.h"
 
+#include "core/FileAttributes.h"
+
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -56,10 +58,7 @@ std::optional<bool> ScriptedPlatform::isReadOnly(const QString& path)
 {
     if (auto known = readOnlyFiles.find(path); known != readOnlyFiles.end())
         return known->second;
-    const QFileInfo info(path);
-    if (!info.exists())
-        return std::nullopt;
-    return !info.permission(QFileDevice::WriteOwner) || !info.isWritable();
+    return FileIsReadOnly(path);
 }
 
 void ScriptedPlatform::endProgram(int status)
