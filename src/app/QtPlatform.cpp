@@ -89,7 +89,6 @@ std::optional<bool> QtPlatform::isReadOnly(const QString& path)
 
 void QtPlatform::endProgram(int status)
 {
-    endRequested_ = true;
     endStatus_ = status;
     QCoreApplication::exit(status);
 }

@@ -22,13 +22,11 @@ public:
     std::optional<bool> isReadOnly(const QString& path) override;
     void endProgram(int status) override;
 
-    bool endRequested() const { return endRequested_; }
     int endStatus() const { return endStatus_; }
 
 private:
     QWidget* owner_ = nullptr;
     QString lastFolder_;  // the file dialog opens where the last file was chosen
-    bool endRequested_ = false;
     int endStatus_ = 0;
 };
 
