@@ -1,5 +1,6 @@
 #include "AboutBox.h"
 
+#include "InnerFrame.h"
 #include "InputCodes.h"
 #include "view/AboutBoxDesign.h"
 
@@ -38,17 +39,10 @@ void AboutBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), about::Background);
 
-    // Frames are drawn inside their bounds.
-    auto frame = [&painter](const QRect& r, int width, const QColor& colour) {
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), width), colour);
-        painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), colour);
-        painter.fillRect(QRect(r.left(), r.top(), width, r.height()), colour);
-        painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), colour);
-    };
-    frame(layout.border, about::BorderWidth, about::BorderColour);
-    frame(layout.border2, 1, about::Border2Colour);
+    DrawInnerFrame(painter, layout.border, about::BorderWidth, about::BorderColour);
+    DrawInnerFrame(painter, layout.border2, 1, about::Border2Colour);
     painter.fillRect(layout.title, about::TitleFill);
-    frame(layout.title, 1, about::TitleBorder);
+    DrawInnerFrame(painter, layout.title, 1, about::TitleBorder);
 
     painter.setFont(captionFont());
     painter.setPen(Qt::white);

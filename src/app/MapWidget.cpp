@@ -1,5 +1,6 @@
 #include "MapWidget.h"
 
+#include "InnerFrame.h"
 #include "InputCodes.h"
 #include "core/EditorState.h"
 #include "view/CellGeometry.h"
@@ -21,16 +22,6 @@ namespace {
 constexpr std::size_t MostCellsRepaintedOneByOne = 256;
 
 constexpr int CursorFrameWidth = 2;
-
-// The cursor frame: a white outline inside its rectangle.
-void DrawCursorFrame(QPainter& painter, const QRect& frame)
-{
-    const int w = CursorFrameWidth;
-    painter.fillRect(QRect(frame.left(), frame.top(), frame.width(), w), Qt::white);
-    painter.fillRect(QRect(frame.left(), frame.bottom() - w + 1, frame.width(), w), Qt::white);
-    painter.fillRect(QRect(frame.left(), frame.top(), w, frame.height()), Qt::white);
-    painter.fillRect(QRect(frame.right() - w + 1, frame.top(), w, frame.height()), Qt::white);
-}
 
 }  // namespace
 
@@ -93,7 +84,7 @@ void MapWidget::paintEvent(QPaintEvent* event)
             paintCells(painter, area);
     }
     if (!shownFrame_.isEmpty() && event->region().intersects(shownFrame_))
-        DrawCursorFrame(painter, shownFrame_);
+        DrawInnerFrame(painter, shownFrame_, CursorFrameWidth, Qt::white);
 }
 
 void MapWidget::mousePressEvent(QMouseEvent* event)

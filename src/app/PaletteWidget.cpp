@@ -1,5 +1,6 @@
 #include "PaletteWidget.h"
 
+#include "InnerFrame.h"
 #include "core/EditorState.h"
 #include "core/MainWindowDesign.h"
 
@@ -42,11 +43,7 @@ void PaletteWidget::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, controls_.palette);
     if (const QRect mark = markRect(); !mark.isEmpty()) {
         const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
-        const int w = MarkLineWidth;
-        painter.fillRect(QRect(mark.left(), mark.top(), mark.width(), w), colour);
-        painter.fillRect(QRect(mark.left(), mark.bottom() - w + 1, mark.width(), w), colour);
-        painter.fillRect(QRect(mark.left(), mark.top(), w, mark.height()), colour);
-        painter.fillRect(QRect(mark.right() - w + 1, mark.top(), w, mark.height()), colour);
+        DrawInnerFrame(painter, mark, MarkLineWidth, colour);
     }
 }
 
