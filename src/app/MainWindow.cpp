@@ -32,18 +32,13 @@ namespace arvenna {
 
 namespace {
 
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 constexpr int BlinkIntervalMs = 250;
 
 }  // namespace
 
 MainWindow::MainWindow(Platform& platform, QWidget* parent) : QMainWindow(parent), platform_(platform)
 {
-    setWindowTitle(Text(MainWindowCaption));
+    setWindowTitle(DesignText(MainWindowCaption));
     buildControls();
     buildMenus();
     connectEditing();
@@ -75,7 +70,7 @@ void MainWindow::buildControls()
         case ControlId::Label1:
         case ControlId::Label2:
         case ControlId::Label3: {
-            auto* label = new QLabel(Text(design.caption), parent);
+            auto* label = new QLabel(DesignText(design.caption), parent);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setWordWrap(design.id == ControlId::Label3);
             const auto index = std::find(StatusLabels.begin(), StatusLabels.end(), design.id) - StatusLabels.begin();
@@ -88,7 +83,7 @@ void MainWindow::buildControls()
             widget = terrains_;
             break;
         case ControlId::CmdIndian:
-            cmdIndian_ = new QPushButton(Text(design.caption), parent);
+            cmdIndian_ = new QPushButton(DesignText(design.caption), parent);
             cmdIndian_->setCheckable(true);
             widget = cmdIndian_;
             break;
@@ -286,7 +281,7 @@ std::vector<ControlPlacement> MainWindow::controlPlacements() const
         // Captured when the window is loaded, at its designed size.
         const QSize container = design.container == ControlId::Window ? MainWindowClientSize
                                                                       : controls_.at(design.container)->size();
-        placements.push_back({design.id, Text(design.tag), controls_.at(design.id)->geometry(), container});
+        placements.push_back({design.id, DesignText(design.tag), controls_.at(design.id)->geometry(), container});
     }
     return placements;
 }

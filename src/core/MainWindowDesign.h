@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <array>
 #include <string_view>
@@ -55,6 +56,12 @@ constexpr std::array<ControlDesign, 13> MainWindowDesign = {{
     {ControlId::HScroll1, ControlId::MapContainer, QRect(0, 460, 537, 17), "HRESIZE;VMOVE;", ""},
     {ControlId::VScroll1, ControlId::MapContainer, QRect(540, 0, 17, 457), "VRESIZE;HMOVE;", ""},
 }};
+
+// A caption or tag of the design as the controls hold it.
+inline QString DesignText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 constexpr const ControlDesign& DesignOf(ControlId id)
 {

@@ -42,8 +42,7 @@ bool RunStartup(EditorState& state, Platform& platform, const QString& programFo
     state.brushSize = 0;
     state.appPath = QDir::fromNativeSeparators(programFolder);
     for (size_t i = 0; i < StatusLabels.size(); ++i) {
-        const std::string_view caption = DesignOf(StatusLabels[i]).caption;
-        state.controls.labelTags[i] = QString::fromUtf8(caption.data(), caption.size());
+        state.controls.labelTags[i] = DesignText(DesignOf(StatusLabels[i]).caption);
         state.controls.labelCaptions[i] = state.controls.labelTags[i];
     }
     state.appPath = WithTrailingSeparator(state.appPath);

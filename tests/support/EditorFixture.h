@@ -38,10 +38,8 @@ constexpr Tile PlainsTile{.terrain = 2, .kind = OpenLand};
 inline EditorState NamedEditor()
 {
     EditorState state;
-    for (size_t i = 0; i < StatusLabels.size(); ++i) {
-        const std::string_view caption = DesignOf(StatusLabels[i]).caption;
-        state.controls.labelTags[i] = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
-    }
+    for (size_t i = 0; i < StatusLabels.size(); ++i)
+        state.controls.labelTags[i] = DesignText(DesignOf(StatusLabels[i]).caption);
     for (int i = 0; i < PaletteEntryCount; ++i)
         state.catalog.terrainNames[i] = QStringLiteral("T%1").arg(i);
     for (int i = 0; i < LandTerrainCount; ++i)

@@ -5,11 +5,6 @@
 namespace arvenna {
 namespace {
 
-QString Tag(std::string_view tag)
-{
-    return QString::fromUtf8(tag.data(), static_cast<qsizetype>(tag.size()));
-}
-
 // The main window as designed, captured the way start-up does.
 class DesignedWindow : public ::testing::Test {
 protected:
@@ -20,7 +15,7 @@ protected:
             geometries[c.id] = c.geometry;
             const QSize container =
                 c.container == ControlId::Window ? MainWindowClientSize : geometries.at(c.container).size();
-            placements.push_back({c.id, Tag(c.tag), c.geometry, container});
+            placements.push_back({c.id, DesignText(c.tag), c.geometry, container});
         }
         anchors = CaptureLayoutAnchors(placements);
     }
