@@ -23,6 +23,16 @@ Image mottled(std::span<const Rgb> shades, std::uint32_t seed, double contrast =
     return image;
 }
 
+// Paints the spots where the texture of `seed` rises above `threshold`:
+// irregular patches that wrap around like the ground itself.
+void patches(Image& image, std::uint32_t seed, double threshold, Rgb colour)
+{
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            if (texture(x, y, seed) > threshold)
+                image.plot(x, y, colour);
+}
+
 // Calls fn(x, y, r) once per cell of a grid x grid lattice at a jittered spot
 // inside the cell: evenly spread details without clumps, and periodic.
 template <class Fn>
@@ -43,10 +53,7 @@ Image tundra()
     Image image = mottled(shades, 11);
     WrappedImage canvas(image);
     // Lingering snow in the hollows.
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x)
-            if (texture(x, y, 17) > 0.74)
-                canvas.plot(x, y, hex(0xCDD6CB));
+    patches(image, 17, 0.74, hex(0xCDD6CB));
     // Stones with a lit top and a shadow.
     scatter(3, 23, [&](int x, int y, double r) {
         if (r < 0.35)
@@ -143,10 +150,7 @@ Image savannah()
     Image image = mottled(shades, 71);
     WrappedImage canvas(image);
     // Bare red earth.
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x)
-            if (texture(x, y, 73) > 0.72)
-                canvas.plot(x, y, hex(0xB8784A));
+    patches(image, 73, 0.72, hex(0xB8784A));
     // Dry grass tufts.
     scatter(4, 79, [&](int x, int y, double) {
         canvas.plot(x, y, hex(0x8E7E3C));
