@@ -101,10 +101,10 @@ struct EditorWindow {
         if (!window.start(ProgramFolder))
             std::abort();
         EditorState& state = window.state();
-        state.grid = MakeMap(kind);
+        state.document.replaceMap(MakeMap(kind), {}, {}, false, false);
         SetEditingEnabled(state, true);
         SizeMapSurface(state);
-        DrawAllTiles(state);
+        DrawAllTiles(state.view);
         if (size.isValid())
             window.resize(size);
         window.showState();
@@ -209,14 +209,16 @@ void DrawTileWithRepaint(benchmark::State& state)
     EditorState& editorState = editor.window.state();
     const int x = 5;
     const int y = 4;
-    const QRect cell = CellRect(x, y, editorState.tileSize);
+    const QRect cell = CellRect(x, y, editorState.view.tileSize);
     PaintCounter counter;
     editor.map()->installEventFilter(&counter);
     for (auto _ : state) {
-        Tile& t = editorState.grid.at(x, y);
+        // Outside an edit, so that the history does not grow with the loop.
+        Tile t = editorState.document.grid().at(x, y);
         t.kind = t.kind == ForestedLand ? OpenLand : ForestedLand;
-        DrawTile(editorState, x, y);
-        editor.map()->repaintRedraws(editorState.controls.redraws);
+        editorState.document.setCellLook(x, y, t);
+        DrawTile(editorState.view, x, y);
+        editor.map()->repaintRedraws(editorState.view.redraws);
         editor.map()->repaint(cell);
     }
     state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);

@@ -3,7 +3,6 @@
 #include "MapFileFormat.h"
 #include "VillageFileFormat.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -12,19 +11,6 @@
 namespace arvenna {
 
 namespace {
-
-void ReportFileError(Platform& platform, const QString& title, const QString& text, const QString& path,
-                     const QString& reason)
-{
-    platform.showMessage(text.arg(QDir::toNativeSeparators(path), reason), title, MessageButtons::Ok,
-                         MessageIcon::Error);
-}
-
-void ReportUnreadableMap(Platform& platform, const QString& path, const QString& reason)
-{
-    ReportFileError(platform, QStringLiteral("The map could not be opened"),
-                    QStringLiteral("The file %1 could not be opened as a map.\r\n%2"), path, reason);
-}
 
 QString DescribeProblem(MapFileProblem problem)
 {
@@ -63,85 +49,59 @@ QByteArray ReadMapBytes(QFile& file)
     return bytes;
 }
 
-const QString QuestionTitle = QStringLiteral("Question");
-const QString RandomVillagesPrompt =
-    QStringLiteral("You have not placed any villages. Do you want to have random located villages?");
-
-bool SaveVillageFile(const EditorState& state, Platform& platform, const QString& mapPath)
-{
-    // Without villages the game may place them at random: then no village
-    // file is written, and one already beside the map stays as it is.
-    if (state.villages.empty()
-        && platform.showMessage(RandomVillagesPrompt, QuestionTitle, MessageButtons::YesNo, MessageIcon::None)
-               == MessageReply::Yes)
-        return true;
-
-    const QString path = VillageFilePath(mapPath);
-    QString error;
-    if (WriteWholeFile(path, EncodeVillageFile(state.villages, state.catalog), error))
-        return true;
-    ReportFileError(platform, QStringLiteral("The villages could not be saved"),
-                    QStringLiteral("The village file %1 could not be written.\r\n%2"), path, error);
-    return false;
-}
-
 }  // namespace
 
-bool ReadMapFile(EditorState& state, Platform& platform, const QString& path)
+LoadedMap ReadMapFile(const QString& path)
 {
+    LoadedMap map;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ReportUnreadableMap(platform, path, file.errorString());
-        return false;
+        map.problems.push_back({FileProblem::Kind::MapUnreadable, path, file.errorString()});
+        return map;
     }
     DecodedMap decoded = DecodeMapFile(ReadMapBytes(file));
     if (!decoded.ok()) {
-        ReportUnreadableMap(platform, path, DescribeProblem(decoded.problem));
-        return false;
+        map.problems.push_back({FileProblem::Kind::MapNotAMap, path, DescribeProblem(decoded.problem)});
+        return map;
     }
-    state.grid = std::move(decoded.grid);
-    return true;
+    map.grid = std::move(decoded.grid);
+    return map;
 }
 
-void ReadVillageFile(EditorState& state, Platform& platform)
+void ReadVillageFile(LoadedMap& map, const QString& mapPath, const TerrainCatalog& catalog)
 {
-    state.villages.clear();
-    const QString path = VillageFilePath(state.filePath);
+    map.villages.clear();
+    const QString path = VillageFilePath(mapPath);
     QFile file(path);
     if (!file.exists())
         return;
     if (!file.open(QIODevice::ReadOnly)) {
-        ReportFileError(platform, QStringLiteral("The villages could not be read"),
-                        QStringLiteral("The village file %1 could not be read.\r\n%2"), path, file.errorString());
+        map.problems.push_back({FileProblem::Kind::VillagesUnreadable, path, file.errorString()});
         return;
     }
-    state.villages = DecodeVillageFile(file.readAll(), state.catalog);
-    for (int position = 0; position < static_cast<int>(state.villages.size()); ++position) {
-        const Village& village = state.villages[position];
-        if (!state.grid.contains(village.x, village.y))
-            continue;
-        Tile& cell = state.grid.at(village.x, village.y);
-        cell.tribe = village.tribe;
-        cell.villageIndex = position;
-    }
+    map.villages = DecodeVillageFile(file.readAll(), catalog);
 }
 
-bool SaveMapFiles(EditorState& state, Platform& platform, const QString& path)
+LoadedMap LoadMapFiles(const QString& path, const TerrainCatalog& catalog)
+{
+    LoadedMap map = ReadMapFile(path);
+    if (map.grid)
+        ReadVillageFile(map, path, catalog);
+    return map;
+}
+
+std::optional<FileProblem> WriteMapFiles(const QString& path, const MapGrid& grid, const VillageList* villages,
+                                         const TerrainCatalog& catalog)
 {
     QString error;
-    if (!WriteWholeFile(path, EncodeMapFile(state.grid), error)) {
-        ReportFileError(platform, QStringLiteral("The map could not be saved"),
-                        QStringLiteral("The file %1 could not be written.\r\n%2"), path, error);
-        return false;
-    }
-    state.filePath = path;
-    state.dirty = false;
-    // The villages are part of the work: while they are not saved, neither is the map.
-    if (!SaveVillageFile(state, platform, path)) {
-        state.dirty = true;
-        return false;
-    }
-    return true;
+    if (!WriteWholeFile(path, EncodeMapFile(grid), error))
+        return FileProblem{FileProblem::Kind::MapNotWritten, path, error};
+    if (!villages)
+        return std::nullopt;
+    const QString villagePath = VillageFilePath(path);
+    if (!WriteWholeFile(villagePath, EncodeVillageFile(*villages, catalog), error))
+        return FileProblem{FileProblem::Kind::VillagesNotWritten, villagePath, error};
+    return std::nullopt;
 }
 
 }  // namespace arvenna
