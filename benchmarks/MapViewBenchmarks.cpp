@@ -201,6 +201,25 @@ BENCHMARK(FullView)
     ->ArgsProduct({{AllOcean, Full, Random}, {1, 2, 3, 4}})
     ->Unit(benchmark::kMillisecond);
 
+// The first frame of a zoom level: the pictures are reduced to the level's
+// cell sizes (four at a third of full size), then a full HD view of the
+// random map is composed and drawn.
+void FirstFrameAtZoom(benchmark::State& state)
+{
+    const MapGrid& grid = MapOf(Random);
+    const double tileSize = FullTileSize / static_cast<double>(state.range(0));
+    const Pictures& pictures = LoadedPictures();
+    const int middle = CellEdge(MapSide, tileSize) / 2;
+    const QRect area(QPoint(middle - ViewSize.width() / 2, middle - ViewSize.height() / 2), ViewSize);
+    QImage target(ViewSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        MapRenderer renderer(pictures.sets, pictures.catalog.tribes);
+        renderer.render(grid, tileSize, area, target, 0);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(FirstFrameAtZoom)->ArgName("zoom")->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+
 // One DrawTile with its repaint on the real map surface: the cell changes,
 // is marked and is painted at once.
 void DrawTileWithRepaint(benchmark::State& state)
