@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -271,6 +272,63 @@ TEST(ProgramPicturesAtQuarterSize, KeepEveryOverlayBlackUnderItsMask)
                     ASSERT_EQ(picture->pixel(x, y), Black);
                 }
             }
+        }
+    }
+}
+
+// CIE 1976 L*a*b* of an sRGB colour (D65 white), where distance follows
+// perceived difference far better than in RGB.
+std::array<double, 3> Lab(double red, double green, double blue)
+{
+    auto linear = [](double c) {
+        c /= 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double r = linear(red), g = linear(green), b = linear(blue);
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+// The mean colour of the pixels a village covers.
+std::array<double, 3> MeanLab(const QImage& mask, const QImage& picture)
+{
+    double red = 0, green = 0, blue = 0;
+    int count = 0;
+    for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x) {
+            if (!Covers(mask, x, y))
+                continue;
+            const QRgb c = picture.pixel(x, y);
+            red += qRed(c);
+            green += qGreen(c);
+            blue += qBlue(c);
+            ++count;
+        }
+    }
+    return count ? Lab(red / count, green / count, blue / count) : Lab(0, 0, 0);
+}
+
+TEST(ProgramPicturesAtQuarterSize, TellTribesApartByColour)
+{
+    // A colour difference (CIE76) of about 2.3 is just noticeable between
+    // two large patches side by side, and about 10 is seen at a glance there.
+    // Villages are a few pixels on a busy map, seen apart and mixed with
+    // their rims and doors, so they must differ twice that: 20 is the step
+    // between neighbouring colour families such as red and orange, or teal
+    // and grey.
+    constexpr double ClearDifference = 20.0;
+    const ProgramPictures& program = Program();
+    ASSERT_TRUE(program.loaded);
+    std::array<std::array<double, 3>, TribeCount + 1> means{};
+    for (int tribe = 1; tribe <= TribeCount; ++tribe)
+        means[tribe] = MeanLab(program.quarter.tribePatterns[tribe], program.quarter.tribePictures[tribe]);
+    for (int a = 1; a <= TribeCount; ++a) {
+        for (int b = a + 1; b <= TribeCount; ++b) {
+            const double difference = std::hypot(means[a][0] - means[b][0], means[a][1] - means[b][1], means[a][2] - means[b][2]);
+            EXPECT_GT(difference, ClearDifference) << "tribes " << a << " and " << b;
         }
     }
 }
