@@ -6,6 +6,7 @@
 #include "core/Startup.h"
 #include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
+#include "view/ScaledPictures.h"
 #include "view/TileRedraw.h"
 #include "view/Viewport.h"
 
@@ -15,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -219,6 +221,27 @@ void FirstFrameAtZoom(benchmark::State& state)
     }
 }
 BENCHMARK(FirstFrameAtZoom)->ArgName("zoom")->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+
+// Only the reduction of every picture to the cell sizes of a zoom level.
+void ReducePicturesForZoom(benchmark::State& state)
+{
+    const double tileSize = FullTileSize / static_cast<double>(state.range(0));
+    const Pictures& pictures = LoadedPictures();
+    std::vector<QSize> sizes;
+    for (int a : {0, 1}) {
+        for (int b : {0, 1}) {
+            const QSize size = CellRect(a, b, tileSize).size();
+            if (std::find(sizes.begin(), sizes.end(), size) == sizes.end())
+                sizes.push_back(size);
+        }
+    }
+    for (auto _ : state) {
+        for (QSize size : sizes)
+            benchmark::DoNotOptimize(ScalePictures(pictures.sets, pictures.catalog.tribes, size));
+    }
+    state.counters["sizes"] = static_cast<double>(sizes.size());
+}
+BENCHMARK(ReducePicturesForZoom)->ArgName("zoom")->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
 // One DrawTile with its repaint on the real map surface: the cell changes,
 // is marked and is painted at once.
