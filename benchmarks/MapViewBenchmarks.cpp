@@ -6,6 +6,7 @@
 #include "core/Startup.h"
 #include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
+#include "view/ScaledPictures.h"
 #include "view/TileRedraw.h"
 #include "view/Viewport.h"
 
@@ -15,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -200,6 +202,46 @@ BENCHMARK(FullView)
     ->ArgNames({"map", "zoom"})
     ->ArgsProduct({{AllOcean, Full, Random}, {1, 2, 3, 4}})
     ->Unit(benchmark::kMillisecond);
+
+// The first frame of a zoom level: the pictures are reduced to the level's
+// cell sizes (four at a third of full size), then a full HD view of the
+// random map is composed and drawn.
+void FirstFrameAtZoom(benchmark::State& state)
+{
+    const MapGrid& grid = MapOf(Random);
+    const double tileSize = FullTileSize / static_cast<double>(state.range(0));
+    const Pictures& pictures = LoadedPictures();
+    const int middle = CellEdge(MapSide, tileSize) / 2;
+    const QRect area(QPoint(middle - ViewSize.width() / 2, middle - ViewSize.height() / 2), ViewSize);
+    QImage target(ViewSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        MapRenderer renderer(pictures.sets, pictures.catalog.tribes);
+        renderer.render(grid, tileSize, area, target, 0);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(FirstFrameAtZoom)->ArgName("zoom")->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+
+// Only the reduction of every picture to the cell sizes of a zoom level.
+void ReducePicturesForZoom(benchmark::State& state)
+{
+    const double tileSize = FullTileSize / static_cast<double>(state.range(0));
+    const Pictures& pictures = LoadedPictures();
+    std::vector<QSize> sizes;
+    for (int a : {0, 1}) {
+        for (int b : {0, 1}) {
+            const QSize size = CellRect(a, b, tileSize).size();
+            if (std::find(sizes.begin(), sizes.end(), size) == sizes.end())
+                sizes.push_back(size);
+        }
+    }
+    for (auto _ : state) {
+        for (QSize size : sizes)
+            benchmark::DoNotOptimize(ScalePictures(pictures.sets, pictures.catalog.tribes, size));
+    }
+    state.counters["sizes"] = static_cast<double>(sizes.size());
+}
+BENCHMARK(ReducePicturesForZoom)->ArgName("zoom")->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
 // One DrawTile with its repaint on the real map surface: the cell changes,
 // is marked and is painted at once.
