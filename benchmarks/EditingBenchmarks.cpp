@@ -5,6 +5,7 @@
 #include "core/Startup.h"
 #include "editing/Brush.h"
 #include "editing/EditorInput.h"
+#include "editing/History.h"
 #include "editing/MapMouse.h"
 #include "view/TileRedraw.h"
 #include "view/Viewport.h"
@@ -14,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 
 namespace arvenna {
@@ -22,9 +24,10 @@ namespace {
 constexpr int LargeMapSide = 1000;
 constexpr Tile Plains{.terrain = 2};
 constexpr int Grassland = 4;
+constexpr int Desert = 1;
 
 // Successive cells of a drag along the diagonal of the visible part; the
-// entry alternates, so that every move really changes the cells under it.
+// land changes with every pass, so that every move really changes cells.
 struct DragStep {
     QPointF position;
     int entry;
@@ -33,7 +36,7 @@ struct DragStep {
 DragStep NthDragStep(int n, double tileSize)
 {
     const double cell = 2 + n % 12 + 0.5;
-    return {QPointF(cell * tileSize, cell * tileSize), n % 2 ? ForestEntry : Grassland};
+    return {QPointF(cell * tileSize, cell * tileSize), (n / 12) % 2 ? Desert : Grassland};
 }
 
 // Counts the paints of the map surface, to show that each move repaints.
@@ -100,6 +103,61 @@ void ShiftDragMoveLogic(benchmark::State& bench)
     }
 }
 BENCHMARK(ShiftDragMoveLogic)->Unit(benchmark::kMicrosecond);
+
+// A map with one step in its history: a stroke of the 5x5 brush over 200
+// move events, or an edit of every cell.
+EditorState MapWithOneStep(bool everyCell)
+{
+    EditorState state;
+    state.document.replaceMap(MapGrid(LargeMapSide, LargeMapSide, Plains), {}, {}, false, false);
+    state.mapOpen = true;
+    ChooseBrushSize(state, 2);
+    QtPlatform platform;
+    if (everyCell) {
+        state.document.beginEdit(EditKind::Paint);
+        for (int y = 0; y < LargeMapSide; ++y) {
+            for (int x = 0; x < LargeMapSide; ++x)
+                state.document.setCellLook(x, y, Tile{.terrain = Grassland});
+        }
+        state.document.endEdit();
+    } else {
+        state.tools.selectedTerrain = Grassland;
+        MapMousePress(state, platform, LeftButtonBit, ShiftBit, QPointF(40, 40));
+        for (int n = 0; n < 200; ++n)  // a winding path across 200 cells
+            MapMouseMove(state, platform, LeftButtonBit, ShiftBit, QPointF(40 + n * 32, 40 + (n % 40) * 32));
+        MapMouseRelease(state, QPointF(40, 40));
+    }
+    state.document.takeChanges();
+    state.view.redraws.clear();
+    return state;
+}
+
+// Undo (or redo) of the one step, with the redraw requests and the labels;
+// the step the other way is not timed.
+void TakeStepBackAndForth(benchmark::State& bench, bool everyCell, bool timeUndo)
+{
+    EditorState state = MapWithOneStep(everyCell);
+    for (auto _ : bench) {
+        const auto start = std::chrono::steady_clock::now();
+        UndoStep(state);
+        const auto undone = std::chrono::steady_clock::now();
+        RedoStep(state);
+        const auto redone = std::chrono::steady_clock::now();
+        bench.SetIterationTime(std::chrono::duration<double>(timeUndo ? undone - start : redone - undone).count());
+        state.view.redraws.clear();
+    }
+    const auto bytes = double(state.document.historyBytes());
+    bench.counters["history_bytes"] = bytes;
+    if (everyCell)
+        bench.counters["bytes_per_changed_cell"] = bytes / (double(LargeMapSide) * LargeMapSide);
+}
+
+void UndoStroke(benchmark::State& bench) { TakeStepBackAndForth(bench, false, true); }
+void RedoStroke(benchmark::State& bench) { TakeStepBackAndForth(bench, false, false); }
+void UndoEveryCell(benchmark::State& bench) { TakeStepBackAndForth(bench, true, true); }
+BENCHMARK(UndoStroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(RedoStroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(UndoEveryCell)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace arvenna

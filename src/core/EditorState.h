@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace arvenna {
@@ -87,6 +88,9 @@ struct ToolSettings {
     int brushShape = SquareBrush;
     int selectedTerrain = 0;  // palette entry 0..15, or 16 in village mode
     int currentTribe = 1;     // the tribe chooser's selection, 1..8
+    // The cell the brush last painted in the stroke under way, so that a
+    // fast drag paints the cells in between; none between strokes.
+    std::optional<QPoint> strokeCell;
 };
 
 // How the map is shown: zoom, the cursor cell and its frame, and the cells

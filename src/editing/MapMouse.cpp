@@ -1,6 +1,7 @@
 #include "MapMouse.h"
 
 #include "Brush.h"
+#include "CellLine.h"
 #include "CursorFrame.h"
 #include "EditorInput.h"
 #include "PaintRules.h"
@@ -40,7 +41,7 @@ void ActOnVillage(EditorState& state, Platform& platform, BrushAction action)
         state.document.removeVillage(state.view.cursorX, state.view.cursorY);
 }
 
-void Stroke(MapDocument& document, const ToolSettings& tools, QPoint centre, BrushAction action)
+void StampBrush(MapDocument& document, const ToolSettings& tools, QPoint centre, BrushAction action)
 {
     const int entry = tools.selectedTerrain;
     for (const QPoint offset : BrushCoverage(tools.brushShape, tools.brushSize)) {
@@ -58,6 +59,19 @@ void Stroke(MapDocument& document, const ToolSettings& tools, QPoint centre, Bru
         if (painted.tribe != 0 && !CanHoldVillage(painted))
             document.removeVillage(x, y);
     }
+}
+
+// The brush at the cell of this move event, and, when the mouse skipped
+// cells since the last one, at every cell of the straight line in between.
+void Stroke(MapDocument& document, ToolSettings& tools, QPoint cell, BrushAction action)
+{
+    const QPoint from = tools.strokeCell.value_or(cell);
+    std::vector<QPoint> line = CellLine(from, cell);
+    if (tools.strokeCell && line.size() > 1)
+        line.erase(line.begin());  // painted by the move before
+    for (const QPoint centre : line)
+        StampBrush(document, tools, centre, action);
+    tools.strokeCell = cell;
 }
 
 }  // namespace
@@ -79,14 +93,17 @@ void MapMousePress(EditorState& state, Platform& platform, int button, int shift
     const BrushAction action = BrushActionOf(button, shift);
     if (action != BrushAction::None && !state.document.empty())
         state.document.beginEdit(EditKindOf(action, state.tools.selectedTerrain));
+    state.tools.strokeCell.reset();
     MapMouseMove(state, platform, button, shift, position);
 }
 
 void MapMouseMove(EditorState& state, Platform& platform, int buttons, int shift, QPointF position)
 {
     const BrushAction action = BrushActionOf(buttons, shift);
-    if (action == BrushAction::None || state.document.empty())
+    if (action == BrushAction::None || state.document.empty()) {
+        state.tools.strokeCell.reset();  // the stroke is broken off
         return;
+    }
     if (!PassesReadOnlyTest(state.document, platform, action))
         return;
     // A drag whose press the map did not see still makes a step of its own.
@@ -109,6 +126,7 @@ void MapMouseRelease(EditorState& state, QPointF position)
     if (state.document.empty())
         return;
     state.document.endEdit();
+    state.tools.strokeCell.reset();
     const QPoint cell = CellAt(state, position);
     state.view.cursorX = cell.x();
     state.view.cursorY = cell.y();

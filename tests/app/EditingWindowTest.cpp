@@ -71,6 +71,36 @@ TEST_F(EditingWindow, ShiftDragPaintsUnderEveryMoveAndTheReleaseShowsTheCell)
     EXPECT_TRUE(platform.messages.empty());
 }
 
+TEST_F(EditingWindow, CtrlZUndoesTheStrokeAndCtrlYRedoesIt)
+{
+    QAction* undo = window.undoAction();
+    QAction* redo = window.redoAction();
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), "&Undo");
+    state().tools.selectedTerrain = 6;
+    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(2, 3));
+    dragTo(cellCentre(3, 3), Qt::LeftButton, Qt::ShiftModifier);
+    QTest::mouseRelease(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(3, 3));
+    EXPECT_EQ(undo->text(), "&Undo Paint");
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(testing::ChangedCells(state(), PlainsTile).empty());
+    EXPECT_FALSE(state().document.dirty());
+    EXPECT_EQ(redo->text(), "&Redo Paint");
+    EXPECT_FALSE(undo->isEnabled());
+
+    QTest::keyClick(&window, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(testing::ChangedCells(state(), PlainsTile).size(), 2u);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(testing::ChangedCells(state(), PlainsTile).size(), 2u) << "Ctrl+Shift+Z redoes too";
+    EXPECT_TRUE(state().document.dirty());
+}
+
 TEST_F(EditingWindow, ShiftWithCtrlOrWithoutShiftDoesNotPaint)
 {
     state().tools.selectedTerrain = OceanEntry;

@@ -1,11 +1,17 @@
 #include "editing/MapMouse.h"
 
 #include "editing/Brush.h"
+#include "editing/CellLine.h"
 #include "editing/EditorInput.h"
 #include "support/EditorFixture.h"
 #include "support/ScriptedPlatform.h"
 
+#include <QUndoStack>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace arvenna {
 namespace {
@@ -231,6 +237,76 @@ TEST_F(MapStroke, LandOverAVillageKeepsIt)
     paint(3, 3);
     EXPECT_EQ(state.document.grid().at(3, 3).tribe, 4);
     EXPECT_EQ(state.document.villages().size(), 1u);
+}
+
+TEST(CellLine, StepsToANeighbourEachTimeAndEndsOnTheTarget)
+{
+    EXPECT_EQ(CellLine({2, 2}, {6, 4}),
+              (std::vector<QPoint>{{2, 2}, {3, 3}, {4, 3}, {5, 4}, {6, 4}}));
+    for (const QPoint to : {QPoint(9, 4), QPoint(4, 9), QPoint(-3, 2), QPoint(2, -7), QPoint(-5, -5), QPoint(2, 2)}) {
+        const std::vector<QPoint> line = CellLine({2, 2}, to);
+        const QPoint span = to - QPoint(2, 2);
+        ASSERT_EQ(line.size(), std::size_t(std::max(std::abs(span.x()), std::abs(span.y())) + 1));
+        EXPECT_EQ(line.front(), QPoint(2, 2));
+        EXPECT_EQ(line.back(), to);
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            const QPoint step = line[i] - line[i - 1];
+            EXPECT_LE(std::max(std::abs(step.x()), std::abs(step.y())), 1);
+        }
+    }
+}
+
+// A drag whose move events skip cells paints every cell of the line between
+// them with the brush, and draws them again with their neighbours.
+TEST_F(MapStroke, AFastMovePaintsTheWholeLineBetweenTwoEvents)
+{
+    struct Brush {
+        int shape;
+        int size;
+    };
+    const QPoint from(2, 2);
+    for (const QPoint to : {QPoint(9, 4), QPoint(4, 8), QPoint(9, 2), QPoint(2, 8), QPoint(0, 0)}) {
+        for (const Brush brush : {Brush{SquareBrush, 0}, Brush{SquareBrush, 1}, Brush{CrossBrush, 0}}) {
+            state = OpenMap(12, 10);
+            brush.shape == CrossBrush ? ChooseCrossBrush(state) : ChooseBrushSize(state, brush.size);
+            state.tools.selectedTerrain = ForestEntry;
+            MapMousePress(state, platform, LeftButtonBit, ShiftBit, CellCentre(state, from.x(), from.y()));
+            state.view.redraws.clear();
+            paint(to.x(), to.y());
+
+            Cells expected;
+            for (const QPoint centre : CellLine(from, to)) {
+                for (const QPoint offset : BrushCoverage(brush.shape, brush.size)) {
+                    if (state.document.grid().contains(centre.x() + offset.x(), centre.y() + offset.y()))
+                        expected.emplace(centre.x() + offset.x(), centre.y() + offset.y());
+                }
+            }
+            const Cells changed = ChangedCells(state, PlainsTile);
+            EXPECT_EQ(changed, expected) << to.x() << "," << to.y() << " brush " << brush.shape << brush.size;
+            // The press drew its own cells already; the move draws the rest.
+            Cells pressed;
+            for (const QPoint offset : BrushCoverage(brush.shape, brush.size)) {
+                if (state.document.grid().contains(from.x() + offset.x(), from.y() + offset.y()))
+                    pressed.emplace(from.x() + offset.x(), from.y() + offset.y());
+            }
+            Cells moved;
+            std::set_difference(changed.begin(), changed.end(), pressed.begin(), pressed.end(),
+                                std::inserter(moved, moved.end()));
+            EXPECT_EQ(RedrawnCells(state), WithNeighbours(state, moved)) << to.x() << "," << to.y();
+            EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), to);
+            MapMouseRelease(state, CellCentre(state, to.x(), to.y()));
+            EXPECT_EQ(state.document.undoStack().count(), 1);
+        }
+    }
+}
+
+TEST_F(MapStroke, AMoveThatDoesNotPaintBreaksTheLine)
+{
+    state.tools.selectedTerrain = ForestEntry;
+    MapMousePress(state, platform, LeftButtonBit, ShiftBit, CellCentre(state, 1, 1));
+    MapMouseMove(state, platform, LeftButtonBit, 0, CellCentre(state, 5, 1));  // Shift let go
+    paint(9, 1);
+    EXPECT_EQ(ChangedCells(state, PlainsTile), (Cells{{1, 1}, {9, 1}}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "support/ScriptedPlatform.h"
 
 #include <QDir>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -247,6 +248,32 @@ TEST_F(FileCommandsTest, OpenReadsTheMapAndItsVillagesAndShowsThem)
     RunOpen(state, platform);
     EXPECT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(state.document.filePath(), folder.path("m.mp"));
+}
+
+TEST_F(FileCommandsTest, NewAndOpenEmptyTheHistoryAndSaveKeepsIt)
+{
+    const auto paintOneCell = [this] {
+        state.document.beginEdit(EditKind::Paint);
+        state.document.setCellLook(1, 1, testing::PlainsTile);
+        state.document.endEdit();
+    };
+    newMap("16", "16");
+    paintOneCell();
+    platform.fileDialogReplies = {Chosen(folder.path("kept.mp"))};
+    platform.messageReplies = {MessageReply::No};  // no random villages
+    ASSERT_TRUE(RunSave(state, platform));
+    EXPECT_EQ(state.document.undoStack().count(), 1);
+    EXPECT_FALSE(state.document.dirty());
+
+    newMap("20", "20");
+    EXPECT_EQ(state.document.undoStack().count(), 0);
+    paintOneCell();
+    platform.messageReplies = {MessageReply::No};  // discard the changes
+    platform.fileDialogReplies = {Chosen(folder.path("kept.mp"))};
+    RunOpen(state, platform);
+    EXPECT_EQ(state.document.width(), 16);
+    EXPECT_EQ(state.document.undoStack().count(), 0);
+    EXPECT_FALSE(state.document.dirty());
 }
 
 TEST_F(FileCommandsTest, YesSavesTheMapBeforeOpeningAnother)

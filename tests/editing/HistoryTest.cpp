@@ -1,0 +1,190 @@
+#include "editing/History.h"
+
+#include "editing/Brush.h"
+#include "editing/EditorInput.h"
+#include "editing/MapMouse.h"
+#include "editing/Villages.h"
+#include "files/MapFileFormat.h"
+#include "files/VillageFileFormat.h"
+#include "support/EditorFixture.h"
+#include "support/ScriptedPlatform.h"
+
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace arvenna {
+namespace {
+
+using testing::OpenMap;
+
+// The map as its two files would hold it.
+struct SavedBytes {
+    QByteArray map;
+    QByteArray villages;
+    friend bool operator==(const SavedBytes&, const SavedBytes&) = default;
+};
+
+SavedBytes BytesOf(const EditorState& state)
+{
+    return {EncodeMapFile(state.document.grid()), EncodeVillageFile(state.document.villages(), state.loaded.catalog)};
+}
+
+QPointF Centre(const EditorState& state, int x, int y)
+{
+    return QPointF((x + 0.5) * state.view.tileSize, (y + 0.5) * state.view.tileSize);
+}
+
+// One stroke from press to release with the button, over the cells given.
+void Stroke(EditorState& state, testing::ScriptedPlatform& platform, int button, std::vector<QPoint> cells)
+{
+    MapMousePress(state, platform, button, ShiftBit, Centre(state, cells.front().x(), cells.front().y()));
+    for (const QPoint cell : cells)
+        MapMouseMove(state, platform, button, ShiftBit, Centre(state, cell.x(), cell.y()));
+    MapMouseRelease(state, Centre(state, cells.back().x(), cells.back().y()));
+}
+
+struct EditCase {
+    const char* what;
+    const char* stepName;
+    std::function<void(EditorState&, testing::ScriptedPlatform&)> edit;
+};
+
+// Three villages and some relief and rivers to paint over.
+EditorState VariedMap()
+{
+    EditorState state = OpenMap(12, 10);
+    testing::SetUpMap(state, [](MapGrid& grid, VillageList& villages) {
+        for (int x = 2; x < 9; ++x) {
+            grid.at(x, 4).river = true;
+            grid.at(x, 5).hills = true;
+        }
+        grid.at(6, 6).kind = ForestedLand;
+        villages = {{1, 3, 3}, {2, 5, 5}, {3, 7, 6}};
+    });
+    return state;
+}
+
+const EditCase EditCases[] = {
+    {"a stroke of the 1x1 brush", "Paint",
+     [](EditorState& s, auto& p) {
+         s.tools.selectedTerrain = 4;
+         Stroke(s, p, LeftButtonBit, {{1, 1}, {2, 1}, {3, 1}, {3, 2}});
+     }},
+    {"the 3x3 brush laying ocean over a village", "Paint",
+     [](EditorState& s, auto& p) {
+         ChooseBrushSize(s, 1);
+         s.tools.selectedTerrain = OceanEntry;
+         Stroke(s, p, LeftButtonBit, {{5, 5}, {6, 5}});
+     }},
+    {"the 5x5 brush with mountains", "Paint",
+     [](EditorState& s, auto& p) {
+         ChooseBrushSize(s, 2);
+         s.tools.selectedTerrain = MountainsEntry;
+         Stroke(s, p, LeftButtonBit, {{4, 4}, {9, 8}});
+     }},
+    {"the cross brush with a major river", "Paint",
+     [](EditorState& s, auto& p) {
+         ChooseCrossBrush(s);
+         s.tools.selectedTerrain = MajorRiverEntry;
+         Stroke(s, p, LeftButtonBit, {{2, 5}, {8, 5}});
+     }},
+    {"erasing hills and rivers", "Erase",
+     [](EditorState& s, auto& p) {
+         ChooseBrushSize(s, 1);
+         s.tools.selectedTerrain = HillsEntry;
+         Stroke(s, p, RightButtonBit, {{3, 5}, {7, 5}});
+         s.tools.selectedTerrain = MinorRiverEntry;
+         Stroke(s, p, RightButtonBit, {{3, 4}});
+     }},
+    {"placing a village", "Village",
+     [](EditorState& s, auto& p) {
+         s.controls.villageButtonChecked = true;
+         VillageModeToggled(s);
+         Stroke(s, p, LeftButtonBit, {{10, 2}});
+     }},
+    {"changing a village's tribe", "Village",
+     [](EditorState& s, auto& p) {
+         s.controls.villageButtonChecked = true;
+         VillageModeToggled(s);
+         ChooseTribe(s, 6);
+         Stroke(s, p, LeftButtonBit, {{5, 5}});
+     }},
+    {"removing the first of three villages", "Village",
+     [](EditorState& s, auto& p) {
+         s.controls.villageButtonChecked = true;
+         VillageModeToggled(s);
+         Stroke(s, p, RightButtonBit, {{3, 3}});
+     }},
+};
+
+TEST(History, UndoAndRedoGiveBackTheExactFiles)
+{
+    for (const EditCase& c : EditCases) {
+        EditorState state = VariedMap();
+        testing::ScriptedPlatform platform;
+        const SavedBytes before = BytesOf(state);
+        c.edit(state, platform);
+        const SavedBytes after = BytesOf(state);
+        ASSERT_NE(after, before) << c.what;
+        EXPECT_EQ(state.document.undoStack().undoText(), c.stepName) << c.what;
+
+        while (state.document.undoStack().canUndo())
+            UndoStep(state);
+        EXPECT_EQ(BytesOf(state), before) << c.what;
+        EXPECT_FALSE(state.document.dirty()) << c.what;
+        for (const Village& v : state.document.villages())
+            EXPECT_EQ(state.document.villages()[state.document.villageIndexAt(v.x, v.y)], v) << c.what;
+
+        while (state.document.undoStack().canRedo())
+            RedoStep(state);
+        EXPECT_EQ(BytesOf(state), after) << c.what;
+        EXPECT_TRUE(state.document.dirty()) << c.what;
+        EXPECT_TRUE(platform.messages.empty()) << c.what;
+    }
+}
+
+TEST(History, AStrokeIsOneStepAndAStrokeThatChangesNothingIsNone)
+{
+    EditorState state = OpenMap(12, 10);
+    testing::ScriptedPlatform platform;
+    state.tools.selectedTerrain = 5;
+    Stroke(state, platform, LeftButtonBit, {{1, 1}, {2, 2}, {3, 3}, {4, 4}});
+    EXPECT_EQ(state.document.undoStack().count(), 1);
+    Stroke(state, platform, LeftButtonBit, {{1, 1}, {2, 2}});
+    EXPECT_EQ(state.document.undoStack().count(), 1) << "painted again with the same terrain";
+    state.view.redraws.clear();
+    Stroke(state, platform, LeftButtonBit, {{3, 3}});
+    EXPECT_TRUE(state.view.redraws.empty()) << "a stroke over unchanged cells repaints nothing";
+}
+
+TEST(History, UndoRedrawsTheChangedCellsAndTheirNeighboursAndTheLabels)
+{
+    EditorState state = OpenMap(12, 10);
+    testing::ScriptedPlatform platform;
+    state.tools.selectedTerrain = HillsEntry;
+    Stroke(state, platform, LeftButtonBit, {{4, 4}});
+    state.view.redraws.clear();
+    const int refreshes = state.controls.labelRefreshes;
+    UndoStep(state);
+    EXPECT_EQ(testing::RedrawnCells(state), testing::WithNeighbours(state, {{4, 4}}));
+    EXPECT_EQ(state.controls.labelRefreshes, refreshes + 1);
+    EXPECT_FALSE(state.document.grid().at(4, 4).hills);
+}
+
+TEST(History, ARefusedEraseOnAReadOnlyMapCountsAsUnsavedAndRecordsNothing)
+{
+    EditorState state = OpenMap(12, 10);
+    testing::SetUpFile(state, QStringLiteral("m.mp"), true, false);
+    testing::ScriptedPlatform platform;
+    state.tools.selectedTerrain = HillsEntry;
+    Stroke(state, platform, RightButtonBit, {{4, 4}});
+    EXPECT_TRUE(state.document.dirty());
+    EXPECT_EQ(state.document.undoStack().count(), 0);
+    EXPECT_EQ(platform.messages.size(), 2u) << "the press and the move are each refused";
+}
+
+}  // namespace
+}  // namespace arvenna
