@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace arvenna {
+
+// Writes a picture to a file row by row from the top, so that no picture of
+// the whole map is ever held. Rows come as RGB32 pixels (0xffRRGGBB).
+class ImageRowWriter {
+public:
+    virtual ~ImageRowWriter() = default;
+
+    // Creates the file for a picture of `size`; false with errorString() set
+    // when it cannot.
+    virtual bool begin(const QString& path, QSize size) = 0;
+    virtual bool writeRow(const std::uint32_t* pixels) = 0;
+    // Completes and closes the file.
+    virtual bool finish() = 0;
+
+    QString errorString() const { return error_; }
+
+protected:
+    QString error_;
+};
+
+enum class ImageFormat { Png, Bmp };
+
+// The format an output file's extension names, case ignored; none for any other.
+std::optional<ImageFormat> ImageFormatOf(const QString& path);
+
+// zlib level 1: maps repeat a few cell pictures, so the fastest level
+// already finds most of what higher ones would.
+constexpr int DefaultPngCompression = 1;
+
+std::unique_ptr<ImageRowWriter> MakeImageRowWriter(ImageFormat format, int pngCompression = DefaultPngCompression);
+
+}  // namespace arvenna
