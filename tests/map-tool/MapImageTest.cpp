@@ -86,14 +86,16 @@ TEST(MapImage, BandsHoldAtMostTheirBudgetAndReportProgress)
     MapRenderer renderer(art.pictures, art.catalog.tribes);
     MemoryRowWriter writer;
     const QRect cells(0, 0, 300, 45);
-    writer.begin({}, PixelsOfCells(cells, 32).size());
+    constexpr double QuarterSize = 8;
+    writer.begin({}, PixelsOfCells(cells, QuarterSize).size());
     std::vector<int> reported;
-    ASSERT_TRUE(WriteMapImage(wide, renderer, cells, 32, writer, [&](int done, int total) {
-        EXPECT_EQ(total, 45 * 32);
+    ASSERT_TRUE(WriteMapImage(wide, renderer, cells, QuarterSize, writer, [&](int done, int total) {
+        EXPECT_EQ(total, 45 * 8);
         reported.push_back(done);
     }));
-    // 9600 pixels wide: 13 cell rows fit the band budget.
-    EXPECT_EQ(reported, (std::vector<int>{13 * 32, 26 * 32, 39 * 32, 45 * 32}));
+    // 2400 pixels wide: 13 cell rows of 8 pixels fit the band budget.
+    static_assert(BandPixelBudget / (2400 * 8) == 13);
+    EXPECT_EQ(reported, (std::vector<int>{13 * 8, 26 * 8, 39 * 8, 45 * 8}));
 }
 
 // The files the command writes, read back, hold the editor's view.

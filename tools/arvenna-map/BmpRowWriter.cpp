@@ -51,7 +51,8 @@ bool BmpRowWriter::begin(const QString& path, QSize size)
     file_ = std::fopen(QFile::encodeName(path).constData(), "wb");
     if (!file_)
         return failed();
-    std::setvbuf(file_, nullptr, _IOFBF, 1 << 20);
+    fileBuffer_.resize(FileBufferSize);
+    std::setvbuf(file_, fileBuffer_.data(), _IOFBF, fileBuffer_.size());
     row_.assign(rowBytes, 0);
 
     std::array<unsigned char, FileHeaderSize + InfoHeaderSize> header{};

@@ -21,6 +21,7 @@ private:
     bool failed();
 
     std::FILE* file_ = nullptr;
+    std::vector<char> fileBuffer_;  // large writes: the rows of a big map make gigabytes
     int width_ = 0;
     std::vector<unsigned char> row_;  // one row in the file's layout, padded to 4 bytes
 };

@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,14 +29,17 @@ protected:
     QString error_;
 };
 
+// The buffer between the writers and their file.
+constexpr std::size_t FileBufferSize = std::size_t{1} << 20;
+
 enum class ImageFormat { Png, Bmp };
 
 // The format an output file's extension names, case ignored; none for any other.
 std::optional<ImageFormat> ImageFormatOf(const QString& path);
 
-// zlib level 1: maps repeat a few cell pictures, so the fastest level
-// already finds most of what higher ones would.
-constexpr int DefaultPngCompression = 1;
+// zlib level 3, the last of its fast levels: maps repeat a few cell
+// pictures, which the fast levels find nearly as well as the slow ones.
+constexpr int DefaultPngCompression = 3;
 
 std::unique_ptr<ImageRowWriter> MakeImageRowWriter(ImageFormat format, int pngCompression = DefaultPngCompression);
 

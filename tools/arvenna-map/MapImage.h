@@ -22,9 +22,10 @@ double TileSizeAtZoom(int level);
 // The pixels of the map surface that a rectangle of cells covers.
 QRect PixelsOfCells(const QRect& cells, double tileSize);
 
-// Cell rows drawn at once: as many as fit a band of about this many pixels,
-// so memory stays bounded whatever the map's size.
-constexpr qsizetype BandPixelBudget = qsizetype{4} << 20;
+// Cell rows drawn at once: as many as fit a band of about this many pixels
+// (at least one), so memory stays bounded whatever the map's size, and a
+// band is still in the processor's cache when the encoder reads it.
+constexpr qsizetype BandPixelBudget = qsizetype{1} << 18;
 
 // Called after each band with the picture rows written so far and in all.
 using RenderProgress = std::function<void(int rowsWritten, int rowsTotal)>;

@@ -45,7 +45,8 @@ bool PngRowWriter::begin(const QString& path, QSize size)
         error_ = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    std::setvbuf(file_, nullptr, _IOFBF, 1 << 20);
+    fileBuffer_.resize(FileBufferSize);
+    std::setvbuf(file_, fileBuffer_.data(), _IOFBF, fileBuffer_.size());
     png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, &PngRowWriter::OnError, nullptr);
     info_ = png_ ? png_create_info_struct(png_) : nullptr;
     if (!info_) {
@@ -58,8 +59,9 @@ bool PngRowWriter::begin(const QString& path, QSize size)
     png_set_IHDR(png_, info_, png_uint_32(size.width()), png_uint_32(size.height()), 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_compression_level(png_, compressionLevel_);
-    // The Sub filter costs little and turns the flat grounds into runs of zeros.
-    png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    // Unfiltered rows keep the repeats of a cell picture byte for byte, which
+    // deflate finds: smaller and faster than any filter on maps.
+    png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(png_, info_);
     // Rows come as B, G, R, X in memory: drop the X and swap to R, G, B.
     png_set_filler(png_, 0, PNG_FILLER_AFTER);

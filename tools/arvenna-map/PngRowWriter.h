@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <png.h>
 
@@ -26,6 +27,7 @@ private:
 
     int compressionLevel_;
     std::FILE* file_ = nullptr;
+    std::vector<char> fileBuffer_;  // large writes: the rows of a big map make gigabytes
     png_structp png_ = nullptr;
     png_infop info_ = nullptr;
     std::string libraryError_;
