@@ -169,15 +169,19 @@ public:
     {
         if (!context_.errIsTerminal || clock_.elapsed() < ProgressDelayMs)
             return;
-        context_.err << '\r' << ProgramName << ": rendering " << (100LL * rowsWritten / rowsTotal) << '%'
-                     << Qt::flush;
+        const int percent = static_cast<int>(100LL * rowsWritten / rowsTotal);
+        if (shown_ && percent == percent_)
+            return;
+        context_.err << '\r' << ProgramName << ": rendering " << percent << '%' << Qt::flush;
         shown_ = true;
+        percent_ = percent;
     }
 
 private:
     ToolContext& context_;
     QElapsedTimer clock_;
     bool shown_ = false;
+    int percent_ = 0;
 };
 
 int RunRender(const RenderArguments& arguments, ToolContext& context)
