@@ -203,4 +203,14 @@ bool HasErrors(const std::vector<MapProblem>& problems)
                        [](const MapProblem& p) { return SeverityOf(p.rule) == ProblemSeverity::Error; });
 }
 
+QString ProblemText(const MapProblem& problem)
+{
+    QString text;
+    if (problem.cell)
+        text += QStringLiteral("%1,%2: ").arg(problem.cell->x()).arg(problem.cell->y());
+    if (SeverityOf(problem.rule) == ProblemSeverity::Note)
+        text += QStringLiteral("note: ");
+    return text + problem.message + QStringLiteral(" [") + RuleId(problem.rule) + u']';
+}
+
 }  // namespace arvenna

@@ -77,4 +77,8 @@ std::vector<MapProblem> CheckMap(const MapCheckInput& input, const TerrainCatalo
 
 bool HasErrors(const std::vector<MapProblem>& problems);
 
+// "X,Y: message [rule]", without X,Y for a problem of the whole map and with
+// "note: " before the message of a note.
+QString ProblemText(const MapProblem& problem);
+
 }  // namespace arvenna

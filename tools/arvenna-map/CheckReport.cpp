@@ -16,13 +16,7 @@ QString SeverityName(ProblemSeverity severity)
 
 QString ProblemLine(const QString& file, const MapProblem& problem)
 {
-    QString line = file;
-    if (problem.cell)
-        line += QStringLiteral(":%1,%2").arg(problem.cell->x()).arg(problem.cell->y());
-    line += QStringLiteral(": ");
-    if (SeverityOf(problem.rule) == ProblemSeverity::Note)
-        line += QStringLiteral("note: ");
-    return line + problem.message + QStringLiteral(" [") + RuleId(problem.rule) + u']';
+    return file + (problem.cell ? QStringLiteral(":") : QStringLiteral(": ")) + ProblemText(problem);
 }
 
 QJsonObject CheckedFileJson(const QString& file, const std::vector<MapProblem>& problems)

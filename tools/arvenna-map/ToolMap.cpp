@@ -1,6 +1,6 @@
 #include "ToolMap.h"
 
-#include "DroppedVillageLines.h"
+#include "files/DroppedVillageLines.h"
 #include "files/MapFileFormat.h"
 #include "files/VillageFileFormat.h"
 

@@ -1,4 +1,4 @@
-#include "DroppedVillageLines.h"
+#include "files/DroppedVillageLines.h"
 
 #include "files/VillageFileFormat.h"
 #include "support/MapFolder.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "MapCheck.h"
 #include "core/TerrainCatalog.h"
-#include "files/MapCheck.h"
 
 #include <QByteArray>
 

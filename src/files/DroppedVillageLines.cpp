@@ -1,7 +1,7 @@
 #include "DroppedVillageLines.h"
 
+#include "TextNumber.h"
 #include "core/TextCodec.h"
-#include "files/TextNumber.h"
 
 #include <QStringView>
 
