@@ -109,6 +109,7 @@ TEST(Commands, WrongCommandLinesGiveStatus2)
         {QStringLiteral("render"), maps.clean, png, QStringLiteral("--region"), QStringLiteral("1,2,3")},
         {QStringLiteral("render"), maps.clean, png, QStringLiteral("--region"), QStringLiteral("0,0,0,4")},
         {QStringLiteral("render"), maps.clean, png, QStringLiteral("--region"), QStringLiteral("10,10,7,2")},
+        {QStringLiteral("render"), maps.clean, png, QStringLiteral("--region"), QStringLiteral("100,0,2147483647,1")},
         {QStringLiteral("render"), maps.clean, png, QStringLiteral("--json")},
         {QStringLiteral("render"), maps.clean, maps.folder.path(QStringLiteral("no/such/folder.png"))},
         {QStringLiteral("check"), QStringLiteral("--colour"), maps.clean},

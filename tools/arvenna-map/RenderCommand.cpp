@@ -6,6 +6,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace arvenna {
 
 std::optional<QRect> ParseRegion(const QString& text)
@@ -20,7 +24,11 @@ std::optional<QRect> ParseRegion(const QString& text)
         if (!ok)
             return std::nullopt;
     }
-    if (values[0] < 0 || values[1] < 0 || values[2] < 1 || values[3] < 1)
+    // Map sides are 16-bit numbers: anything larger lies off every map, and
+    // would overflow the rectangle's edges.
+    constexpr int Largest = std::numeric_limits<std::int16_t>::max();
+    if (values[0] < 0 || values[1] < 0 || values[2] < 1 || values[3] < 1
+        || std::max({values[0], values[1], values[2], values[3]}) > Largest)
         return std::nullopt;
     return QRect(values[0], values[1], values[2], values[3]);
 }
