@@ -1,20 +1,24 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
+#include "MapCheckWindow.h"
 #include "MapWidget.h"
 #include "PaletteWidget.h"
 #include "QtPlatform.h"
 #include "TribeChooser.h"
 #include "core/Startup.h"
 #include "editing/Brush.h"
+#include "editing/CursorFrame.h"
 #include "editing/CursorKeys.h"
 #include "editing/History.h"
 #include "editing/MapMouse.h"
 #include "editing/PaletteSelection.h"
 #include "editing/Villages.h"
 #include "files/FileCommands.h"
+#include "files/OpenMapCheck.h"
 #include "view/LayoutAnchors.h"
 #include "view/StatusText.h"
+#include "view/Viewport.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -181,11 +185,15 @@ void MainWindow::buildMenus()
     brushCross_ = mnuBrush_->addAction(QStringLiteral("&Cross"));
     brushCross_->setCheckable(true);
 
+    mnuMap_ = menuBar()->addMenu(QStringLiteral("&Map"));
+    mnuCheck_ = mnuMap_->addAction(QStringLiteral("&Check"));
+
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuAbout_ = help->addAction(QStringLiteral("&About"));
 
     connectFileMenu();
     connect(mnuAbout_, &QAction::triggered, this, &MainWindow::showAboutBox);
+    connect(mnuCheck_, &QAction::triggered, this, &MainWindow::showMapCheck);
 }
 
 void MainWindow::connectFileMenu()
@@ -281,6 +289,31 @@ void MainWindow::showTribeChooser()
     chooser_->show();
 }
 
+void MainWindow::showMapCheck()
+{
+    if (!checkWindow_) {
+        checkWindow_ = new MapCheckWindow(this);
+        connect(checkWindow_, &MapCheckWindow::cellChosen, this, &MainWindow::goToCell);
+        checkWindow_->move(frameGeometry().topRight() + QPoint(1, 0));
+    }
+    checkWindow_->showProblems(CheckOpenMap(state_));
+    checkWindow_->show();
+    checkWindow_->raise();
+}
+
+void MainWindow::goToCell(QPoint cell)
+{
+    if (!state_.document.grid().contains(cell.x(), cell.y()))
+        return;
+    state_.view.cursorX = cell.x();
+    state_.view.cursorY = cell.y();
+    // The scroll bars lie over the container's right and bottom edges.
+    ScrollCellIntoView(state_, cell, QSize(vScroll_->x(), hScroll_->y()));
+    ShowCursorFrame(state_);
+    DescribeTile(state_);
+    showState();
+}
+
 bool MainWindow::start(const QString& programFolder)
 {
     if (auto* desktop = dynamic_cast<QtPlatform*>(&platform_))
@@ -352,6 +385,7 @@ void MainWindow::showState()
     controls_.at(ControlId::Info)->setEnabled(editing);
     mnuZoom_->setEnabled(editing);
     mnuBrush_->setEnabled(editing);
+    mnuMap_->setEnabled(editing);
     mnuSave_->setEnabled(editing);
     mnuSaveAs_->setEnabled(editing);
     cmdIndian_->setEnabled(editing);

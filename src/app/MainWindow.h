@@ -19,6 +19,7 @@ class QTimer;
 
 namespace arvenna {
 
+class MapCheckWindow;
 class MapWidget;
 class PaletteWidget;
 class TribeChooser;
@@ -44,6 +45,9 @@ public:
     MapWidget* mapWidget() const { return map_; }
     // Null until village mode is first turned on.
     TribeChooser* tribeChooser() const { return chooser_; }
+    QAction* checkAction() const { return mnuCheck_; }
+    // Null until Map > Check is first chosen.
+    MapCheckWindow* checkWindow() const { return checkWindow_; }
 
     // Shows the state's controls: captions, check marks, enabled states,
     // the map surface and the cells to redraw.
@@ -62,6 +66,9 @@ private:
     void connectFileMenu();
     void connectEditing();
     void showTribeChooser();
+    // Map > Check: lists the open map's problems; choosing one goes to its cell.
+    void showMapCheck();
+    void goToCell(QPoint cell);
     // The map view: zoom menu, scroll bars and the blinking cursor frame.
     void connectViewport();
     void showViewport();
@@ -82,6 +89,7 @@ private:
     QScrollBar* vScroll_ = nullptr;
     QTimer* blink_ = nullptr;
     TribeChooser* chooser_ = nullptr;
+    MapCheckWindow* checkWindow_ = nullptr;
     int shownLabelRefreshes_ = -1;
     bool ending_ = false;  // Exit has ended the program: closing asks nothing more
 
@@ -97,6 +105,8 @@ private:
     std::array<QAction*, 4> zoomActions_{};
     std::array<QAction*, 3> brushSizeActions_{};
     QAction* brushCross_ = nullptr;
+    QMenu* mnuMap_ = nullptr;
+    QAction* mnuCheck_ = nullptr;
     QAction* mnuAbout_ = nullptr;
 };
 

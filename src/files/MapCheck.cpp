@@ -1,0 +1,216 @@
+#include "MapCheck.h"
+
+#include "MapSize.h"
+#include "core/PaletteEntry.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+
+namespace arvenna {
+
+namespace {
+
+QString TribeName(const TerrainCatalog& names, int tribe)
+{
+    const QString& name = names.tribes[tribe].name;
+    return name.isEmpty() ? QStringLiteral("tribe %1").arg(tribe) : name;
+}
+
+// The name of a special terrain from the configuration file, or a plain one
+// when the file gives none.
+QString SpecialTerrainName(const TerrainCatalog& names, int terrain)
+{
+    static const std::array<QString, SpecialTerrainCount> plain = {
+        QStringLiteral("arctic"), QStringLiteral("ocean"), QStringLiteral("sea lane")};
+    const QString& name = names.terrainNames[ArcticEntry + terrain];
+    return name.isEmpty() ? plain[terrain] : name;
+}
+
+QString DroppedReasonText(DroppedVillageLine::Reason reason)
+{
+    switch (reason) {
+    case DroppedVillageLine::Reason::NoComma:
+        return QStringLiteral("no \",\" between x and y");
+    case DroppedVillageLine::Reason::OutOfRange:
+        return QStringLiteral("a coordinate does not fit 16 bits");
+    case DroppedVillageLine::Reason::OutsideSections:
+        return QStringLiteral("not inside a tribe's section");
+    }
+    return {};
+}
+
+bool OnMap(const MapGrid& grid, const Village& village)
+{
+    return grid.contains(village.x, village.y);
+}
+
+}  // namespace
+
+QString RuleId(CheckRule rule)
+{
+    switch (rule) {
+    case CheckRule::SmallMap:
+        return QStringLiteral("small-map");
+    case CheckRule::BigMap:
+        return QStringLiteral("big-map");
+    case CheckRule::VillageTerrain:
+        return QStringLiteral("village-terrain");
+    case CheckRule::TooManyVillages:
+        return QStringLiteral("too-many-villages");
+    case CheckRule::DoubleVillage:
+        return QStringLiteral("double-village");
+    case CheckRule::VillageOffMap:
+        return QStringLiteral("village-off-map");
+    case CheckRule::UndrawableCell:
+        return QStringLiteral("undrawable-cell");
+    case CheckRule::DroppedLine:
+        return QStringLiteral("dropped-line");
+    case CheckRule::NoVillageFile:
+        return QStringLiteral("no-village-file");
+    }
+    return {};
+}
+
+ProblemSeverity SeverityOf(CheckRule rule)
+{
+    return rule == CheckRule::NoVillageFile ? ProblemSeverity::Note : ProblemSeverity::Error;
+}
+
+void CheckMapSize(const MapGrid& grid, std::vector<MapProblem>& problems)
+{
+    if (grid.width() < SmallestMapSide || grid.height() < SmallestMapSide) {
+        problems.push_back({CheckRule::SmallMap, std::nullopt,
+                            QStringLiteral("the map is %1 x %2 cells; each side needs at least %3")
+                                .arg(grid.width())
+                                .arg(grid.height())
+                                .arg(SmallestMapSide)});
+    }
+    const long long cells = static_cast<long long>(grid.width()) * grid.height();
+    if (cells > LargestMapCellCount) {
+        problems.push_back({CheckRule::BigMap, std::nullopt,
+                            QStringLiteral("the map has %1 cells; a new map has at most %2")
+                                .arg(cells)
+                                .arg(LargestMapCellCount)});
+    }
+}
+
+void CheckVillageTerrain(const MapGrid& grid, const VillageList& villages, const TerrainCatalog& names,
+                         std::vector<MapProblem>& problems)
+{
+    for (const Village& village : villages) {
+        if (!OnMap(grid, village))
+            continue;
+        const Tile& tile = grid.at(village.x, village.y);
+        if (tile.kind != SpecialTerrain || tile.terrain >= SpecialTerrainCount)
+            continue;
+        problems.push_back({CheckRule::VillageTerrain, QPoint(village.x, village.y),
+                            QStringLiteral("a village of %1 on %2")
+                                .arg(TribeName(names, village.tribe), SpecialTerrainName(names, tile.terrain))});
+    }
+}
+
+void CheckVillagesPerTribe(const VillageList& villages, const TerrainCatalog& names, std::vector<MapProblem>& problems)
+{
+    std::array<int, TribeCount + 1> counts{};
+    for (const Village& village : villages) {
+        if (village.tribe >= 1 && village.tribe <= TribeCount)
+            ++counts[village.tribe];
+    }
+    for (int tribe = 1; tribe <= TribeCount; ++tribe) {
+        if (counts[tribe] > MaxPlacedVillages) {
+            problems.push_back({CheckRule::TooManyVillages, std::nullopt,
+                                QStringLiteral("%1 villages of %2; the editor places at most %3")
+                                    .arg(counts[tribe])
+                                    .arg(TribeName(names, tribe))
+                                    .arg(MaxPlacedVillages)});
+        }
+    }
+}
+
+void CheckDoubleVillages(const VillageList& villages, std::vector<MapProblem>& problems)
+{
+    // Reported at every entry after the first on its cell: the last one is the village the map shows.
+    QHash<QPoint, int> entriesOnCell;
+    for (const Village& village : villages) {
+        const QPoint cell(village.x, village.y);
+        const int earlier = entriesOnCell.value(cell, 0);
+        entriesOnCell.insert(cell, earlier + 1);
+        if (earlier == 0)
+            continue;
+        problems.push_back({CheckRule::DoubleVillage, cell,
+                            QStringLiteral("village entry %1 for this cell; the last one wins").arg(earlier + 1)});
+    }
+}
+
+void CheckVillagesOnMap(const MapGrid& grid, const VillageList& villages, std::vector<MapProblem>& problems)
+{
+    for (const Village& village : villages) {
+        if (OnMap(grid, village))
+            continue;
+        problems.push_back({CheckRule::VillageOffMap, QPoint(village.x, village.y),
+                            QStringLiteral("a village entry outside the %1 x %2 map")
+                                .arg(grid.width())
+                                .arg(grid.height())});
+    }
+}
+
+void CheckDrawableCells(const MapGrid& grid, std::vector<MapProblem>& problems)
+{
+    for (int y = 0; y < grid.height(); ++y) {
+        const Tile* row = grid[y];
+        for (int x = 0; x < grid.width(); ++x) {
+            if (row[x].kind == SpecialTerrain && row[x].terrain >= SpecialTerrainCount) {
+                problems.push_back({CheckRule::UndrawableCell, QPoint(x, y),
+                                    QStringLiteral("special terrain %1 has no picture; the editor shows ocean")
+                                        .arg(row[x].terrain)});
+            }
+        }
+    }
+}
+
+void CheckDroppedLines(const std::vector<DroppedVillageLine>& lines, std::vector<MapProblem>& problems)
+{
+    for (const DroppedVillageLine& line : lines) {
+        problems.push_back({CheckRule::DroppedLine, std::nullopt,
+                            QStringLiteral("village file line %1 dropped (%2): %3")
+                                .arg(line.lineNumber)
+                                .arg(DroppedReasonText(line.reason), line.text)});
+    }
+}
+
+std::vector<MapProblem> CheckMap(const MapCheckInput& input, const TerrainCatalog& names)
+{
+    std::vector<MapProblem> problems;
+    CheckMapSize(input.grid, problems);
+    if (!input.villageFileFound) {
+        problems.push_back({CheckRule::NoVillageFile, std::nullopt,
+                            QStringLiteral("no village file beside the map: it has no villages")});
+    }
+    CheckVillagesPerTribe(input.villages, names, problems);
+    CheckDroppedLines(input.droppedLines, problems);
+    CheckDrawableCells(input.grid, problems);
+    CheckVillagesOnMap(input.grid, input.villages, problems);
+    CheckVillageTerrain(input.grid, input.villages, names, problems);
+    CheckDoubleVillages(input.villages, problems);
+    return problems;
+}
+
+bool HasErrors(const std::vector<MapProblem>& problems)
+{
+    return std::any_of(problems.begin(), problems.end(),
+                       [](const MapProblem& p) { return SeverityOf(p.rule) == ProblemSeverity::Error; });
+}
+
+QString ProblemText(const MapProblem& problem)
+{
+    QString text;
+    if (problem.cell)
+        text += QStringLiteral("%1,%2: ").arg(problem.cell->x()).arg(problem.cell->y());
+    if (SeverityOf(problem.rule) == ProblemSeverity::Note)
+        text += QStringLiteral("note: ");
+    return text + problem.message + QStringLiteral(" [") + RuleId(problem.rule) + u']';
+}
+
+}  // namespace arvenna

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/MapGrid.h"
+#include "core/TerrainCatalog.h"
+#include "core/VillageList.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace arvenna {
+
+// The things a map can get wrong that the game or the editor trips over.
+// Each has a short id that check reports show and scripts may filter on.
+enum class CheckRule {
+    SmallMap,         // a side below the New Map minimum
+    BigMap,           // more cells than a new map may have
+    VillageTerrain,   // a village on ocean, sea lane or arctic
+    TooManyVillages,  // more villages of one tribe than the editor places on a map
+    DoubleVillage,    // two village entries on one cell
+    VillageOffMap,    // a village entry beyond the map's edges
+    UndrawableCell,   // a special terrain without a picture (kind 2, terrain 3..7)
+    DroppedLine,      // a village file line that reading dropped
+    NoVillageFile,    // no village file beside the map
+};
+
+// A note tells something worth knowing; only errors make a map fail its check.
+enum class ProblemSeverity { Error, Note };
+
+QString RuleId(CheckRule rule);
+ProblemSeverity SeverityOf(CheckRule rule);
+
+struct MapProblem {
+    CheckRule rule;
+    std::optional<QPoint> cell;  // none for a problem of the whole map
+    QString message;
+
+    friend bool operator==(const MapProblem&, const MapProblem&) = default;
+};
+
+// A line of the village file that named no village although it sat where
+// villages are listed, with why.
+struct DroppedVillageLine {
+    enum class Reason {
+        NoComma,          // inside a tribe's section, a line without ","
+        OutOfRange,       // a coordinate beyond 16 bits
+        OutsideSections,  // a village line under no tribe's header
+    };
+    int lineNumber = 0;  // from 1, every line counted
+    QString text;        // the line without its comment
+    Reason reason = Reason::NoComma;
+};
+
+// Everything the check looks at: the map, its village list as the file gives
+// it, and what reading the village file found.
+struct MapCheckInput {
+    const MapGrid& grid;
+    const VillageList& villages;
+    bool villageFileFound = true;
+    std::vector<DroppedVillageLine> droppedLines;
+};
+
+// The rules one by one, each appending what it finds in map order.
+void CheckMapSize(const MapGrid& grid, std::vector<MapProblem>& problems);
+void CheckVillageTerrain(const MapGrid& grid, const VillageList& villages, const TerrainCatalog& names,
+                         std::vector<MapProblem>& problems);
+void CheckVillagesPerTribe(const VillageList& villages, const TerrainCatalog& names, std::vector<MapProblem>& problems);
+void CheckDoubleVillages(const VillageList& villages, std::vector<MapProblem>& problems);
+void CheckVillagesOnMap(const MapGrid& grid, const VillageList& villages, std::vector<MapProblem>& problems);
+void CheckDrawableCells(const MapGrid& grid, std::vector<MapProblem>& problems);
+void CheckDroppedLines(const std::vector<DroppedVillageLine>& lines, std::vector<MapProblem>& problems);
+
+// Every rule: whole-map problems first, then the cells' and villages' own.
+std::vector<MapProblem> CheckMap(const MapCheckInput& input, const TerrainCatalog& names);
+
+bool HasErrors(const std::vector<MapProblem>& problems);
+
+// "X,Y: message [rule]", without X,Y for a problem of the whole map and with
+// "note: " before the message of a note.
+QString ProblemText(const MapProblem& problem);
+
+}  // namespace arvenna

@@ -1,0 +1,91 @@
+#include "app/MainWindow.h"
+#include "app/MapCheckWindow.h"
+#include "app/QtPlatform.h"
+
+#include "core/Startup.h"
+#include "support/EditorFixture.h"
+#include "support/ProgramFolder.h"
+#include "view/CellGeometry.h"
+#include "view/TileRedraw.h"
+#include "view/Viewport.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+namespace arvenna {
+namespace {
+
+constexpr Tile Plains{.terrain = 2};
+
+// The main window with an 80 x 60 map of plains made in place, larger than the view.
+class WindowWithCheckedMap : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(window.start(testing::BuiltProgramFolder()));
+        EditorState& state = window.state();
+        state.document.replaceMap(MapGrid(80, 60, Plains), {}, {}, false, false);
+        SetEditingEnabled(state, true);
+        SizeMapSurface(state);
+        DrawAllTiles(state.view);
+        window.showState();
+        window.show();
+    }
+
+    QStringList listed() const
+    {
+        QStringList lines;
+        for (int row = 0; row < window.checkWindow()->list()->count(); ++row)
+            lines << window.checkWindow()->list()->item(row)->text();
+        return lines;
+    }
+
+    QtPlatform platform;
+    MainWindow window{platform};
+};
+
+TEST_F(WindowWithCheckedMap, ChoosingAProblemPutsTheCursorOnItsCellInView)
+{
+    EditorState& state = window.state();
+    testing::SetUpMap(state, [](MapGrid& grid, VillageList& villages) {
+        grid.at(70, 50) = OceanTile;
+        villages = {{2, 70, 50}, {1, 3, 90}};
+    });
+    const QString tribe = state.loaded.catalog.tribes[2].name;
+
+    window.checkAction()->trigger();
+    ASSERT_NE(window.checkWindow(), nullptr);
+    EXPECT_TRUE(window.checkWindow()->isVisible());
+    EXPECT_EQ(listed(), QStringList({QStringLiteral("3,90: a village entry outside the 80 x 60 map [village-off-map]"),
+                                     QStringLiteral("70,50: a village of %1 on Ocean [village-terrain]").arg(tribe)}));
+
+    // Off the map: the cursor stays.
+    window.checkWindow()->list()->setCurrentRow(0);
+    EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), QPoint(0, 0));
+
+    window.checkWindow()->list()->setCurrentRow(1);
+    EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), QPoint(70, 50));
+    EXPECT_TRUE(state.view.selected.visible);
+    const QRect view(-state.controls.mapSurfacePosition, window.control(ControlId::MapContainer)->size());
+    EXPECT_TRUE(view.contains(CellRect(70, 50, state.view.tileSize).center()))
+        << "view " << view.x() << "," << view.y() << " " << view.width() << "x" << view.height();
+    EXPECT_GT(state.controls.hScrollValue, 0);
+    EXPECT_GT(state.controls.vScrollValue, 0);
+}
+
+TEST_F(WindowWithCheckedMap, ACleanMapListsNothingAndTheListFollowsTheMap)
+{
+    window.checkAction()->trigger();
+    EXPECT_TRUE(listed().isEmpty());
+
+    testing::SetUpMap(window.state(), [](MapGrid& grid, VillageList&) { grid.at(5, 6) = {.terrain = 4, .kind = SpecialTerrain}; });
+    window.checkAction()->trigger();
+    EXPECT_EQ(listed(),
+              QStringList({QStringLiteral("5,6: special terrain 4 has no picture; the editor shows ocean [undrawable-cell]")}));
+}
+
+}  // namespace
+}  // namespace arvenna

@@ -1,0 +1,105 @@
+#include "BmpRowWriter.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+namespace arvenna {
+
+namespace {
+
+constexpr int FileHeaderSize = 14;
+constexpr int InfoHeaderSize = 40;  // BITMAPINFOHEADER
+constexpr int BytesPerPixel = 3;
+constexpr int PixelsPerMetre = 2835;  // 72 dots per inch
+
+template <typename T>
+unsigned char* Put(unsigned char* at, T value)
+{
+    qToLittleEndian(value, at);
+    return at + sizeof(T);
+}
+
+}  // namespace
+
+BmpRowWriter::~BmpRowWriter()
+{
+    if (file_)
+        std::fclose(file_);
+}
+
+bool BmpRowWriter::failed()
+{
+    error_ = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+bool BmpRowWriter::begin(const QString& path, QSize size)
+{
+    width_ = size.width();
+    const std::uint64_t rowBytes = (std::uint64_t(width_) * BytesPerPixel + 3) & ~std::uint64_t{3};
+    const std::uint64_t pixelBytes = rowBytes * std::uint64_t(size.height());
+    const std::uint64_t fileBytes = FileHeaderSize + InfoHeaderSize + pixelBytes;
+    if (fileBytes > std::numeric_limits<std::uint32_t>::max()) {
+        error_ = QStringLiteral("the picture is too large for a BMP file (4 GB at most); write a PNG");
+        return false;
+    }
+    file_ = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file_)
+        return failed();
+    fileBuffer_.resize(FileBufferSize);
+    std::setvbuf(file_, fileBuffer_.data(), _IOFBF, fileBuffer_.size());
+    row_.assign(rowBytes, 0);
+
+    std::array<unsigned char, FileHeaderSize + InfoHeaderSize> header{};
+    unsigned char* at = header.data();
+    *at++ = 'B';
+    *at++ = 'M';
+    at = Put<std::uint32_t>(at, std::uint32_t(fileBytes));
+    at = Put<std::uint32_t>(at, 0);  // reserved
+    at = Put<std::uint32_t>(at, FileHeaderSize + InfoHeaderSize);
+    at = Put<std::uint32_t>(at, InfoHeaderSize);
+    at = Put<std::int32_t>(at, width_);
+    at = Put<std::int32_t>(at, -size.height());  // top row first
+    at = Put<std::uint16_t>(at, 1);              // planes
+    at = Put<std::uint16_t>(at, BytesPerPixel * 8);
+    at = Put<std::uint32_t>(at, 0);  // no compression
+    at = Put<std::uint32_t>(at, std::uint32_t(pixelBytes));
+    at = Put<std::int32_t>(at, PixelsPerMetre);
+    at = Put<std::int32_t>(at, PixelsPerMetre);
+    // Colours used and important: none, as for every true-colour picture.
+    if (std::fwrite(header.data(), 1, header.size(), file_) != header.size())
+        return failed();
+    return true;
+}
+
+bool BmpRowWriter::writeRow(const std::uint32_t* pixels)
+{
+    unsigned char* out = row_.data();
+    for (int x = 0; x < width_; ++x) {
+        const std::uint32_t p = pixels[x];
+        out[0] = static_cast<unsigned char>(p);        // blue
+        out[1] = static_cast<unsigned char>(p >> 8);   // green
+        out[2] = static_cast<unsigned char>(p >> 16);  // red
+        out += BytesPerPixel;
+    }
+    if (std::fwrite(row_.data(), 1, row_.size(), file_) != row_.size())
+        return failed();
+    return true;
+}
+
+bool BmpRowWriter::finish()
+{
+    const bool written = std::fflush(file_) == 0 && !std::ferror(file_);
+    const int closeResult = std::fclose(file_);
+    file_ = nullptr;
+    if (!written || closeResult != 0)
+        return failed();
+    return true;
+}
+
+}  // namespace arvenna

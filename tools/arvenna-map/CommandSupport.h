@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Commands.h"
+#include "ImageRowWriter.h"
+#include "ToolMap.h"
+
+#include <QRect>
+
+#include <optional>
+
+namespace arvenna {
+
+// What the commands share: reporting, and reading the configuration and maps.
+
+inline const QString ProgramName = QStringLiteral("arvenna-map");
+
+// "arvenna-map: message" on stderr.
+void Fail(ToolContext& context, const QString& message);
+
+// Fail with a hint at --help; returns ExitFailure.
+int UsageError(ToolContext& context, const QString& message);
+
+// Reads kelvor.txt and the tribe pictures from the program's folder; reports a failure.
+bool LoadCatalog(ToolContext& context, TerrainCatalog& catalog);
+
+// The map, or null after reporting the file and its problem.
+const ToolMap* LoadedMap(ToolContext& context, const ToolLoadResult& loaded);
+
+int RunInfo(const QStringList& files, bool json, ToolContext& context);
+int RunCheck(const QStringList& files, bool json, ToolContext& context);
+
+struct RenderArguments {
+    QString mapFile;
+    QString outFile;
+    ImageFormat format = ImageFormat::Png;
+    int zoomLevel = 1;
+    std::optional<QRect> region;  // cells; the whole map when none
+};
+
+// "X,Y,W,H" in cells, W and H at least 1.
+std::optional<QRect> ParseRegion(const QString& text);
+
+int RunRender(const RenderArguments& arguments, ToolContext& context);
+
+}  // namespace arvenna

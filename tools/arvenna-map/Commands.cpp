@@ -1,0 +1,94 @@
+#include "Commands.h"
+
+#include "CommandSupport.h"
+#include "MapImage.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace arvenna {
+
+namespace {
+
+const QString Usage = QStringLiteral(
+    "Inspect, check and render Arvenna maps (.mp) without a display.\n"
+    "\n"
+    "  arvenna-map info FILE.mp [--json]\n"
+    "  arvenna-map check FILE.mp... [--json]\n"
+    "  arvenna-map render FILE.mp OUT.png|OUT.bmp [--zoom full|half|third|quarter] [--region X,Y,W,H]\n"
+    "\n"
+    "info counts the cells of each terrain, the overlays and the villages of each tribe.\n"
+    "check lists the map's problems, one a line; exit status 1 when a file has one.\n"
+    "render draws the map (or a region of cells) as the editor shows it.\n"
+    "Exit status 2 when a file cannot be read or written, or the command line is wrong.");
+
+}  // namespace
+
+int RunCommandLine(const QStringList& arguments, ToolContext& context)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(Usage);
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("info and check: write JSON."));
+    const QCommandLineOption zoomOption(QStringLiteral("zoom"),
+                                        QStringLiteral("render: full, half, third or quarter size (default full)."),
+                                        QStringLiteral("level"), QStringLiteral("full"));
+    const QCommandLineOption regionOption(QStringLiteral("region"),
+                                          QStringLiteral("render: only the cells X,Y (top left), W wide, H high."),
+                                          QStringLiteral("X,Y,W,H"));
+    parser.addOptions({jsonOption, zoomOption, regionOption});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info, check or render"));
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the map files, and render's picture file"),
+                                 QStringLiteral("FILE..."));
+
+    if (!parser.parse(QStringList{ProgramName} + arguments))
+        return UsageError(context, parser.errorText());
+    if (parser.isSet(helpOption)) {
+        context.out << parser.helpText() << Qt::flush;
+        return ExitClean;
+    }
+    if (parser.isSet(versionOption)) {
+        context.out << ProgramName << ' ' << QCoreApplication::applicationVersion() << Qt::endl;
+        return ExitClean;
+    }
+
+    QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        return UsageError(context, QStringLiteral("no command given"));
+    const QString command = positional.takeFirst();
+    const bool renderOptions = parser.isSet(zoomOption) || parser.isSet(regionOption);
+    if (command == QLatin1String("info") || command == QLatin1String("check")) {
+        if (renderOptions)
+            return UsageError(context, QStringLiteral("--zoom and --region belong to render"));
+        const bool json = parser.isSet(jsonOption);
+        return command == QLatin1String("info") ? RunInfo(positional, json, context)
+                                                : RunCheck(positional, json, context);
+    }
+    if (command != QLatin1String("render"))
+        return UsageError(context, QStringLiteral("unknown command '%1'").arg(command));
+    if (parser.isSet(jsonOption))
+        return UsageError(context, QStringLiteral("--json belongs to info and check"));
+    if (positional.size() != 2)
+        return UsageError(context, QStringLiteral("render takes a map file and a picture file"));
+
+    RenderArguments render;
+    render.mapFile = positional[0];
+    render.outFile = positional[1];
+    const std::optional<ImageFormat> format = ImageFormatOf(render.outFile);
+    if (!format)
+        return UsageError(context, QStringLiteral("%1: the picture file must end in .png or .bmp").arg(render.outFile));
+    render.format = *format;
+    const std::optional<int> level = ZoomLevelNamed(parser.value(zoomOption));
+    if (!level)
+        return UsageError(context, QStringLiteral("--zoom takes full, half, third or quarter"));
+    render.zoomLevel = *level;
+    if (parser.isSet(regionOption)) {
+        render.region = ParseRegion(parser.value(regionOption));
+        if (!render.region)
+            return UsageError(context, QStringLiteral("--region takes X,Y,W,H in cells, W and H at least 1"));
+    }
+    return RunRender(render, context);
+}
+
+}  // namespace arvenna

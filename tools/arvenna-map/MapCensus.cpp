@@ -1,0 +1,126 @@
+#include "MapCensus.h"
+
+#include "core/PaletteEntry.h"
+
+#include <QJsonValue>
+
+#include <utility>
+#include <vector>
+
+namespace arvenna {
+
+namespace {
+
+// Names as pairs in table order; a name the configuration file leaves empty
+// becomes a plain one so that every count stays visible.
+using NamedCounts = std::vector<std::pair<QString, long long>>;
+
+QString NameOr(const QString& name, const QString& fallback)
+{
+    return name.isEmpty() ? fallback : name;
+}
+
+NamedCounts GroundCounts(const MapCensus& census, const TerrainCatalog& names)
+{
+    NamedCounts counts;
+    for (int ground = 0; ground < int(census.grounds.size()); ++ground)
+        counts.emplace_back(NameOr(names.terrainNames[ground], QStringLiteral("terrain %1").arg(ground)),
+                            census.grounds[ground]);
+    return counts;
+}
+
+NamedCounts VillageCounts(const MapCensus& census, const TerrainCatalog& names)
+{
+    NamedCounts counts;
+    for (int tribe = 1; tribe <= TribeCount; ++tribe)
+        counts.emplace_back(NameOr(names.tribes[tribe].name, QStringLiteral("tribe %1").arg(tribe)),
+                            census.villages[tribe]);
+    return counts;
+}
+
+NamedCounts OverlayCounts(const MapCensus& census, const TerrainCatalog& names)
+{
+    return {
+        {NameOr(names.terrainNames[ForestEntry], QStringLiteral("Forest")), census.forests},
+        {NameOr(names.terrainNames[HillsEntry], QStringLiteral("Hills")), census.hills},
+        {NameOr(names.terrainNames[MountainsEntry], QStringLiteral("Mountains")), census.mountains},
+        {NameOr(names.terrainNames[MinorRiverEntry], QStringLiteral("Minor River")), census.minorRivers},
+        {NameOr(names.terrainNames[MajorRiverEntry], QStringLiteral("Major River")), census.majorRivers},
+    };
+}
+
+// Names may repeat in the configuration file: their counts add up.
+QJsonObject JsonOf(const NamedCounts& counts)
+{
+    QJsonObject object;
+    for (const auto& [name, count] : counts)
+        object[name] = object.value(name).toInteger() + count;
+    return object;
+}
+
+void AppendLines(QString& text, const NamedCounts& counts)
+{
+    for (const auto& [name, count] : counts)
+        text += QStringLiteral("  %1: %2\n").arg(name).arg(count);
+}
+
+}  // namespace
+
+MapCensus TakeCensus(const ToolMap& map)
+{
+    MapCensus census;
+    census.width = map.grid.width();
+    census.height = map.grid.height();
+    for (const Tile& t : map.grid.cells()) {
+        if (t.kind == SpecialTerrain) {
+            if (t.terrain < SpecialTerrainCount)
+                ++census.grounds[LandTerrainCount + t.terrain];
+            else
+                ++census.undrawable;
+        } else {
+            ++census.grounds[t.terrain & 7];
+            census.forests += t.kind == ForestedLand;
+        }
+        census.hills += t.hills && !t.major;
+        census.mountains += t.hills && t.major;
+        census.minorRivers += t.river && !t.major;
+        census.majorRivers += t.river && t.major;
+    }
+    for (const Village& village : map.villages) {
+        if (village.tribe >= 1 && village.tribe <= TribeCount)
+            ++census.villages[village.tribe];
+    }
+    return census;
+}
+
+QString CensusText(const QString& file, const MapCensus& census, const TerrainCatalog& names)
+{
+    QString text = QStringLiteral("%1: %2 x %3 cells\ncells:\n").arg(file).arg(census.width).arg(census.height);
+    AppendLines(text, GroundCounts(census, names));
+    if (census.undrawable > 0)
+        text += QStringLiteral("  undrawable: %1\n").arg(census.undrawable);
+    text += QStringLiteral("overlays:\n");
+    AppendLines(text, OverlayCounts(census, names));
+    text += QStringLiteral("villages:\n");
+    AppendLines(text, VillageCounts(census, names));
+    return text;
+}
+
+QJsonObject CensusJson(const QString& file, const MapCensus& census, const TerrainCatalog& names)
+{
+    return QJsonObject{
+        {QStringLiteral("file"), file},
+        {QStringLiteral("width"), census.width},
+        {QStringLiteral("height"), census.height},
+        {QStringLiteral("cells"), JsonOf(GroundCounts(census, names))},
+        {QStringLiteral("undrawable"), census.undrawable},
+        {QStringLiteral("forests"), census.forests},
+        {QStringLiteral("hills"), census.hills},
+        {QStringLiteral("mountains"), census.mountains},
+        {QStringLiteral("minorRivers"), census.minorRivers},
+        {QStringLiteral("majorRivers"), census.majorRivers},
+        {QStringLiteral("villages"), JsonOf(VillageCounts(census, names))},
+    };
+}
+
+}  // namespace arvenna

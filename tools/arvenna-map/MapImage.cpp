@@ -1,0 +1,72 @@
+#include "MapImage.h"
+
+#include "core/EditorState.h"
+#include "core/MapGrid.h"
+#include "view/CellGeometry.h"
+#include "view/MapRenderer.h"
+#include "view/Viewport.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <array>
+
+namespace arvenna {
+
+namespace {
+
+// Nothing beyond the map is drawn: cells are never outside it.
+constexpr QRgb Unused = 0xff000000u;
+
+}  // namespace
+
+std::optional<int> ZoomLevelNamed(const QString& name)
+{
+    static const std::array<QString, ZoomLevelCount> names = {
+        QStringLiteral("full"), QStringLiteral("half"), QStringLiteral("third"), QStringLiteral("quarter")};
+    const auto found = std::find(names.begin(), names.end(), name);
+    if (found == names.end())
+        return std::nullopt;
+    return int(found - names.begin()) + 1;
+}
+
+double TileSizeAtZoom(int level)
+{
+    return FullTileSize / level;
+}
+
+QRect PixelsOfCells(const QRect& cells, double tileSize)
+{
+    const int left = CellEdge(cells.left(), tileSize);
+    const int top = CellEdge(cells.top(), tileSize);
+    return {left, top, CellEdge(cells.right() + 1, tileSize) - left, CellEdge(cells.bottom() + 1, tileSize) - top};
+}
+
+bool WriteMapImage(const MapGrid& grid, MapRenderer& renderer, const QRect& cells, double tileSize,
+                   ImageRowWriter& writer, const RenderProgress& progress)
+{
+    const QRect pixels = PixelsOfCells(cells, tileSize);
+    const int rowHeight = static_cast<int>(std::ceil(tileSize));
+    const int rowsPerBand =
+        std::max(1, static_cast<int>(BandPixelBudget / (qsizetype(pixels.width()) * rowHeight)));
+    QImage band(pixels.width(), rowsPerBand * rowHeight, QImage::Format_RGB32);
+    if (band.isNull())
+        return false;
+
+    for (int firstRow = cells.top(); firstRow <= cells.bottom(); firstRow += rowsPerBand) {
+        const int endRow = std::min(firstRow + rowsPerBand, cells.bottom() + 1);
+        const int top = CellEdge(firstRow, tileSize);
+        const QRect area(pixels.left(), top, pixels.width(), CellEdge(endRow, tileSize) - top);
+        renderer.render(grid, tileSize, area, band, Unused);
+        for (int y = 0; y < area.height(); ++y) {
+            if (!writer.writeRow(reinterpret_cast<const std::uint32_t*>(band.constScanLine(y))))
+                return false;
+        }
+        if (progress)
+            progress(area.bottom() + 1 - pixels.top(), pixels.height());
+    }
+    return true;
+}
+
+}  // namespace arvenna

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ImageRowWriter.h"
+
+#include <QRect>
+
+#include <functional>
+#include <optional>
+
+namespace arvenna {
+
+class MapGrid;
+class MapRenderer;
+
+// The Zoom menu's level (1..4) by the name the command line gives it:
+// "full", "half", "third" or "quarter".
+std::optional<int> ZoomLevelNamed(const QString& name);
+
+// The cell size at a zoom level, as the editor's view uses it.
+double TileSizeAtZoom(int level);
+
+// The pixels of the map surface that a rectangle of cells covers.
+QRect PixelsOfCells(const QRect& cells, double tileSize);
+
+// Cell rows drawn at once: as many as fit a band of about this many pixels
+// (at least one), so memory stays bounded whatever the map's size, and a
+// band is still in the processor's cache when the encoder reads it.
+constexpr qsizetype BandPixelBudget = qsizetype{1} << 18;
+
+// Called after each band with the picture rows written so far and in all.
+using RenderProgress = std::function<void(int rowsWritten, int rowsTotal)>;
+
+// Draws `cells` of the map at `tileSize` exactly as the editor's view does,
+// band of cell rows by band, and hands every pixel row to the writer, which
+// must have begun a picture of PixelsOfCells(cells, tileSize).size().
+bool WriteMapImage(const MapGrid& grid, MapRenderer& renderer, const QRect& cells, double tileSize,
+                   ImageRowWriter& writer, const RenderProgress& progress = {});
+
+}  // namespace arvenna
