@@ -26,7 +26,7 @@ public:
         return MessageReply::No;
     }
     FileDialogResult showFileDialog(const FileDialogRequest&) override { return {}; }
-    MapSizeTexts askMapSize(const MapSizeJudge&) override { return {}; }
+    std::optional<MapSizeTexts> askMapSize(const MapSizeJudge&) override { return {}; }
     bool fileExists(const QString& path) override { return QFile::exists(path); }
     std::optional<bool> isReadOnly(const QString&) override { return false; }
     void endProgram(int) override {}

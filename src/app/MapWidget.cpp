@@ -3,15 +3,19 @@
 #include "InnerFrame.h"
 #include "InputCodes.h"
 #include "core/EditorState.h"
+#include "editing/Brush.h"
 #include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
 
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace arvenna {
 
@@ -22,6 +26,13 @@ namespace {
 constexpr std::size_t MostCellsRepaintedOneByOne = 256;
 
 constexpr int CursorFrameWidth = 2;
+
+// The brush outline: a line that stands out on every ground without looking
+// like the white cursor frame.
+const QColor BrushOutlineColour(255, 214, 0);
+constexpr int BrushOutlineWidth = 2;
+
+const QString EmptyMapHint = QStringLiteral("File > New or File > Open to begin");
 
 }  // namespace
 
@@ -61,6 +72,50 @@ void MapWidget::showCursorFrame()
     shownFrame_ = shown;
 }
 
+std::optional<QPoint> MapWidget::hoveredCell() const
+{
+    if (!pointer_ || !state_.mapOpen)
+        return std::nullopt;
+    const QPoint cell(CellAtPixel(static_cast<int>(std::floor(pointer_->x())), state_.tileSize),
+                      CellAtPixel(static_cast<int>(std::floor(pointer_->y())), state_.tileSize));
+    if (!state_.grid.contains(cell.x(), cell.y()))
+        return std::nullopt;
+    return cell;
+}
+
+QRegion MapWidget::brushOutline() const
+{
+    const std::optional<QPoint> centre = hoveredCell();
+    if (!centre)
+        return {};
+    // In village mode a press acts on one cell, whatever the brush.
+    const std::vector<QPoint> offsets = state_.selectedTerrain == VillageEntry
+                                            ? std::vector<QPoint>{QPoint(0, 0)}
+                                            : BrushCoverage(state_.brushShape, state_.brushSize);
+    QRegion cells;
+    for (const QPoint offset : offsets) {
+        const QPoint cell = *centre + offset;
+        if (state_.grid.contains(cell.x(), cell.y()))
+            cells += CellRect(cell.x(), cell.y(), state_.tileSize);
+    }
+    return cells;
+}
+
+void MapWidget::showBrushOutline()
+{
+    const QRegion outline = brushOutline();
+    if (outline == shownOutline_)
+        return;
+    // The line straddles the outline's edge: repaint a little around it.
+    const auto around = [](const QRegion& region) {
+        return region.isEmpty() ? QRect() : region.boundingRect().adjusted(-BrushOutlineWidth, -BrushOutlineWidth,
+                                                                            BrushOutlineWidth, BrushOutlineWidth);
+    };
+    update(around(shownOutline_));
+    update(around(outline));
+    shownOutline_ = outline;
+}
+
 void MapWidget::paintCells(QPainter& painter, const QRect& area)
 {
     if (!renderer_)
@@ -76,15 +131,35 @@ void MapWidget::paintCells(QPainter& painter, const QRect& area)
 void MapWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    // Before the first map the surface is empty.
+    // Before the first map the surface is empty but for how to begin.
     if (!state_.mapOpen || state_.grid.empty()) {
         painter.fillRect(event->rect(), palette().dark());
+        paintEmptyHint(painter);
     } else {
         for (const QRect& area : event->region())
             paintCells(painter, area);
     }
+    if (!shownOutline_.isEmpty()) {
+        // Only on the map: the surface is the map, so clip to it.
+        painter.save();
+        painter.setClipRect(rect(), Qt::IntersectClip);
+        QPainterPath outline;
+        outline.addRegion(shownOutline_);
+        painter.setPen(QPen(BrushOutlineColour, BrushOutlineWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(outline.simplified());
+        painter.restore();
+    }
     if (!shownFrame_.isEmpty() && event->region().intersects(shownFrame_))
         DrawInnerFrame(painter, shownFrame_, CursorFrameWidth, Qt::white);
+}
+
+void MapWidget::paintEmptyHint(QPainter& painter)
+{
+    // In the middle of the part of the surface that its container shows.
+    const QRect shown = visibleRegion().boundingRect();
+    painter.setPen(palette().color(QPalette::Active, QPalette::BrightText));
+    painter.drawText(shown.isEmpty() ? rect() : shown, Qt::AlignCenter, EmptyMapHint);
 }
 
 void MapWidget::mousePressEvent(QMouseEvent* event)
@@ -94,6 +169,7 @@ void MapWidget::mousePressEvent(QMouseEvent* event)
 
 void MapWidget::mouseMoveEvent(QMouseEvent* event)
 {
+    pointer_ = event->position();
     emit mouseMoved(MouseButtonBits(event->buttons()), ShiftBits(event->modifiers()), event->position());
 }
 
@@ -108,6 +184,21 @@ void MapWidget::keyPressEvent(QKeyEvent* event)
         emit keyPressed(code);
     else
         QWidget::keyPressEvent(event);
+}
+
+void MapWidget::leaveEvent(QEvent* event)
+{
+    pointer_.reset();
+    QWidget::leaveEvent(event);
+    emit pointerLeft();
+}
+
+void MapWidget::moveEvent(QMoveEvent* event)
+{
+    // The pointer stays where it is on the screen while the surface moves under it.
+    if (pointer_)
+        *pointer_ -= QPointF(event->pos() - event->oldPos());
+    QWidget::moveEvent(event);
 }
 
 }  // namespace arvenna

@@ -7,6 +7,9 @@
 #include "view/TileRedraw.h"
 #include "view/Viewport.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace arvenna {
@@ -54,18 +57,31 @@ void ShowNewMap(EditorState& state)
 
 bool CreateNewMap(EditorState& state, Platform& platform)
 {
-    const MapSizeTexts texts =
+    const std::optional<MapSizeTexts> texts =
         platform.askMapSize([&platform](const MapSizeTexts& typed) { return AcceptMapSize(typed, platform); });
-    // Should the dialog ever close another way, no map gets a side out of bounds.
-    if (JudgeMapSize(texts) != MapSizeVerdict::Acceptable)
+    // A cancelled dialog leaves everything as it was; whatever happens, no
+    // map gets a side out of bounds.
+    if (!texts || JudgeMapSize(*texts) != MapSizeVerdict::Acceptable)
         return false;
-    const MapSize size = ReadMapSize(texts);
+    const MapSize size = ReadMapSize(*texts);
     state.filePath.clear();
     state.dirty = true;
     state.readOnly = false;
     state.villages.clear();
     state.grid = MapGrid(size.width, size.height, OceanTile);
     ShowNewMap(state);
+    return true;
+}
+
+const QString ReadOnlyNote = QStringLiteral("Read-only: Save will ask for a new name");
+
+// Saves, and says in the status bar which two files were written.
+bool SaveAndNote(EditorState& state, Platform& platform, const QString& path)
+{
+    if (!SaveMapFiles(state, platform, path))
+        return false;
+    const QString name = QFileInfo(path).fileName();
+    platform.showStatus(QStringLiteral("Saved %1 and %1p").arg(name));
     return true;
 }
 
@@ -106,28 +122,49 @@ void RunOpen(EditorState& state, Platform& platform)
     const FileDialogResult chosen = platform.showFileDialog(MapFileDialog(FileDialogMode::Open));
     if (chosen.cancelled)
         return;
+    OpenMapFile(state, platform, chosen.path, chosen.readOnlyChecked);
+}
 
-    if (!platform.fileExists(chosen.path)) {
+bool OpenMapFile(EditorState& state, Platform& platform, const QString& path, bool readOnlyChecked)
+{
+    if (!platform.fileExists(path)) {
         // The dialog has asked whether to create it: the first Save writes it.
-        if (CreateNewMap(state, platform))
-            state.filePath = chosen.path;
-        return;
+        if (!CreateNewMap(state, platform))
+            return false;
+        state.filePath = path;
+        return true;
     }
-    if (!ReadMapFile(state, platform, chosen.path))
-        return;
+    if (!ReadMapFile(state, platform, path))
+        return false;
     state.dirty = false;
     // An attribute that cannot be read protects the file.
-    state.readOnly = chosen.readOnlyChecked || platform.isReadOnly(chosen.path).value_or(true);
-    state.filePath = chosen.path;
+    state.readOnly = readOnlyChecked || platform.isReadOnly(path).value_or(true);
+    state.filePath = path;
     ReadVillageFile(state, platform);
     ShowNewMap(state);
+    if (state.readOnly)
+        platform.showStatus(ReadOnlyNote);
+    return true;
+}
+
+bool OpenNamedMapFile(EditorState& state, Platform& platform, const QString& path)
+{
+    // Only the Open dialog offers to create a file; a name from elsewhere must exist.
+    if (!platform.fileExists(path)) {
+        platform.showMessage(QStringLiteral("The file %1 does not exist.").arg(QDir::toNativeSeparators(path)),
+                             QStringLiteral("The map could not be opened"), MessageButtons::Ok, MessageIcon::None);
+        return false;
+    }
+    if (!AskUnsavedMapQuestion(state, platform))
+        return false;
+    return OpenMapFile(state, platform, path, false);
 }
 
 bool RunSave(EditorState& state, Platform& platform)
 {
     if (state.readOnly || state.filePath.isEmpty())
         return RunSaveAs(state, platform);
-    return SaveMapFiles(state, platform, state.filePath);
+    return SaveAndNote(state, platform, state.filePath);
 }
 
 bool RunSaveAs(EditorState& state, Platform& platform)
@@ -135,7 +172,7 @@ bool RunSaveAs(EditorState& state, Platform& platform)
     const FileDialogResult chosen = platform.showFileDialog(MapFileDialog(FileDialogMode::Save));
     if (chosen.cancelled)
         return false;
-    return SaveMapFiles(state, platform, chosen.path);
+    return SaveAndNote(state, platform, chosen.path);
 }
 
 bool RunExit(EditorState& state, Platform& platform)
