@@ -9,10 +9,20 @@
 
 namespace arvenna {
 
+namespace {
+
+constexpr int HoverTextWidth = 380;
+
+}  // namespace
+
 void MainWindow::buildStatusBar()
 {
-    // Notes show on the left for a while; the cell under the pointer stays on the right.
+    // Notes show on the left for a while; the cell under the pointer stays on
+    // the right. A fixed size spares the status bar a new layout at every
+    // move of the pointer; it holds the longest description.
     hoverLabel_ = new QLabel(this);
+    hoverLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    hoverLabel_->setFixedSize(HoverTextWidth, hoverLabel_->sizeHint().height());
     statusBar()->addPermanentWidget(hoverLabel_);
     statusBar()->setSizeGripEnabled(false);
 }

@@ -15,6 +15,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 
 namespace arvenna {
@@ -31,6 +32,22 @@ constexpr int CursorFrameWidth = 2;
 // like the white cursor frame.
 const QColor BrushOutlineColour(255, 214, 0);
 constexpr int BrushOutlineWidth = 2;
+
+// The pixels that the outline of `cells` covers. The line straddles the
+// outline's edge; a square brush's outline is four strips, which spares
+// repainting the cells inside it.
+QRegion OutlineStroke(const QRegion& cells)
+{
+    if (cells.isEmpty())
+        return {};
+    const QRect outer = cells.boundingRect().adjusted(-BrushOutlineWidth, -BrushOutlineWidth, BrushOutlineWidth,
+                                                      BrushOutlineWidth);
+    if (cells.rectCount() != 1)
+        return outer;
+    const QRect inner = cells.boundingRect().adjusted(BrushOutlineWidth, BrushOutlineWidth, -BrushOutlineWidth,
+                                                      -BrushOutlineWidth);
+    return QRegion(outer).subtracted(inner);
+}
 
 const QString EmptyMapHint = QStringLiteral("File > New or File > Open to begin");
 
@@ -92,12 +109,20 @@ QRegion MapWidget::brushOutline() const
     const std::vector<QPoint> offsets = state_.selectedTerrain == VillageEntry
                                             ? std::vector<QPoint>{QPoint(0, 0)}
                                             : BrushCoverage(state_.brushShape, state_.brushSize);
-    QRegion cells;
+    // Row by row, the covered cells of a brush lie side by side: one
+    // rectangle a row, cut to the map, keeps the region cheap to build.
+    std::map<int, std::pair<int, int>> rows;  // row -> first and last column
     for (const QPoint offset : offsets) {
         const QPoint cell = *centre + offset;
-        if (state_.grid.contains(cell.x(), cell.y()))
-            cells += CellRect(cell.x(), cell.y(), state_.tileSize);
+        if (!state_.grid.contains(cell.x(), cell.y()))
+            continue;
+        auto [row, added] = rows.try_emplace(cell.y(), cell.x(), cell.x());
+        row->second.first = std::min(row->second.first, cell.x());
+        row->second.second = std::max(row->second.second, cell.x());
     }
+    QRegion cells;
+    for (const auto& [y, columns] : rows)
+        cells += CellRect(columns.first, y, state_.tileSize).united(CellRect(columns.second, y, state_.tileSize));
     return cells;
 }
 
@@ -106,13 +131,8 @@ void MapWidget::showBrushOutline()
     const QRegion outline = brushOutline();
     if (outline == shownOutline_)
         return;
-    // The line straddles the outline's edge: repaint a little around it.
-    const auto around = [](const QRegion& region) {
-        return region.isEmpty() ? QRect() : region.boundingRect().adjusted(-BrushOutlineWidth, -BrushOutlineWidth,
-                                                                            BrushOutlineWidth, BrushOutlineWidth);
-    };
-    update(around(shownOutline_));
-    update(around(outline));
+    update(OutlineStroke(shownOutline_));
+    update(OutlineStroke(outline));
     shownOutline_ = outline;
 }
 
@@ -136,22 +156,38 @@ void MapWidget::paintEvent(QPaintEvent* event)
         painter.fillRect(event->rect(), palette().dark());
         paintEmptyHint(painter);
     } else {
-        for (const QRect& area : event->region())
-            paintCells(painter, area);
+        // A region of many pieces that fill most of their bounds is drawn in
+        // one go, which is cheaper than one pass per piece.
+        const QRegion& region = event->region();
+        const QRect bounds = region.boundingRect();
+        qint64 area = 0;
+        for (const QRect& piece : region)
+            area += qint64(piece.width()) * piece.height();
+        if (region.rectCount() > 1 && 2 * area >= qint64(bounds.width()) * bounds.height()) {
+            paintCells(painter, bounds);
+        } else {
+            for (const QRect& piece : region)
+                paintCells(painter, piece);
+        }
     }
-    if (!shownOutline_.isEmpty()) {
-        // Only on the map: the surface is the map, so clip to it.
-        painter.save();
-        painter.setClipRect(rect(), Qt::IntersectClip);
-        QPainterPath outline;
-        outline.addRegion(shownOutline_);
-        painter.setPen(QPen(BrushOutlineColour, BrushOutlineWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(outline.simplified());
-        painter.restore();
-    }
+    if (!shownOutline_.isEmpty() && event->region().intersects(OutlineStroke(shownOutline_).boundingRect()))
+        paintBrushOutline(painter);
     if (!shownFrame_.isEmpty() && event->region().intersects(shownFrame_))
         DrawInnerFrame(painter, shownFrame_, CursorFrameWidth, Qt::white);
+}
+
+void MapWidget::paintBrushOutline(QPainter& painter)
+{
+    // The widget clips the line to the surface, which is the map.
+    painter.setPen(QPen(BrushOutlineColour, BrushOutlineWidth));
+    painter.setBrush(Qt::NoBrush);
+    if (shownOutline_.rectCount() == 1) {
+        painter.drawRect(shownOutline_.boundingRect());
+        return;
+    }
+    QPainterPath outline;
+    outline.addRegion(shownOutline_);
+    painter.drawPath(outline.simplified());
 }
 
 void MapWidget::paintEmptyHint(QPainter& painter)

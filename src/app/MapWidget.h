@@ -60,6 +60,7 @@ protected:
 private:
     void paintCells(class QPainter& painter, const QRect& area);
     void paintEmptyHint(QPainter& painter);
+    void paintBrushOutline(QPainter& painter);
     // The cells the brush would change under the pointer, as a region of the surface.
     QRegion brushOutline() const;
 

@@ -7,6 +7,7 @@
 #include "view/TileRedraw.h"
 #include "view/Viewport.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QTest>
 
@@ -130,6 +131,29 @@ TEST_F(MapSurface, CursorFrameRepaintsWhereItWasAndWhereItIs)
     BlinkCursorFrame(state);
     surface.showCursorFrame();
     EXPECT_EQ(repainted(), QRegion(96, 64, 32, 32));
+}
+
+TEST_F(MapSurface, TheBrushOutlineFollowsThePointerInsideTheMap)
+{
+    open(40, 30, 1);
+    state.brushSize = 1;  // 3x3
+    QTest::mouseMove(&surface, QPoint(5, 5));  // cell (0, 0): the brush reaches beyond the map's corner
+    EXPECT_EQ(surface.hoveredCell(), QPoint(0, 0));
+    surface.showBrushOutline();
+    const QRegion painted = repainted();
+    EXPECT_TRUE(painted.contains(QPoint(63, 10))) << "the outline's right edge, two cells in";
+    EXPECT_FALSE(painted.contains(QPoint(30, 30))) << "the cells inside the outline are not repainted";
+
+    const QImage shown = surface.grab(QRect(0, 0, 100, 100)).toImage();
+    const QRgb outline = shown.pixel(63, 10);
+    EXPECT_EQ(qRed(outline), 255);
+    EXPECT_EQ(qBlue(outline), 0);
+    EXPECT_NE(shown.pixel(30, 30), outline);
+    EXPECT_NE(shown.pixel(63, 70), outline) << "nothing below the third row";
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&surface, &leave);
+    EXPECT_FALSE(surface.hoveredCell());
 }
 
 }  // namespace
