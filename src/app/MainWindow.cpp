@@ -13,8 +13,8 @@
 #include "editing/PaletteSelection.h"
 #include "editing/Villages.h"
 #include "files/FileCommands.h"
-#include "view/LayoutAnchors.h"
 #include "view/HoverText.h"
+#include "view/LayoutAnchors.h"
 #include "view/ScrollIntoView.h"
 #include "view/StatusText.h"
 
