@@ -162,6 +162,10 @@ TEST_F(OpeningFromAnywhere, TheTitleNamesTheFileAndItsState)
     EXPECT_TRUE(window.isWindowModified());
 
     platform.messageReplies = {MessageReply::No};
+    window.openMapFile(writeMap("other.mp", 20, 16));
+    EXPECT_EQ(window.windowTitle(), "other.mp[*] - Arvenna MapEditor");
+    EXPECT_FALSE(window.isWindowModified());
+
     platform.readOnlyFiles[island] = true;
     window.openMapFile(island);
     EXPECT_EQ(window.windowTitle(), "island.mp[*] (read-only) - Arvenna MapEditor");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real editor on a virtual X server and uses it only through the
 # keyboard and the mouse, as a map maker would: a new 16 x 16 map, a Shift
-# drag that paints land with the 3x3 brush, a village, Save As, Exit (Ctrl+Q). Then
+# drag that paints land with the 3x3 brush, a village, Save As, Exit (Ctrl+Q),
+# and the saved map opened again from the command line. Then
 # checks the saved files and that the screen changed where land was painted.
 #
 # Usage: whole_program_test.sh <program> [work-folder]
@@ -128,6 +129,15 @@ title=$(xdotool getwindowname "$main")
 focus "$main"; xdotool key --clearmodifiers ctrl+q
 for _ in $(seq 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$editor_pid" 2>/dev/null && fail "the editor did not end on Exit"
+editor_pid=""
+
+# The saved map named on the command line opens at start.
+"$program" "$map" >"$work/editor2.log" 2>&1 &
+editor_pid=$!
+reopened=$(wait_window "e2e.mp - Arvenna MapEditor") || fail "the map named on the command line was not opened"
+focus "$reopened"; xdotool key --clearmodifiers ctrl+q
+for _ in $(seq 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$editor_pid" 2>/dev/null && fail "the editor did not end on Ctrl+Q"
 editor_pid=""
 
 # The map file: header, then ocean (0x19) except the 3x3 land painted along
