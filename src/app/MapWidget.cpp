@@ -102,8 +102,10 @@ std::optional<QPoint> MapWidget::hoveredCell() const
 
 QRegion MapWidget::brushOutline() const
 {
+    // While a button is held the stroke itself shows where the brush goes,
+    // like the cursor frame, which hides while it paints.
     const std::optional<QPoint> centre = hoveredCell();
-    if (!centre)
+    if (!centre || buttonsHeld_)
         return {};
     // In village mode a press acts on one cell, whatever the brush.
     const std::vector<QPoint> offsets = state_.selectedTerrain == VillageEntry
@@ -200,17 +202,20 @@ void MapWidget::paintEmptyHint(QPainter& painter)
 
 void MapWidget::mousePressEvent(QMouseEvent* event)
 {
+    buttonsHeld_ = true;
     emit mousePressed(MouseButtonBits(event->button()), ShiftBits(event->modifiers()), event->position());
 }
 
 void MapWidget::mouseMoveEvent(QMouseEvent* event)
 {
     pointer_ = event->position();
+    buttonsHeld_ = event->buttons() != Qt::NoButton;
     emit mouseMoved(MouseButtonBits(event->buttons()), ShiftBits(event->modifiers()), event->position());
 }
 
 void MapWidget::mouseReleaseEvent(QMouseEvent* event)
 {
+    buttonsHeld_ = event->buttons() != Qt::NoButton;
     emit mouseReleased(MouseButtonBits(event->button()), ShiftBits(event->modifiers()), event->position());
 }
 

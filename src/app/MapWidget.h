@@ -70,6 +70,7 @@ private:
     QRect shownFrame_;                       // the cursor frame as painted; empty while hidden
     std::optional<QPointF> pointer_;         // pixels of the surface, while the pointer is over it
     QRegion shownOutline_;                   // the brush outline as painted
+    bool buttonsHeld_ = false;               // at the last move of the pointer
 };
 
 }  // namespace arvenna

@@ -151,6 +151,16 @@ TEST_F(MapSurface, TheBrushOutlineFollowsThePointerInsideTheMap)
     EXPECT_NE(shown.pixel(30, 30), outline);
     EXPECT_NE(shown.pixel(63, 70), outline) << "nothing below the third row";
 
+    // A held button paints: the stroke shows the brush, the outline hides.
+    settle();
+    QTest::mousePress(&surface, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    surface.showBrushOutline();
+    EXPECT_TRUE(repainted().contains(QPoint(63, 10)));
+    EXPECT_NE(surface.grab(QRect(63, 10, 1, 1)).toImage().pixel(0, 0), outline);
+    QTest::mouseRelease(&surface, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    surface.showBrushOutline();
+    EXPECT_EQ(surface.grab(QRect(63, 10, 1, 1)).toImage().pixel(0, 0), outline);
+
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(&surface, &leave);
     EXPECT_FALSE(surface.hoveredCell());
