@@ -12,6 +12,7 @@ namespace arvenna {
 namespace {
 
 constexpr int HoverTextWidth = 380;
+constexpr int HoverTextMargin = 6;  // from the window's right edge
 
 }  // namespace
 
@@ -22,6 +23,7 @@ void MainWindow::buildStatusBar()
     // move of the pointer; it holds the longest description.
     hoverLabel_ = new QLabel(this);
     hoverLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    hoverLabel_->setContentsMargins(0, 0, HoverTextMargin, 0);
     hoverLabel_->setFixedSize(HoverTextWidth, hoverLabel_->sizeHint().height());
     statusBar()->addPermanentWidget(hoverLabel_);
     statusBar()->setSizeGripEnabled(false);
