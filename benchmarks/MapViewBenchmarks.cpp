@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPaintEvent>
+#include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -285,6 +286,33 @@ void ZoomChange(benchmark::State& state)
     state.counters["painted_px"] = counter.lastArea.width() * counter.lastArea.height();
 }
 BENCHMARK(ZoomChange)->ArgName("fullHD")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One notch of the wheel with Ctrl over the middle of the map in a full HD
+// window, up to the first frame: the event, the zoom that keeps the cell
+// under the pointer, and the visible part of the map painted. The steps go
+// in and out through all four levels.
+void WheelZoom(benchmark::State& state)
+{
+    EditorWindow editor(Random, ViewSize);
+    MapWidget* map = editor.map();
+    const QPoint inView(900, 500);
+    PaintCounter counter;
+    map->installEventFilter(&counter);
+    int direction = -1;  // out first: the window starts at full size
+    for (auto _ : state) {
+        const int level = editor.window.state().controls.checkedZoomLevel;
+        if (level - direction < 1 || level - direction > ZoomLevelCount)
+            direction = -direction;
+        const QPoint at = inView - map->pos();
+        QWheelEvent wheel(at, map->mapToGlobal(at), QPoint(), QPoint(0, direction * 120), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(map, &wheel);
+        map->repaint();
+    }
+    state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+    state.counters["painted_px"] = counter.lastArea.width() * counter.lastArea.height();
+}
+BENCHMARK(WheelZoom)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace arvenna

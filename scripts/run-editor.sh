@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh
+# Every option is given: the editor alone needs neither the test nor the
+# benchmark libraries. The test and benchmark commands turn them on again.
 scripts/build.sh -DARVENNA_BUILD_TESTS=OFF -DARVENNA_BUILD_BENCHMARKS=OFF
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
@@ -14,4 +16,4 @@ log in with X forwarding (ssh -X), or start it on a virtual X server:
 MSG
   exit 2
 fi
-exec build/bin/arvenna-mapeditor
+exec build/bin/arvenna-mapeditor "$@"

@@ -14,6 +14,8 @@ FileDialog::FileDialog(const FileDialogRequest& request, QWidget* parent)
     // The toolkit's own dialog, so that the read-only box can join it.
     setOption(QFileDialog::DontUseNativeDialog);
     setNameFilter(QStringLiteral("%1 (%2)").arg(request.filterLabel, request.filterPattern));
+    // The type box names the filter by its label alone.
+    setOption(QFileDialog::HideNameFilterDetails);
     QString suffix = request.defaultExtension;
     if (suffix.startsWith(u'.'))
         suffix.remove(0, 1);

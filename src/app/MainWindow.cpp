@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "MapCheckWindow.h"
+#include "FittingLabel.h"
 #include "MapWidget.h"
 #include "PaletteWidget.h"
 #include "QtPlatform.h"
@@ -16,7 +17,9 @@
 #include "editing/Villages.h"
 #include "files/FileCommands.h"
 #include "files/OpenMapCheck.h"
+#include "view/HoverText.h"
 #include "view/LayoutAnchors.h"
+#include "view/ScrollIntoView.h"
 #include "view/StatusText.h"
 #include "view/Viewport.h"
 
@@ -28,6 +31,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -48,6 +52,8 @@ QString StepCaption(const QString& caption, const QString& stepName)
 {
     return stepName.isEmpty() ? caption : caption + u' ' + stepName;
 }
+const QString VillageButtonTip = QStringLiteral(
+    "Village mode: choose a tribe, then Shift + left button places a village, Shift + right button removes it");
 
 }  // namespace
 
@@ -56,9 +62,13 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QMainWindow(parent
     setWindowTitle(DesignText(MainWindowCaption));
     buildControls();
     buildMenus();
+    buildStatusBar();
     connectEditing();
     connectViewport();
-    resize(MainWindowClientSize.width(), MainWindowClientSize.height() + menuBar()->sizeHint().height());
+    setAcceptDrops(true);
+    // The status bar adds to the designed client area rather than taking from it.
+    resize(MainWindowClientSize.width(),
+           MainWindowClientSize.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 }
 
 void MainWindow::buildControls()
@@ -85,7 +95,7 @@ void MainWindow::buildControls()
         case ControlId::Label1:
         case ControlId::Label2:
         case ControlId::Label3: {
-            auto* label = new QLabel(DesignText(design.caption), parent);
+            auto* label = new FittingLabel(DesignText(design.caption), parent);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setWordWrap(design.id == ControlId::Label3);
             const auto index = std::find(StatusLabels.begin(), StatusLabels.end(), design.id) - StatusLabels.begin();
@@ -100,6 +110,7 @@ void MainWindow::buildControls()
         case ControlId::CmdIndian:
             cmdIndian_ = new QPushButton(DesignText(design.caption), parent);
             cmdIndian_->setCheckable(true);
+            cmdIndian_->setToolTip(VillageButtonTip);
             widget = cmdIndian_;
             break;
         case ControlId::MapContainer: {
@@ -154,12 +165,14 @@ void MainWindow::buildMenus()
     mnuNew_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuOpen_ = file->addAction(QStringLiteral("&Open"));
     mnuOpen_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuRecent_ = file->addMenu(QStringLiteral("Open &Recent"));
     mnuSave_ = file->addAction(QStringLiteral("&Save"));
     mnuSave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuSaveAs_ = file->addAction(QStringLiteral("Save &As"));
     mnuSaveAs_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F12));
     file->addSeparator();
     mnuExit_ = file->addAction(QStringLiteral("&Exit"));
+    mnuExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     mnuUndo_ = edit->addAction(UndoCaption);
@@ -174,6 +187,12 @@ void MainWindow::buildMenus()
         zoomActions_[i] = mnuZoom_->addAction(zoomCaptions[i]);
         zoomActions_[i]->setCheckable(true);
     }
+    mnuZoom_->addSeparator();
+    mnuZoomIn_ = mnuZoom_->addAction(QStringLiteral("Zoom &In"));
+    // Ctrl+= too, where plus needs Shift.
+    mnuZoomIn_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    mnuZoomOut_ = mnuZoom_->addAction(QStringLiteral("Zoom &Out"));
+    mnuZoomOut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
 
     mnuBrush_ = menuBar()->addMenu(QStringLiteral("&Brush"));
     const std::array<QString, 3> sizeCaptions = {QStringLiteral("&1x1"), QStringLiteral("&3x3"),
@@ -189,9 +208,11 @@ void MainWindow::buildMenus()
     mnuCheck_ = mnuMap_->addAction(QStringLiteral("&Check"));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHowToEdit_ = help->addAction(QStringLiteral("&How to Edit"));
     mnuAbout_ = help->addAction(QStringLiteral("&About"));
 
     connectFileMenu();
+    connect(mnuHowToEdit_, &QAction::triggered, this, &MainWindow::showHowToEdit);
     connect(mnuAbout_, &QAction::triggered, this, &MainWindow::showAboutBox);
     connect(mnuCheck_, &QAction::triggered, this, &MainWindow::showMapCheck);
 }
@@ -201,6 +222,7 @@ void MainWindow::connectFileMenu()
     const auto run = [this](auto command) {
         return [this, command] {
             command(state_, platform_);
+            rememberMapFile();
             showState();
         };
     };
@@ -208,6 +230,7 @@ void MainWindow::connectFileMenu()
     connect(mnuOpen_, &QAction::triggered, this, run(RunOpen));
     connect(mnuSave_, &QAction::triggered, this, run(RunSave));
     connect(mnuSaveAs_, &QAction::triggered, this, run(RunSaveAs));
+    connect(mnuRecent_, &QMenu::aboutToShow, this, &MainWindow::showRecentMenu);
     connect(mnuExit_, &QAction::triggered, this, [this] {
         ending_ = RunExit(state_, platform_);
         showState();
@@ -239,9 +262,13 @@ void MainWindow::connectEditing()
         showState();
     });
     connect(map_, &MapWidget::keyPressed, this, [this](int keyCode) {
+        const QPoint before(state_.view.cursorX, state_.view.cursorY);
         PressMapKey(state_, keyCode);
+        if (QPoint(state_.view.cursorX, state_.view.cursorY) != before)
+            ScrollCursorIntoView(state_, mapViewSize());
         showState();
     });
+    connect(map_, &MapWidget::pointerLeft, this, &MainWindow::showState);
 
     for (size_t i = 0; i < brushSizeActions_.size(); ++i) {
         connect(brushSizeActions_[i], &QAction::triggered, this, [this, i] {
@@ -316,8 +343,10 @@ void MainWindow::goToCell(QPoint cell)
 
 bool MainWindow::start(const QString& programFolder)
 {
-    if (auto* desktop = dynamic_cast<QtPlatform*>(&platform_))
+    if (auto* desktop = dynamic_cast<QtPlatform*>(&platform_)) {
         desktop->setDialogOwner(this);
+        desktop->setStatusBar(statusBar());
+    }
     StartupHooks hooks;
     hooks.captureLayoutAnchors = [this](EditorState& state) {
         state.loaded.anchors = CaptureLayoutAnchors(controlPlacements());
@@ -326,6 +355,8 @@ bool MainWindow::start(const QString& programFolder)
     hooks.paletteBackground = terrains_->palette().color(QPalette::Window);
     if (!RunStartup(state_, platform_, programFolder, hooks))
         return false;
+    const auto& names = state_.loaded.catalog.terrainNames;
+    terrains_->setEntryNames(QStringList(names.begin(), names.begin() + PaletteCellCount));
     blink_->start();
     client_->installEventFilter(this);
     showState();
@@ -393,7 +424,7 @@ void MainWindow::showState()
 
     if (c.labelRefreshes != shownLabelRefreshes_) {
         for (size_t i = 0; i < labels_.size(); ++i)
-            labels_[i]->setText(c.labelCaptions[i]);
+            labels_[i]->setCaption(c.labelCaptions[i]);
         shownLabelRefreshes_ = c.labelRefreshes;
     }
     cmdIndian_->setText(c.villageButtonCaption);
@@ -412,6 +443,9 @@ void MainWindow::showState()
 
     terrains_->showMark();
     showViewport();
+    hoverLabel_->setText(HoverStatusText(state_, map_->hoveredCell()));
+    mnuRecent_->setEnabled(!recent_.paths().isEmpty());
+    showTitle();
 }
 
 void MainWindow::showHistory()

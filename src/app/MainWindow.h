@@ -3,6 +3,7 @@
 #include "core/EditorState.h"
 #include "core/MainWindowDesign.h"
 #include "core/Platform.h"
+#include "RecentFiles.h"
 
 #include <QMainWindow>
 
@@ -15,11 +16,14 @@ class QMenu;
 class QLabel;
 class QPushButton;
 class QScrollBar;
+class QStatusBar;
 class QTimer;
 
 namespace arvenna {
 
 class MapCheckWindow;
+class FittingLabel;
+class HowToEditPage;
 class MapWidget;
 class PaletteWidget;
 class TribeChooser;
@@ -38,6 +42,12 @@ public:
     EditorState& state() { return state_; }
     QWidget* control(ControlId id) const { return controls_.at(id); }
     QAction* zoomAction(int level) const { return zoomActions_[level - 1]; }
+    QAction* zoomInAction() const { return mnuZoomIn_; }
+    QAction* zoomOutAction() const { return mnuZoomOut_; }
+    QMenu* recentMenu() const { return mnuRecent_; }
+    QLabel* hoverLabel() const { return hoverLabel_; }
+    // Null until Help, How to Edit is first chosen.
+    HowToEditPage* howToEditPage() const { return howTo_; }
     QAction* brushSizeAction(int index) const { return brushSizeActions_[index]; }
     QAction* brushCrossAction() const { return brushCross_; }
     QAction* undoAction() const { return mnuUndo_; }
@@ -55,10 +65,18 @@ public:
 
     // Help, About: the about box, modal.
     void showAboutBox();
+    // Help, How to Edit: a short page beside the window.
+    void showHowToEdit();
+
+    // Opens a map named on the command line, dropped on the window or chosen
+    // from the recent maps, as Open would. True when it was opened.
+    bool openMapFile(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildControls();
@@ -75,13 +93,26 @@ private:
     void showHistory();
     std::vector<struct ControlPlacement> controlPlacements() const;
     void applyLayoutAnchors();
+    void buildStatusBar();
+    void showRecentMenu();
+    void openRecentMap(const QString& path);
+    // The map that is open now heads the recent maps once its file exists.
+    void rememberMapFile();
+    void showTitle();
+    // The part of the map's container that the scroll bars leave to the map.
+    QSize mapViewSize() const;
+    // Zoom keys: a step in (positive) or out, keeping the middle of the view.
+    void zoomStep(int steps);
 
     Platform& platform_;
     EditorState state_;
 
     std::map<ControlId, QWidget*> controls_;
     QWidget* client_ = nullptr;
-    std::array<QLabel*, 4> labels_{};
+    std::array<FittingLabel*, 4> labels_{};
+    QLabel* hoverLabel_ = nullptr;
+    HowToEditPage* howTo_ = nullptr;
+    RecentFiles recent_;
     PaletteWidget* terrains_ = nullptr;
     QPushButton* cmdIndian_ = nullptr;
     MapWidget* map_ = nullptr;
@@ -95,6 +126,7 @@ private:
 
     QAction* mnuNew_ = nullptr;
     QAction* mnuOpen_ = nullptr;
+    QMenu* mnuRecent_ = nullptr;
     QAction* mnuSave_ = nullptr;
     QAction* mnuSaveAs_ = nullptr;
     QAction* mnuExit_ = nullptr;
@@ -103,11 +135,14 @@ private:
     QMenu* mnuZoom_ = nullptr;
     QMenu* mnuBrush_ = nullptr;
     std::array<QAction*, 4> zoomActions_{};
+    QAction* mnuZoomIn_ = nullptr;
+    QAction* mnuZoomOut_ = nullptr;
     std::array<QAction*, 3> brushSizeActions_{};
     QAction* brushCross_ = nullptr;
     QMenu* mnuMap_ = nullptr;
     QAction* mnuCheck_ = nullptr;
     QAction* mnuAbout_ = nullptr;
+    QAction* mnuHowToEdit_ = nullptr;
 };
 
 }  // namespace arvenna

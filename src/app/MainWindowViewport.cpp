@@ -2,6 +2,7 @@
 
 #include "MapWidget.h"
 #include "view/Viewport.h"
+#include "view/WheelZoom.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -11,16 +12,23 @@
 #include <QWheelEvent>
 
 #include <cstdlib>
+#include <functional>
 
 namespace arvenna {
 
 namespace {
 
-// The wheel over the map turns the scroll bar of its direction.
+// One notch of a common mouse wheel, in eighths of a degree.
+constexpr int WheelNotch = 120;
+
+// The wheel over the map turns the scroll bar of its direction; with Ctrl it
+// zooms, a step a notch.
 class WheelToScrollBars : public QObject {
 public:
-    WheelToScrollBars(QScrollBar* horizontal, QScrollBar* vertical, QObject* parent)
-        : QObject(parent), horizontal_(horizontal), vertical_(vertical)
+    using Zoom = std::function<void(int steps, QPointF position)>;
+
+    WheelToScrollBars(QScrollBar* horizontal, QScrollBar* vertical, Zoom zoom, QObject* parent)
+        : QObject(parent), horizontal_(horizontal), vertical_(vertical), zoom_(std::move(zoom))
     {
     }
 
@@ -29,7 +37,17 @@ protected:
     {
         if (event->type() != QEvent::Wheel)
             return QObject::eventFilter(watched, event);
-        const QPoint delta = static_cast<QWheelEvent*>(event)->angleDelta();
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        const QPoint delta = wheel->angleDelta();
+        if (wheel->modifiers() == Qt::ControlModifier) {
+            // Fine wheels send parts of a notch: a step once a whole one has turned.
+            zoomTurn_ += delta.y() != 0 ? delta.y() : delta.x();
+            const int steps = zoomTurn_ / WheelNotch;
+            zoomTurn_ -= steps * WheelNotch;
+            if (steps != 0)
+                zoom_(steps, wheel->position());
+            return true;
+        }
         QScrollBar* bar = std::abs(delta.x()) > std::abs(delta.y()) ? horizontal_ : vertical_;
         if (bar->isEnabled())
             QCoreApplication::sendEvent(bar, event);
@@ -39,6 +57,8 @@ protected:
 private:
     QScrollBar* horizontal_;
     QScrollBar* vertical_;
+    Zoom zoom_;
+    int zoomTurn_ = 0;
 };
 
 void ShowScrollBar(QScrollBar* bar, int maximum, int value, const MainWindowControls& c)
@@ -73,12 +93,32 @@ void MainWindow::connectViewport()
         ScrollVertically(state_, value);
         showState();
     });
-    map_->installEventFilter(new WheelToScrollBars(hScroll_, vScroll_, map_));
+    const auto wheelZoom = [this](int steps, QPointF at) {
+        ZoomKeepingPointer(state_, SteppedZoomLevel(state_.controls.checkedZoomLevel, steps), at);
+        showState();
+    };
+    map_->installEventFilter(new WheelToScrollBars(hScroll_, vScroll_, wheelZoom, map_));
+    connect(mnuZoomIn_, &QAction::triggered, this, [this] { zoomStep(1); });
+    connect(mnuZoomOut_, &QAction::triggered, this, [this] { zoomStep(-1); });
 
     connect(blink_, &QTimer::timeout, this, [this] {
         BlinkCursorFrame(state_);
         map_->showCursorFrame();
     });
+}
+
+QSize MainWindow::mapViewSize() const
+{
+    return {vScroll_->x() - state_.view.mapOriginLeft, hScroll_->y() - state_.view.mapOriginTop};
+}
+
+void MainWindow::zoomStep(int steps)
+{
+    const QPointF middle = QPointF(mapViewSize().width(), mapViewSize().height()) / 2.0
+                           + QPointF(state_.view.mapOriginLeft, state_.view.mapOriginTop)
+                           - QPointF(state_.controls.mapSurfacePosition);
+    ZoomKeepingPointer(state_, SteppedZoomLevel(state_.controls.checkedZoomLevel, steps), middle);
+    showState();
 }
 
 void MainWindow::showViewport()
@@ -88,6 +128,7 @@ void MainWindow::showViewport()
     ShowScrollBar(vScroll_, c.vScrollMaximum, c.vScrollValue, c);
     map_->setGeometry(QRect(c.mapSurfacePosition, c.mapSurfaceSize));
     map_->showCursorFrame();
+    map_->showBrushOutline();
     map_->repaintRedraws(state_.view.redraws);
 }
 

@@ -3,15 +3,20 @@
 #include "InnerFrame.h"
 #include "InputCodes.h"
 #include "core/EditorState.h"
+#include "editing/Brush.h"
 #include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
 
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPainterPath>
 
 #include <algorithm>
+#include <map>
+#include <cmath>
 
 namespace arvenna {
 
@@ -22,6 +27,29 @@ namespace {
 constexpr std::size_t MostCellsRepaintedOneByOne = 256;
 
 constexpr int CursorFrameWidth = 2;
+
+// The brush outline: a line that stands out on every ground without looking
+// like the white cursor frame.
+const QColor BrushOutlineColour(255, 214, 0);
+constexpr int BrushOutlineWidth = 2;
+
+// The pixels that the outline of `cells` covers. The line straddles the
+// outline's edge; a square brush's outline is four strips, which spares
+// repainting the cells inside it.
+QRegion OutlineStroke(const QRegion& cells)
+{
+    if (cells.isEmpty())
+        return {};
+    const QRect outer = cells.boundingRect().adjusted(-BrushOutlineWidth, -BrushOutlineWidth, BrushOutlineWidth,
+                                                      BrushOutlineWidth);
+    if (cells.rectCount() != 1)
+        return outer;
+    const QRect inner = cells.boundingRect().adjusted(BrushOutlineWidth, BrushOutlineWidth, -BrushOutlineWidth,
+                                                      -BrushOutlineWidth);
+    return QRegion(outer).subtracted(inner);
+}
+
+const QString EmptyMapHint = QStringLiteral("File > New or File > Open to begin");
 
 }  // namespace
 
@@ -69,6 +97,55 @@ void MapWidget::showCursorFrame()
     shownFrame_ = shown;
 }
 
+std::optional<QPoint> MapWidget::hoveredCell() const
+{
+    if (!pointer_ || !state_.mapOpen)
+        return std::nullopt;
+    const QPoint cell(CellAtPixel(static_cast<int>(std::floor(pointer_->x())), state_.view.tileSize),
+                      CellAtPixel(static_cast<int>(std::floor(pointer_->y())), state_.view.tileSize));
+    if (!state_.document.grid().contains(cell.x(), cell.y()))
+        return std::nullopt;
+    return cell;
+}
+
+QRegion MapWidget::brushOutline() const
+{
+    // While a button is held the stroke itself shows where the brush goes,
+    // like the cursor frame, which hides while it paints.
+    const std::optional<QPoint> centre = hoveredCell();
+    if (!centre || buttonsHeld_)
+        return {};
+    // In village mode a press acts on one cell, whatever the brush.
+    const std::vector<QPoint> offsets = state_.tools.selectedTerrain == VillageEntry
+                                            ? std::vector<QPoint>{QPoint(0, 0)}
+                                            : BrushCoverage(state_.tools.brushShape, state_.tools.brushSize);
+    // Row by row, the covered cells of a brush lie side by side: one
+    // rectangle a row, cut to the map, keeps the region cheap to build.
+    std::map<int, std::pair<int, int>> rows;  // row -> first and last column
+    for (const QPoint offset : offsets) {
+        const QPoint cell = *centre + offset;
+        if (!state_.document.grid().contains(cell.x(), cell.y()))
+            continue;
+        auto [row, added] = rows.try_emplace(cell.y(), cell.x(), cell.x());
+        row->second.first = std::min(row->second.first, cell.x());
+        row->second.second = std::max(row->second.second, cell.x());
+    }
+    QRegion cells;
+    for (const auto& [y, columns] : rows)
+        cells += CellRect(columns.first, y, state_.view.tileSize).united(CellRect(columns.second, y, state_.view.tileSize));
+    return cells;
+}
+
+void MapWidget::showBrushOutline()
+{
+    const QRegion outline = brushOutline();
+    if (outline == shownOutline_)
+        return;
+    update(OutlineStroke(shownOutline_));
+    update(OutlineStroke(outline));
+    shownOutline_ = outline;
+}
+
 void MapWidget::paintCells(QPainter& painter, const QRect& area)
 {
     if (!renderer_)
@@ -84,29 +161,69 @@ void MapWidget::paintCells(QPainter& painter, const QRect& area)
 void MapWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    // Before the first map the surface is empty.
+    // Before the first map the surface is empty but for how to begin.
     if (!state_.mapOpen || state_.document.grid().empty()) {
         painter.fillRect(event->rect(), palette().dark());
+        paintEmptyHint(painter);
     } else {
-        for (const QRect& area : event->region())
-            paintCells(painter, area);
+        // A region of many pieces that fill most of their bounds is drawn in
+        // one go, which is cheaper than one pass per piece.
+        const QRegion& region = event->region();
+        const QRect bounds = region.boundingRect();
+        qint64 area = 0;
+        for (const QRect& piece : region)
+            area += qint64(piece.width()) * piece.height();
+        if (region.rectCount() > 1 && 2 * area >= qint64(bounds.width()) * bounds.height()) {
+            paintCells(painter, bounds);
+        } else {
+            for (const QRect& piece : region)
+                paintCells(painter, piece);
+        }
     }
+    if (!shownOutline_.isEmpty() && event->region().intersects(OutlineStroke(shownOutline_).boundingRect()))
+        paintBrushOutline(painter);
     if (!shownFrame_.isEmpty() && event->region().intersects(shownFrame_))
         DrawInnerFrame(painter, shownFrame_, CursorFrameWidth, Qt::white);
 }
 
+void MapWidget::paintBrushOutline(QPainter& painter)
+{
+    // The widget clips the line to the surface, which is the map.
+    painter.setPen(QPen(BrushOutlineColour, BrushOutlineWidth));
+    painter.setBrush(Qt::NoBrush);
+    if (shownOutline_.rectCount() == 1) {
+        painter.drawRect(shownOutline_.boundingRect());
+        return;
+    }
+    QPainterPath outline;
+    outline.addRegion(shownOutline_);
+    painter.drawPath(outline.simplified());
+}
+
+void MapWidget::paintEmptyHint(QPainter& painter)
+{
+    // In the middle of the part of the surface that its container shows.
+    const QRect shown = visibleRegion().boundingRect();
+    painter.setPen(palette().color(QPalette::Active, QPalette::BrightText));
+    painter.drawText(shown.isEmpty() ? rect() : shown, Qt::AlignCenter, EmptyMapHint);
+}
+
 void MapWidget::mousePressEvent(QMouseEvent* event)
 {
+    buttonsHeld_ = true;
     emit mousePressed(MouseButtonBits(event->button()), ShiftBits(event->modifiers()), event->position());
 }
 
 void MapWidget::mouseMoveEvent(QMouseEvent* event)
 {
+    pointer_ = event->position();
+    buttonsHeld_ = event->buttons() != Qt::NoButton;
     emit mouseMoved(MouseButtonBits(event->buttons()), ShiftBits(event->modifiers()), event->position());
 }
 
 void MapWidget::mouseReleaseEvent(QMouseEvent* event)
 {
+    buttonsHeld_ = event->buttons() != Qt::NoButton;
     emit mouseReleased(MouseButtonBits(event->button()), ShiftBits(event->modifiers()), event->position());
 }
 
@@ -116,6 +233,21 @@ void MapWidget::keyPressEvent(QKeyEvent* event)
         emit keyPressed(code);
     else
         QWidget::keyPressEvent(event);
+}
+
+void MapWidget::leaveEvent(QEvent* event)
+{
+    pointer_.reset();
+    QWidget::leaveEvent(event);
+    emit pointerLeft();
+}
+
+void MapWidget::moveEvent(QMoveEvent* event)
+{
+    // The pointer stays where it is on the screen while the surface moves under it.
+    if (pointer_)
+        *pointer_ -= QPointF(event->pos() - event->oldPos());
+    QWidget::moveEvent(event);
 }
 
 }  // namespace arvenna

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace arvenna {
 
@@ -29,6 +30,13 @@ public:
     // showed or hid.
     void showCursorFrame();
 
+    // Repaints the brush outline's old and new places when the pointer, the
+    // brush or the cell size changed.
+    void showBrushOutline();
+
+    // The map cell under the pointer, while the pointer is over the map.
+    std::optional<QPoint> hoveredCell() const;
+
 signals:
     // Buttons and shift as bit sets (InputCodes.h); the position in pixels of
     // the surface. A press reports the button that went down, a move every
@@ -37,6 +45,8 @@ signals:
     void mouseMoved(int buttons, int shift, QPointF position);
     void mouseReleased(int button, int shift, QPointF position);
     void keyPressed(int keyCode);
+    // The pointer left the surface.
+    void pointerLeft();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,14 +54,23 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void paintCells(class QPainter& painter, const QRect& area);
+    void paintEmptyHint(QPainter& painter);
+    void paintBrushOutline(QPainter& painter);
+    // The cells the brush would change under the pointer, as a region of the surface.
+    QRegion brushOutline() const;
 
     const EditorState& state_;
     std::unique_ptr<MapRenderer> renderer_;  // made on the first paint of a map, once the pictures are loaded
     QImage buffer_;                          // the exposed area, drawn before it goes on screen
     QRect shownFrame_;                       // the cursor frame as painted; empty while hidden
+    std::optional<QPointF> pointer_;         // pixels of the surface, while the pointer is over it
+    QRegion shownOutline_;                   // the brush outline as painted
+    bool buttonsHeld_ = false;               // at the last move of the pointer
 };
 
 }  // namespace arvenna

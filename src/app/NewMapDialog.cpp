@@ -43,8 +43,10 @@ void ReserveBoldWidth(QLabel* first, QLabel* second)
 NewMapDialog::NewMapDialog(Platform::MapSizeJudge judge, QWidget* parent)
     : QDialog(parent), judge_(std::move(judge))
 {
-    // A fixed frame with a title only: no window menu, close box, minimize or maximize.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    // A fixed frame with a title and a close box, which cancels New like
+    // Escape: no minimize or maximize.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle(QStringLiteral("New Map"));
     setMouseTracking(true);
 
@@ -83,11 +85,6 @@ NewMapDialog::NewMapDialog(Platform::MapSizeJudge judge, QWidget* parent)
 MapSizeTexts NewMapDialog::texts() const
 {
     return {txtWidth_->text(), txtHeight_->text()};
-}
-
-void NewMapDialog::reject()
-{
-    // There is no way back from New but a size: Escape and closing do nothing.
 }
 
 bool NewMapDialog::eventFilter(QObject* watched, QEvent* event)

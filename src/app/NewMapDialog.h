@@ -10,9 +10,9 @@ class QPushButton;
 
 namespace arvenna {
 
-// The size dialog `NewMap`: a width and a height, and "Go!". It has no way to
-// cancel: Escape and the window's close box do nothing, and it closes only
-// when the judge accepts the typed sizes.
+// The size dialog `NewMap`: a width and a height, and "Go!". "Go!" closes it
+// only when the judge accepts the typed sizes; Escape and the window's close
+// box cancel it.
 class NewMapDialog : public QDialog {
     Q_OBJECT
 public:
@@ -25,9 +25,6 @@ public:
     QLineEdit* widthBox() const { return txtWidth_; }
     QLineEdit* heightBox() const { return txtHeight_; }
     QPushButton* goButton() const { return cmdOK_; }
-
-public slots:
-    void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,9 +3,12 @@
 #include "InnerFrame.h"
 #include "core/EditorState.h"
 #include "core/MainWindowDesign.h"
+#include "core/PaletteEntry.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace arvenna {
 
@@ -34,6 +37,25 @@ void PaletteWidget::showMark()
     update(shownMark_);
     update(mark);
     shownMark_ = mark;
+}
+
+bool PaletteWidget::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // The name of the entry whose cell holds the pointer; none beside the cells.
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int column = help->pos().x() / PaletteCellPitch;
+    const int row = help->pos().y() / PaletteCellPitch;
+    const int entry = PaletteColumns * row + column;
+    if (column < PaletteColumns && entry < PaletteCellCount && entry < names_.size()) {
+        QToolTip::showText(help->globalPos(), names_[entry], this,
+                           QRect(column * PaletteCellPitch, row * PaletteCellPitch, PaletteCellPitch, PaletteCellPitch));
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
 }
 
 void PaletteWidget::paintEvent(QPaintEvent*)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 namespace arvenna {
@@ -16,10 +17,14 @@ public:
     // Repaints the mark's old and new places when it moved or was shown or hidden.
     void showMark();
 
+    // The names that the entries' tooltips show, by palette entry.
+    void setEntryNames(const QStringList& names) { names_ = names; }
+
 signals:
     void pressed(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint position);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -28,6 +33,7 @@ private:
 
     const MainWindowControls& controls_;
     QRect shownMark_;  // where the mark is painted, empty while hidden
+    QStringList names_;
 };
 
 }  // namespace arvenna

@@ -7,10 +7,18 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStatusBar>
 
 #include <utility>
 
 namespace arvenna {
+
+namespace {
+
+// Long enough to be read, short enough not to stand for the state of the map.
+constexpr int StatusNoteMs = 6000;
+
+}  // namespace
 
 MessageReply QtPlatform::showMessage(const QString& text, const QString& title, MessageButtons buttons,
                                      MessageIcon icon)
@@ -67,14 +75,22 @@ FileDialogResult QtPlatform::showFileDialog(const FileDialogRequest& request)
     return result;
 }
 
-MapSizeTexts QtPlatform::askMapSize(const MapSizeJudge& accept)
+std::optional<MapSizeTexts> QtPlatform::askMapSize(const MapSizeJudge& accept)
 {
     NewMapDialog dialog(accept, owner_);
     // The dialog's own messages stand over it.
     QWidget* const owner = std::exchange(owner_, &dialog);
-    dialog.exec();
+    const int result = dialog.exec();
     owner_ = owner;
+    if (result != QDialog::Accepted)
+        return std::nullopt;
     return dialog.texts();
+}
+
+void QtPlatform::showStatus(const QString& text)
+{
+    if (statusBar_)
+        statusBar_->showMessage(text, StatusNoteMs);
 }
 
 bool QtPlatform::fileExists(const QString& path)

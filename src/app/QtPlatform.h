@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QStatusBar;
 class QWidget;
 
 namespace arvenna {
@@ -13,11 +14,14 @@ class QtPlatform : public Platform {
 public:
     // Dialogs are owned by (and centred over) this window.
     void setDialogOwner(QWidget* owner) { owner_ = owner; }
+    // Where short notes go; none are shown without it.
+    void setStatusBar(QStatusBar* bar) { statusBar_ = bar; }
 
     MessageReply showMessage(const QString& text, const QString& title, MessageButtons buttons,
                              MessageIcon icon) override;
     FileDialogResult showFileDialog(const FileDialogRequest& request) override;
-    MapSizeTexts askMapSize(const MapSizeJudge& accept) override;
+    std::optional<MapSizeTexts> askMapSize(const MapSizeJudge& accept) override;
+    void showStatus(const QString& text) override;
     bool fileExists(const QString& path) override;
     std::optional<bool> isReadOnly(const QString& path) override;
     void endProgram(int status) override;
@@ -26,6 +30,7 @@ public:
 
 private:
     QWidget* owner_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
     QString lastFolder_;  // the file dialog opens where the last file was chosen
     int endStatus_ = 0;
 };

@@ -2,6 +2,8 @@
 #include "QtPlatform.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -17,6 +19,19 @@ bool HasDisplay()
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
+// The map named on the command line, if any.
+QString MapFileArgument(const QApplication& app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Arvenna MapEditor: edits the map files (.mp) of Arvenna."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("map"), QStringLiteral("A map file (.mp) to open at start."),
+                                 QStringLiteral("[map]"));
+    parser.process(app);
+    const QStringList maps = parser.positionalArguments();
+    return maps.isEmpty() ? QString() : QFileInfo(maps.constFirst()).absoluteFilePath();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -30,10 +45,17 @@ int main(int argc, char* argv[])
         return 2;
     }
     QApplication app(argc, argv);
+    // Where the recent maps are kept.
+    QCoreApplication::setOrganizationName(QStringLiteral("Arvenna"));
+    QCoreApplication::setApplicationName(QStringLiteral("MapEditor"));
+    const QString map = MapFileArgument(app);
+
     arvenna::QtPlatform platform;
     arvenna::MainWindow window(platform);
     if (!window.start(QCoreApplication::applicationDirPath()))
         return platform.endStatus() != 0 ? platform.endStatus() : 1;
     window.show();
+    if (!map.isEmpty())
+        window.openMapFile(map);
     return app.exec();
 }

@@ -49,13 +49,17 @@ public:
     virtual FileDialogResult showFileDialog(const FileDialogRequest& request) = 0;
 
     // The new-map dialog, modal. `accept` judges the texts typed when "Go!" is
-    // pressed and shows its own messages; the dialog returns only accepted texts.
+    // pressed and shows its own messages; the dialog returns only accepted
+    // texts, or nothing when the user cancelled it.
     using MapSizeJudge = std::function<bool(const MapSizeTexts&)>;
-    virtual MapSizeTexts askMapSize(const MapSizeJudge& accept) = 0;
+    virtual std::optional<MapSizeTexts> askMapSize(const MapSizeJudge& accept) = 0;
 
     virtual bool fileExists(const QString& path) = 0;
     // Whether the file may not be changed; nullopt when that cannot be told.
     virtual std::optional<bool> isReadOnly(const QString& path) = 0;
+
+    // A short note in the window's status bar, such as what was saved.
+    virtual void showStatus(const QString& /*text*/) {}
 
     // Ends the program with the given status once the current event returns.
     virtual void endProgram(int status) = 0;

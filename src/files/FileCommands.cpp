@@ -8,6 +8,7 @@
 #include "view/Viewport.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -56,12 +57,13 @@ void ShowNewMap(EditorState& state)
 
 bool CreateNewMap(EditorState& state, Platform& platform, const QString& filePath = {})
 {
-    const MapSizeTexts texts =
+    const std::optional<MapSizeTexts> texts =
         platform.askMapSize([&platform](const MapSizeTexts& typed) { return AcceptMapSize(typed, platform); });
-    // Should the dialog ever close another way, no map gets a side out of bounds.
-    if (JudgeMapSize(texts) != MapSizeVerdict::Acceptable)
+    // A cancelled dialog leaves everything as it was; whatever happens, no
+    // map gets a side out of bounds.
+    if (!texts || JudgeMapSize(*texts) != MapSizeVerdict::Acceptable)
         return false;
-    const MapSize size = ReadMapSize(texts);
+    const MapSize size = ReadMapSize(*texts);
     // A new map has no file yet and counts as unsaved.
     state.document.replaceMap(MapGrid(size.width, size.height, OceanTile), {}, filePath, false, true);
     ShowNewMap(state);
@@ -78,6 +80,17 @@ void ShowMessage(Platform& platform, const QString& title, const QString& text, 
 const QString QuestionTitle = QStringLiteral("Question");
 const QString RandomVillagesPrompt =
     QStringLiteral("You have not placed any villages. Do you want to have random located villages?");
+const QString ReadOnlyNote = QStringLiteral("Read-only: Save will ask for a new name");
+
+// Saves, and says in the status bar which two files were written.
+bool SaveAndNote(EditorState& state, Platform& platform, const QString& path)
+{
+    if (!SaveMapFiles(state.document, state.loaded.catalog, platform, path))
+        return false;
+    const QString name = QFileInfo(path).fileName();
+    platform.showStatus(QStringLiteral("Saved %1 and %1p").arg(name));
+    return true;
+}
 
 }  // namespace
 
@@ -164,28 +177,47 @@ void RunOpen(EditorState& state, Platform& platform)
     const FileDialogResult chosen = platform.showFileDialog(MapFileDialog(FileDialogMode::Open));
     if (chosen.cancelled)
         return;
+    OpenMapFile(state, platform, chosen.path, chosen.readOnlyChecked);
+}
 
-    if (!platform.fileExists(chosen.path)) {
+bool OpenMapFile(EditorState& state, Platform& platform, const QString& path, bool readOnlyChecked)
+{
+    if (!platform.fileExists(path)) {
         // The dialog has asked whether to create it: the first Save writes it.
-        CreateNewMap(state, platform, chosen.path);
-        return;
+        return CreateNewMap(state, platform, path);
     }
-    LoadedMap loaded = LoadMapFiles(chosen.path, state.loaded.catalog);
+    LoadedMap loaded = LoadMapFiles(path, state.loaded.catalog);
     for (const FileProblem& problem : loaded.problems)
         ReportFileProblem(platform, problem);
     if (!loaded.grid)
-        return;
+        return false;
     // An attribute that cannot be read protects the file.
-    const bool readOnly = chosen.readOnlyChecked || platform.isReadOnly(chosen.path).value_or(true);
-    state.document.replaceMap(std::move(*loaded.grid), std::move(loaded.villages), chosen.path, readOnly, false);
+    const bool readOnly = readOnlyChecked || platform.isReadOnly(path).value_or(true);
+    state.document.replaceMap(std::move(*loaded.grid), std::move(loaded.villages), path, readOnly, false);
     ShowNewMap(state);
+    if (state.document.readOnly())
+        platform.showStatus(ReadOnlyNote);
+    return true;
+}
+
+bool OpenNamedMapFile(EditorState& state, Platform& platform, const QString& path)
+{
+    // Only the Open dialog offers to create a file; a name from elsewhere must exist.
+    if (!platform.fileExists(path)) {
+        platform.showMessage(QStringLiteral("The file %1 does not exist.").arg(QDir::toNativeSeparators(path)),
+                             QStringLiteral("The map could not be opened"), MessageButtons::Ok, MessageIcon::None);
+        return false;
+    }
+    if (!AskUnsavedMapQuestion(state, platform))
+        return false;
+    return OpenMapFile(state, platform, path, false);
 }
 
 bool RunSave(EditorState& state, Platform& platform)
 {
     if (state.document.readOnly() || state.document.filePath().isEmpty())
         return RunSaveAs(state, platform);
-    return SaveMapFiles(state.document, state.loaded.catalog, platform, state.document.filePath());
+    return SaveAndNote(state, platform, state.document.filePath());
 }
 
 bool RunSaveAs(EditorState& state, Platform& platform)
@@ -193,7 +225,7 @@ bool RunSaveAs(EditorState& state, Platform& platform)
     const FileDialogResult chosen = platform.showFileDialog(MapFileDialog(FileDialogMode::Save));
     if (chosen.cancelled)
         return false;
-    return SaveMapFiles(state.document, state.loaded.catalog, platform, chosen.path);
+    return SaveAndNote(state, platform, chosen.path);
 }
 
 bool RunExit(EditorState& state, Platform& platform)

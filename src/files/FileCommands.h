@@ -32,6 +32,17 @@ void RunNew(EditorState& state, Platform& platform);
 // not a whole map is refused, and the open map stays as it was.
 void RunOpen(EditorState& state, Platform& platform);
 
+// What Open does with the path its dialog chose: reads the map and its
+// villages (read-only when the box was checked or the file is), or starts a
+// new map to be saved there when no such file exists. True when a map was
+// opened or made; a refused file leaves the open map as it was.
+bool OpenMapFile(EditorState& state, Platform& platform, const QString& path, bool readOnlyChecked);
+
+// A map named outside the Open dialog (the command line, a drop, a recent
+// entry): a file that does not exist is refused with a message; otherwise
+// the unsaved-map question, then the map as Open reads it. True when opened.
+bool OpenNamedMapFile(EditorState& state, Platform& platform, const QString& path);
+
 // Saves to the map's file, or asks for a name when it has none or came from a
 // read-only file. True when the map is saved.
 bool RunSave(EditorState& state, Platform& platform);

@@ -23,6 +23,7 @@ TEST(FileDialog, SettingsOfBothModes)
     FileDialog open(MapRequest(FileDialogMode::Open));
     EXPECT_EQ(open.windowTitle(), "Select Mapfile");
     EXPECT_EQ(open.nameFilters(), QStringList{"Mapfiles (*.mp)"});
+    EXPECT_TRUE(open.testOption(QFileDialog::HideNameFilterDetails)) << "the type box reads Mapfiles alone";
     EXPECT_EQ(open.defaultSuffix(), "mp");
     EXPECT_EQ(open.acceptMode(), QFileDialog::AcceptOpen);
     ASSERT_NE(open.readOnlyBox(), nullptr);

@@ -7,6 +7,7 @@
 #include "view/TileRedraw.h"
 #include "view/Viewport.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QTest>
 
@@ -134,6 +135,39 @@ TEST_F(MapSurface, CursorFrameRepaintsWhereItWasAndWhereItIs)
     BlinkCursorFrame(state);
     surface.showCursorFrame();
     EXPECT_EQ(repainted(), QRegion(96, 64, 32, 32));
+}
+
+TEST_F(MapSurface, TheBrushOutlineFollowsThePointerInsideTheMap)
+{
+    open(40, 30, 1);
+    state.tools.brushSize = 1;  // 3x3
+    QTest::mouseMove(&surface, QPoint(5, 5));  // cell (0, 0): the brush reaches beyond the map's corner
+    EXPECT_EQ(surface.hoveredCell(), QPoint(0, 0));
+    surface.showBrushOutline();
+    const QRegion painted = repainted();
+    EXPECT_TRUE(painted.contains(QPoint(63, 10))) << "the outline's right edge, two cells in";
+    EXPECT_FALSE(painted.contains(QPoint(30, 30))) << "the cells inside the outline are not repainted";
+
+    const QImage shown = surface.grab(QRect(0, 0, 100, 100)).toImage();
+    const QRgb outline = shown.pixel(63, 10);
+    EXPECT_EQ(qRed(outline), 255);
+    EXPECT_EQ(qBlue(outline), 0);
+    EXPECT_NE(shown.pixel(30, 30), outline);
+    EXPECT_NE(shown.pixel(63, 70), outline) << "nothing below the third row";
+
+    // A held button paints: the stroke shows the brush, the outline hides.
+    settle();
+    QTest::mousePress(&surface, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    surface.showBrushOutline();
+    EXPECT_TRUE(repainted().contains(QPoint(63, 10)));
+    EXPECT_NE(surface.grab(QRect(63, 10, 1, 1)).toImage().pixel(0, 0), outline);
+    QTest::mouseRelease(&surface, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    surface.showBrushOutline();
+    EXPECT_EQ(surface.grab(QRect(63, 10, 1, 1)).toImage().pixel(0, 0), outline);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&surface, &leave);
+    EXPECT_FALSE(surface.hoveredCell());
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ TEST_F(NewMapDialogTest, DesignedControls)
     EXPECT_EQ(dialog.goButton()->text(), "Go!");
     EXPECT_TRUE(dialog.goButton()->isDefault());
     EXPECT_TRUE(dialog.widthBox()->text().isEmpty());
-    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
-                                         Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
 
     QTest::keyClicks(dialog.widthBox(), "1234");
     EXPECT_EQ(dialog.widthBox()->text(), "123");
@@ -76,12 +76,16 @@ TEST_F(NewMapDialogTest, GoClosesOnlyForAnAcceptableSize)
     EXPECT_EQ(dialog.texts().height, "750");
 }
 
-TEST_F(NewMapDialogTest, EscapeAndClosingDoNothing)
+TEST_F(NewMapDialogTest, EscapeAndTheCloseBoxCancel)
 {
     QTest::keyClick(&dialog, Qt::Key_Escape);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_FALSE(dialog.close());
-    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+
+    dialog.show();
+    EXPECT_TRUE(dialog.close());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 }  // namespace

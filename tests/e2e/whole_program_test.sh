@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real editor on a virtual X server and uses it only through the
 # keyboard and the mouse, as a map maker would: a new 16 x 16 map, a Shift
-# drag that paints land with the 3x3 brush, a village, Save As, Exit. Then
+# drag that paints land with the 3x3 brush, a village, Save As, Exit (Ctrl+Q),
+# and the saved map opened again from the command line. Then
 # checks the saved files and that the screen changed where land was painted.
 #
 # Usage: whole_program_test.sh <program> [work-folder]
@@ -64,10 +65,19 @@ editor_pid=$!
 main=$(wait_window "Arvenna MapEditor") || fail "the main window did not appear"
 eval "$(xdotool getwindowgeometry --shell "$main")"  # X, Y, WIDTH, HEIGHT
 main_x=$X main_y=$Y
-# The client area (668 x 486) lies below the menu bar.
-client_x=$main_x
-client_y=$((main_y + HEIGHT - 486))
 pause 0.5
+# The client area (668 x 486) lies between the menu bar and the status bar.
+# The empty map view's colour starts 4 pixels below its top, at the top of
+# the map container: look for it down a column near the view's left edge.
+client_x=$main_x
+import -window root "$work/start.png"
+probe_x=$((client_x + 30))
+column=$(convert "$work/start.png" -crop "1x${HEIGHT}+${probe_x}+${main_y}" -depth 8 txt:- | tail -n +2)
+empty_view=$(printf '%s\n' "$column" | sed -n "$((HEIGHT / 2 + 1))p" | grep -o '#[0-9A-F]*')
+first_row=$(printf '%s\n' "$column" | grep -n "$empty_view" | head -n1 | cut -d: -f1)
+menu_height=$((first_row - 1 - 4))
+(( menu_height > 10 && menu_height < 60 )) || fail "could not find the client area (menu bar $menu_height pixels high?)"
+client_y=$((main_y + menu_height))
 
 # File, New: the size dialog.
 focus "$main"; xdotool key --clearmodifiers ctrl+n
@@ -111,10 +121,23 @@ xdotool key ctrl+a; xdotool type --delay 20 "$map"; xdotool key Return
 for _ in $(seq 50); do [[ -f "$map" && -f "${map}p" ]] && break; sleep 0.1; done
 [[ -f "$map" ]] || fail "no map file was written"
 
-# File, Exit: the map is saved, so nothing is asked.
-focus "$main"; xdotool key --clearmodifiers alt+f; pause; xdotool key e
+# The title names the saved file, without the mark of unsaved changes.
+title=$(xdotool getwindowname "$main")
+[[ "$title" == "e2e.mp - Arvenna MapEditor" ]] || fail "the title after saving is \"$title\""
+
+# Exit (Ctrl+Q): the map is saved, so nothing is asked.
+focus "$main"; xdotool key --clearmodifiers ctrl+q
 for _ in $(seq 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$editor_pid" 2>/dev/null && fail "the editor did not end on Exit"
+editor_pid=""
+
+# The saved map named on the command line opens at start.
+"$program" "$map" >"$work/editor2.log" 2>&1 &
+editor_pid=$!
+reopened=$(wait_window "e2e.mp - Arvenna MapEditor") || fail "the map named on the command line was not opened"
+focus "$reopened"; xdotool key --clearmodifiers ctrl+q
+for _ in $(seq 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$editor_pid" 2>/dev/null && fail "the editor did not end on Ctrl+Q"
 editor_pid=""
 
 # The map file: header, then ocean (0x19) except the 3x3 land painted along

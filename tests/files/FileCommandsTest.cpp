@@ -342,5 +342,71 @@ TEST_F(FileCommandsTest, OpeningAnIncompleteMapKeepsTheOpenMapAndItsChanges)
     EXPECT_TRUE(state.document.dirty());
 }
 
+TEST_F(FileCommandsTest, EscapeInTheSizeDialogLeavesTheMapAndItsChanges)
+{
+    newMap("20", "16");
+    testing::SetUpMap(state, [](MapGrid& grid, VillageList&) { grid.at(3, 3) = Tile{.terrain = 2}; });
+    const MapGrid beforeGrid = state.document.grid();
+    const QString beforePath = state.document.filePath();
+    platform.messageReplies = {MessageReply::No};
+    platform.cancelMapSize = true;
+    RunNew(state, platform);
+
+    EXPECT_EQ(state.document.grid(), beforeGrid);
+    EXPECT_TRUE(state.document.dirty());
+    EXPECT_EQ(state.document.filePath(), beforePath);
+    EXPECT_TRUE(platform.mapSizeReplies.empty());
+
+    // Before any map: no map is made.
+    EditorState empty;
+    platform.cancelMapSize = true;
+    RunNew(empty, platform);
+    EXPECT_FALSE(empty.mapOpen);
+    EXPECT_FALSE(empty.document.dirty());
+}
+
+TEST_F(FileCommandsTest, AMapNamedOutsideTheDialogGoesThroughTheQuestion)
+{
+    const QString path = writeMap("named.mp", 20, 16);
+    struct Flow {
+        const char* what;
+        QString path;
+        MessageReply reply;
+        QStringList titles;
+        bool opened;
+    };
+    const Flow flows[] = {
+        {"cancel", path, MessageReply::Cancel, {UnsavedTitle}, false},
+        {"no", path, MessageReply::No, {UnsavedTitle}, true},
+        {"missing", folder.path("gone.mp"), MessageReply::No, {"The map could not be opened"}, false},
+    };
+    for (const Flow& flow : flows) {
+        platform = {};
+        state = {};
+        state.loaded.catalog = testing::TribeCatalog();
+        newMap("16", "16");
+        platform.messageReplies = {flow.reply};
+        EXPECT_EQ(OpenNamedMapFile(state, platform, flow.path), flow.opened) << flow.what;
+        EXPECT_EQ(platform.messageTitles(), flow.titles) << flow.what;
+        EXPECT_EQ(state.mapWidth(), flow.opened ? 20 : 16) << flow.what;
+        EXPECT_EQ(state.document.dirty(), !flow.opened) << flow.what;
+        EXPECT_TRUE(platform.fileDialogs.empty()) << flow.what;
+    }
+    EXPECT_EQ(platform.messages.back().text, "The file " + QDir::toNativeSeparators(folder.path("gone.mp"))
+                                                 + " does not exist.");
+}
+
+TEST_F(FileCommandsTest, TheStatusBarSaysWhatWasSavedAndWhenSaveWillAskForAName)
+{
+    const QString path = writeMap("island.mp", 16, 16);
+    platform.readOnlyFiles[path] = true;
+    EXPECT_TRUE(OpenNamedMapFile(state, platform, path));
+    EXPECT_EQ(platform.statusNotes, QStringList{"Read-only: Save will ask for a new name"});
+
+    platform.fileDialogReplies = {Chosen(folder.path("copy.mp"))};
+    EXPECT_TRUE(RunSave(state, platform));
+    EXPECT_EQ(platform.statusNotes.back(), "Saved copy.mp and copy.mpp");
+}
+
 }  // namespace
 }  // namespace arvenna

@@ -35,8 +35,12 @@ FileDialogResult ScriptedPlatform::showFileDialog(const FileDialogRequest& reque
     return reply;
 }
 
-MapSizeTexts ScriptedPlatform::askMapSize(const MapSizeJudge& accept)
+std::optional<MapSizeTexts> ScriptedPlatform::askMapSize(const MapSizeJudge& accept)
 {
+    if (cancelMapSize) {
+        cancelMapSize = false;
+        return std::nullopt;
+    }
     // Like the dialog, keep asking until the judge accepts.
     while (!mapSizeReplies.empty()) {
         const MapSizeTexts texts = mapSizeReplies.front();
@@ -46,7 +50,7 @@ MapSizeTexts ScriptedPlatform::askMapSize(const MapSizeJudge& accept)
             return texts;
     }
     ADD_FAILURE() << "the new-map dialog ran out of scripted sizes";
-    return {QStringLiteral("16"), QStringLiteral("16")};
+    return MapSizeTexts{QStringLiteral("16"), QStringLiteral("16")};
 }
 
 bool ScriptedPlatform::fileExists(const QString& path)

@@ -28,17 +28,20 @@ public:
     std::deque<MessageReply> messageReplies;
     std::deque<FileDialogResult> fileDialogReplies;
     std::deque<MapSizeTexts> mapSizeReplies;
+    bool cancelMapSize = false;  // the next new-map dialog is cancelled (Escape)
     std::map<QString, bool> readOnlyFiles;  // overrides the file's own permissions
 
     std::vector<Message> messages;
     std::vector<FileDialogRequest> fileDialogs;
     std::vector<MapSizeTexts> mapSizesTried;
+    QStringList statusNotes;
     std::optional<int> endStatus;
 
     MessageReply showMessage(const QString& text, const QString& title, MessageButtons buttons,
                              MessageIcon icon) override;
     FileDialogResult showFileDialog(const FileDialogRequest& request) override;
-    MapSizeTexts askMapSize(const MapSizeJudge& accept) override;
+    std::optional<MapSizeTexts> askMapSize(const MapSizeJudge& accept) override;
+    void showStatus(const QString& text) override { statusNotes << text; }
     bool fileExists(const QString& path) override;
     std::optional<bool> isReadOnly(const QString& path) override;
     void endProgram(int status) override;

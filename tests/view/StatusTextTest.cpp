@@ -1,5 +1,7 @@
 #include "view/StatusText.h"
 
+#include "view/HoverText.h"
+
 #include "support/EditorFixture.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +99,20 @@ TEST(StatusText, CursorOutsideTheMapDescribesNothing)
     DescribeTile(state);
     EXPECT_EQ(state.controls.labelCaptions[0], "( 9, 2)");
     EXPECT_EQ(state.controls.labelCaptions[3], "");
+}
+
+TEST(StatusText, TheHoveredCellInTheStatusBar)
+{
+    EditorState state = OpenMap(20, 16);
+    testing::SetUpMap(state, [](MapGrid& grid, VillageList& villages) {
+        grid.at(12, 7) = Tile{.terrain = 4, .kind = ForestedLand, .hills = true};
+        villages = {{3, 12, 7}};
+    });
+    EXPECT_EQ(HoverStatusText(state, QPoint(12, 7)), "12, 7: F4 Forest, T14 with Tribe3 village");
+    EXPECT_EQ(HoverStatusText(state, QPoint(0, 0)), "0, 0: T2");
+    EXPECT_EQ(HoverStatusText(state, QPoint(20, 3)), "");
+    EXPECT_EQ(HoverStatusText(state, std::nullopt), "");
+    EXPECT_EQ(HoverStatusText(NamedEditor(), QPoint(0, 0)), "");
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+// What tells a map maker what is under the pointer and how to edit: the
+// status bar and the How to Edit page.
+#include "MainWindow.h"
+
+#include "HowToEditPage.h"
+
+#include <QLabel>
+#include <QStatusBar>
+
+namespace arvenna {
+
+namespace {
+
+constexpr int HoverTextWidth = 380;
+constexpr int HoverTextMargin = 6;  // from the window's right edge
+
+}  // namespace
+
+void MainWindow::buildStatusBar()
+{
+    // Notes show on the left for a while; the cell under the pointer stays on
+    // the right. A fixed size spares the status bar a new layout at every
+    // move of the pointer; it holds the longest description.
+    hoverLabel_ = new QLabel(this);
+    hoverLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    hoverLabel_->setContentsMargins(0, 0, HoverTextMargin, 0);
+    hoverLabel_->setFixedSize(HoverTextWidth, hoverLabel_->sizeHint().height());
+    statusBar()->addPermanentWidget(hoverLabel_);
+    statusBar()->setSizeGripEnabled(false);
+}
+
+void MainWindow::showHowToEdit()
+{
+    if (!howTo_)
+        howTo_ = new HowToEditPage(this);
+    howTo_->show();
+    howTo_->raise();
+    howTo_->activateWindow();
+}
+
+}  // namespace arvenna

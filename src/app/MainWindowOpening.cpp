@@ -1,0 +1,98 @@
+// Opening a map from outside the Open dialog, the recent maps, and the
+// window's title for the open map.
+#include "MainWindow.h"
+
+#include "WindowTitle.h"
+#include "files/FileCommands.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+
+namespace arvenna {
+
+namespace {
+
+// The first map file among the dropped files, or nothing.
+QString DroppedMapFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls()) {
+        const QString path = url.toLocalFile();
+        if (!path.isEmpty() && path.endsWith(QStringLiteral(".mp"), Qt::CaseInsensitive))
+            return path;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool MainWindow::openMapFile(const QString& path)
+{
+    const bool opened = OpenNamedMapFile(state_, platform_, path);
+    rememberMapFile();
+    showState();
+    return opened;
+}
+
+void MainWindow::openRecentMap(const QString& path)
+{
+    if (!platform_.fileExists(path)) {
+        recent_.remove(path);
+        platform_.showMessage(
+            QStringLiteral("The file %1 no longer exists. It is removed from the recent maps.")
+                .arg(QDir::toNativeSeparators(path)),
+            QStringLiteral("The map could not be opened"), MessageButtons::Ok, MessageIcon::None);
+        showState();
+        return;
+    }
+    openMapFile(path);
+}
+
+void MainWindow::showRecentMenu()
+{
+    mnuRecent_->clear();
+    int number = 0;
+    for (const QString& path : recent_.paths()) {
+        ++number;
+        QAction* entry = mnuRecent_->addAction(QStringLiteral("&%1 %2").arg(number).arg(QDir::toNativeSeparators(path)));
+        connect(entry, &QAction::triggered, this, [this, path] { openRecentMap(path); });
+    }
+}
+
+void MainWindow::rememberMapFile()
+{
+    if (!state_.document.filePath().isEmpty() && platform_.fileExists(state_.document.filePath()))
+        recent_.add(state_.document.filePath());
+}
+
+void MainWindow::showTitle()
+{
+    const WindowTitle title = TitleOfMap(state_.mapOpen, state_.document.filePath(), state_.document.readOnly());
+    setWindowTitle(title.title);
+    setWindowFilePath(title.filePath);
+    setWindowModified(state_.mapOpen && state_.document.dirty());
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedMapFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QString path = DroppedMapFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // The drop ends before the unsaved-map question can stand in its way.
+    QTimer::singleShot(0, this, [this, path] { openMapFile(path); });
+}
+
+}  // namespace arvenna

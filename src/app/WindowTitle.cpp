@@ -1,0 +1,19 @@
+#include "WindowTitle.h"
+
+#include "core/MainWindowDesign.h"
+
+#include <QFileInfo>
+
+namespace arvenna {
+
+WindowTitle TitleOfMap(bool mapOpen, const QString& filePath, bool readOnly)
+{
+    const QString program = DesignText(MainWindowCaption);
+    if (!mapOpen)
+        return {program, {}};
+    const QString name = filePath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(filePath).fileName();
+    const QString note = readOnly ? QStringLiteral(" (read-only)") : QString();
+    return {QStringLiteral("%1[*]%2 - %3").arg(name, note, program), filePath};
+}
+
+}  // namespace arvenna

@@ -1,0 +1,63 @@
+#include "WheelZoom.h"
+
+#include "CellGeometry.h"
+#include "Viewport.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace arvenna {
+
+namespace {
+
+bool CellCoversPixel(int cell, int value, int viewPixel, double tileSize)
+{
+    const int shift = CellEdge(value, tileSize);
+    return CellEdge(cell, tileSize) - shift <= viewPixel && viewPixel < CellEdge(cell + 1, tileSize) - shift;
+}
+
+// The map cell under a pixel of the surface, on the nearest cell of the map
+// when the pixel lies beyond its edge.
+int CellOnMap(double pixel, double tileSize, int cellCount)
+{
+    return std::clamp(CellAtPixel(static_cast<int>(std::floor(pixel)), tileSize), 0, std::max(cellCount - 1, 0));
+}
+
+}  // namespace
+
+int SteppedZoomLevel(int level, int steps)
+{
+    return std::clamp(level - steps, 1, ZoomLevelCount);
+}
+
+int ScrollKeepingCellAt(int cell, int viewPixel, double tileSize, int maximum)
+{
+    // Whole cells apart, the answer is exact; at a third of full size rounded
+    // cell edges can put it one cell off, so look beside it too.
+    const int guess = cell - CellAtPixel(viewPixel, tileSize);
+    int value = guess;
+    for (const int candidate : {guess, guess - 1, guess + 1}) {
+        if (CellCoversPixel(cell, candidate, viewPixel, tileSize)) {
+            value = candidate;
+            break;
+        }
+    }
+    return std::clamp(value, 0, std::max(maximum, 0));
+}
+
+void ZoomKeepingPointer(EditorState& state, int level, QPointF pointer)
+{
+    MainWindowControls& controls = state.controls;
+    if (level == controls.checkedZoomLevel || level < 1 || level > ZoomLevelCount || state.document.grid().empty())
+        return;
+    const QPoint cell(CellOnMap(pointer.x(), state.view.tileSize, state.mapWidth()),
+                      CellOnMap(pointer.y(), state.view.tileSize, state.mapHeight()));
+    // Where the pointer stands in the view, measured from the map's origin.
+    const QPointF inView = pointer + QPointF(controls.mapSurfacePosition - QPoint(state.view.mapOriginLeft, state.view.mapOriginTop));
+    const auto pixel = [](double at) { return static_cast<int>(std::floor(at)); };
+    ChangeZoomLevel(state, level);
+    ScrollHorizontally(state, ScrollKeepingCellAt(cell.x(), pixel(inView.x()), state.view.tileSize, controls.hScrollMaximum));
+    ScrollVertically(state, ScrollKeepingCellAt(cell.y(), pixel(inView.y()), state.view.tileSize, controls.vScrollMaximum));
+}
+
+}  // namespace arvenna

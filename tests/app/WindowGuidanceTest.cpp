@@ -1,0 +1,193 @@
+#include "app/FittingLabel.h"
+#include "app/HowToEditPage.h"
+#include "app/MainWindow.h"
+#include "app/MapWidget.h"
+
+#include "core/Startup.h"
+#include "support/EditorFixture.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedPlatform.h"
+#include "view/CellGeometry.h"
+#include "view/TileRedraw.h"
+#include "view/Viewport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+namespace arvenna {
+namespace {
+
+// The started window with a 200 x 150 map made in place, as New would make it.
+class GuidedWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(window.start(testing::BuiltProgramFolder()));
+        EditorState& state = window.state();
+        state.document.replaceMap(MapGrid(200, 150, OceanTile), {}, {}, false, false);
+        SetEditingEnabled(state, true);
+        SizeMapSurface(state);
+        DrawAllTiles(state.view);
+        window.showState();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    MapWidget* map() const { return window.mapWidget(); }
+    QScrollBar* scrollBar(ControlId id) const { return static_cast<QScrollBar*>(window.control(id)); }
+
+    void wheel(QPoint at, int delta, Qt::KeyboardModifiers modifiers)
+    {
+        QWheelEvent event(at, map()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(map(), &event);
+    }
+
+    // The map cell shown at a point of the map's container.
+    QPoint cellInView(QPoint inView) const
+    {
+        const QPoint onSurface = inView - map()->pos();
+        const double size = const_cast<MainWindow&>(window).state().view.tileSize;
+        return {CellAtPixel(onSurface.x(), size), CellAtPixel(onSurface.y(), size)};
+    }
+
+    int checkedZoomLevel() const
+    {
+        for (int level = 1; level <= ZoomLevelCount; ++level) {
+            if (window.zoomAction(level)->isChecked())
+                return level;
+        }
+        return 0;
+    }
+
+    testing::ScriptedPlatform platform;
+    MainWindow window{platform};
+};
+
+TEST_F(GuidedWindow, CtrlWheelZoomsAroundThePointerAndPlainWheelScrolls)
+{
+    scrollBar(ControlId::HScroll1)->setValue(60);
+    scrollBar(ControlId::VScroll1)->setValue(50);
+    const QPoint inView(300, 200);
+    const QPoint cell = cellInView(inView);
+
+    wheel(inView - map()->pos(), -120, Qt::ControlModifier);
+    EXPECT_EQ(checkedZoomLevel(), 2);
+    EXPECT_EQ(cellInView(inView), cell);
+    wheel(inView - map()->pos(), -240, Qt::ControlModifier);
+    EXPECT_EQ(checkedZoomLevel(), 4);
+    EXPECT_EQ(cellInView(inView), cell);
+    wheel(inView - map()->pos(), 120, Qt::ControlModifier);
+    EXPECT_EQ(checkedZoomLevel(), 3);
+    EXPECT_EQ(cellInView(inView), cell);
+
+    // Half a notch does nothing yet; a plain wheel scrolls.
+    wheel(inView - map()->pos(), 60, Qt::ControlModifier);
+    EXPECT_EQ(checkedZoomLevel(), 3);
+    const int before = scrollBar(ControlId::VScroll1)->value();
+    wheel(inView - map()->pos(), -120, Qt::NoModifier);
+    EXPECT_GT(scrollBar(ControlId::VScroll1)->value(), before);
+    EXPECT_EQ(checkedZoomLevel(), 3);
+}
+
+TEST_F(GuidedWindow, ShortcutsShownInTheMenus)
+{
+    EXPECT_EQ(window.zoomInAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    EXPECT_EQ(window.zoomOutAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    window.zoomOutAction()->trigger();
+    window.zoomOutAction()->trigger();
+    EXPECT_EQ(checkedZoomLevel(), 3);
+    window.zoomInAction()->trigger();
+    EXPECT_EQ(checkedZoomLevel(), 2);
+
+    QAction* exit = window.menuBar()->actions().constFirst()->menu()->actions().constLast();
+    EXPECT_EQ(exit->text(), "&Exit");
+    EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+TEST_F(GuidedWindow, CursorKeysScrollTheCursorIntoView)
+{
+    map()->setFocus();
+    // The view shows 16 x 14 whole cells at full size.
+    for (int step = 0; step < 20; ++step)
+        QTest::keyClick(map(), Qt::Key_PageDown);
+    EXPECT_EQ(QPoint(window.state().view.cursorX, window.state().view.cursorY), QPoint(20, 20));
+    EXPECT_EQ(scrollBar(ControlId::HScroll1)->value(), 5);
+    EXPECT_EQ(scrollBar(ControlId::VScroll1)->value(), 7);
+    for (int step = 0; step < 20; ++step)
+        QTest::keyClick(map(), Qt::Key_Left);
+    EXPECT_EQ(scrollBar(ControlId::HScroll1)->value(), 0);
+    EXPECT_EQ(scrollBar(ControlId::VScroll1)->value(), 7);
+}
+
+TEST_F(GuidedWindow, StatusBarDescribesTheCellUnderThePointerBelowTheDesignedArea)
+{
+    EXPECT_EQ(window.control(ControlId::Window)->size(), QSize(668, 486));
+    EXPECT_TRUE(window.statusBar()->isVisible());
+
+    testing::SetUpMap(window.state(), [](MapGrid& grid, VillageList&) {
+        grid.at(3, 2) = Tile{.terrain = 4, .kind = ForestedLand, .river = true};
+    });
+    QTest::mouseMove(map(), QPoint(3 * 32 + 5, 2 * 32 + 5));
+    const auto& names = window.state().loaded.catalog;
+    EXPECT_EQ(window.hoverLabel()->text(), QStringLiteral("3, 2: %1 Forest, %2")
+                                               .arg(names.forestNames[4], names.terrainNames[MinorRiverEntry]));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(map(), &leave);
+    EXPECT_EQ(window.hoverLabel()->text(), "");
+}
+
+TEST_F(GuidedWindow, TooltipsNameThePaletteEntriesAndTheVillageButton)
+{
+    QWidget* palette = window.control(ControlId::Terrains);
+    const QPoint forest(36 + 18, 5 * 36 + 18);  // entry 11
+    QHelpEvent help(QEvent::ToolTip, forest, palette->mapToGlobal(forest));
+    QApplication::sendEvent(palette, &help);
+    EXPECT_EQ(QToolTip::text(), window.state().loaded.catalog.terrainNames[ForestEntry]);
+    QToolTip::hideText();
+
+    EXPECT_FALSE(window.control(ControlId::CmdIndian)->toolTip().isEmpty());
+}
+
+TEST_F(GuidedWindow, ACutDescriptionKeepsItsWholeTextInTheTooltip)
+{
+    auto* label = static_cast<FittingLabel*>(window.control(ControlId::Label3));
+    const QString longest = "Mixed Forest, Hills, Minor River with Haldune village";
+    label->setCaption(longest);
+    EXPECT_EQ(label->text(), longest);
+    EXPECT_EQ(label->toolTip(), longest);
+    label->setCaption("Ocean");
+    EXPECT_TRUE(label->toolTip().isEmpty());
+}
+
+TEST_F(GuidedWindow, HowToEditSaysHowToPaintWithoutBlocking)
+{
+    QMenu* help = window.menuBar()->actions().constLast()->menu();
+    QStringList items;
+    for (QAction* item : help->actions())
+        items << item->text();
+    EXPECT_EQ(items, (QStringList{"&How to Edit", "&About"}));
+    help->actions().constFirst()->trigger();
+    ASSERT_NE(window.howToEditPage(), nullptr);
+    EXPECT_TRUE(window.howToEditPage()->isVisible());
+    EXPECT_FALSE(window.howToEditPage()->isModal());
+    const QString page = HowToEditPage::lines().join('\n');
+    for (const char* words : {"Shift + left button paints", "Shift + right button erases", "A plain click moves",
+                              "arrow keys", "village button", "Ctrl+Z undoes"})
+        EXPECT_TRUE(page.contains(words)) << words;
+}
+
+}  // namespace
+}  // namespace arvenna
