@@ -13,6 +13,7 @@
 #include "editing/PaletteSelection.h"
 #include "editing/Villages.h"
 #include "files/FileCommands.h"
+#include "files/GenerateMapCommand.h"
 #include "view/LayoutAnchors.h"
 #include "view/StatusText.h"
 
@@ -150,6 +151,7 @@ void MainWindow::buildMenus()
     mnuNew_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuOpen_ = file->addAction(QStringLiteral("&Open"));
     mnuOpen_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuGenerate_ = file->addAction(QStringLiteral("&Generate..."));
     mnuSave_ = file->addAction(QStringLiteral("&Save"));
     mnuSave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuSaveAs_ = file->addAction(QStringLiteral("Save &As"));
@@ -198,6 +200,7 @@ void MainWindow::connectFileMenu()
     };
     connect(mnuNew_, &QAction::triggered, this, run(RunNew));
     connect(mnuOpen_, &QAction::triggered, this, run(RunOpen));
+    connect(mnuGenerate_, &QAction::triggered, this, run(RunGenerateMap));
     connect(mnuSave_, &QAction::triggered, this, run(RunSave));
     connect(mnuSaveAs_, &QAction::triggered, this, run(RunSaveAs));
     connect(mnuExit_, &QAction::triggered, this, [this] {

@@ -39,6 +39,7 @@ public:
     QAction* zoomAction(int level) const { return zoomActions_[level - 1]; }
     QAction* brushSizeAction(int index) const { return brushSizeActions_[index]; }
     QAction* brushCrossAction() const { return brushCross_; }
+    QAction* generateAction() const { return mnuGenerate_; }
     QAction* undoAction() const { return mnuUndo_; }
     QAction* redoAction() const { return mnuRedo_; }
     MapWidget* mapWidget() const { return map_; }
@@ -87,6 +88,7 @@ private:
 
     QAction* mnuNew_ = nullptr;
     QAction* mnuOpen_ = nullptr;
+    QAction* mnuGenerate_ = nullptr;
     QAction* mnuSave_ = nullptr;
     QAction* mnuSaveAs_ = nullptr;
     QAction* mnuExit_ = nullptr;

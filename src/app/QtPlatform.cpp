@@ -1,6 +1,7 @@
 #include "QtPlatform.h"
 
 #include "FileDialog.h"
+#include "GenerateMapDialog.h"
 #include "NewMapDialog.h"
 #include "core/FileAttributes.h"
 
@@ -75,6 +76,18 @@ MapSizeTexts QtPlatform::askMapSize(const MapSizeJudge& accept)
     dialog.exec();
     owner_ = owner;
     return dialog.texts();
+}
+
+std::optional<GenerateChoices> QtPlatform::askGenerateChoices(const MapSizeJudge& accept)
+{
+    GenerateMapDialog dialog(accept, owner_);
+    // The dialog's own messages stand over it.
+    QWidget* const owner = std::exchange(owner_, &dialog);
+    const bool generate = dialog.exec() == QDialog::Accepted;
+    owner_ = owner;
+    if (!generate)
+        return std::nullopt;
+    return dialog.choices();
 }
 
 bool QtPlatform::fileExists(const QString& path)

@@ -18,6 +18,7 @@ public:
                              MessageIcon icon) override;
     FileDialogResult showFileDialog(const FileDialogRequest& request) override;
     MapSizeTexts askMapSize(const MapSizeJudge& accept) override;
+    std::optional<GenerateChoices> askGenerateChoices(const MapSizeJudge& accept) override;
     bool fileExists(const QString& path) override;
     std::optional<bool> isReadOnly(const QString& path) override;
     void endProgram(int status) override;

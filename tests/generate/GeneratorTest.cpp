@@ -109,7 +109,7 @@ struct Shape {
     int height;
 };
 
-TEST(Generator, TheSameSettingsGiveTheSameBytesAndAnotherSeedAnotherMap)
+TEST(MapGenerator, TheSameSettingsGiveTheSameBytesAndAnotherSeedAnotherMap)
 {
     const GeneratorSettings settings{.width = 110, .height = 109, .seed = 42, .landPercent = 40, .villagesPerTribe = 10};
     const GeneratedMap first = GenerateMap(settings);
@@ -125,13 +125,13 @@ TEST(Generator, TheSameSettingsGiveTheSameBytesAndAnotherSeedAnotherMap)
 
 // Bytes fixed here catch a map that a compiler, library or machine would
 // make differently. A deliberate change of the generator updates them.
-TEST(Generator, ASeedGivesTheSameMapOnEveryMachine)
+TEST(MapGenerator, ASeedGivesTheSameMapOnEveryMachine)
 {
     EXPECT_EQ(MapDigest(GenerateMap({64, 48, 7, 45, 6})).toStdString(),
               "61193d096ec031df064d97f1cb53acf5dba69ca17e8a5188ebe46c1455ad2e03");
 }
 
-TEST(Generator, EveryMapPassesTheCheckWithArcticPolesAndRiversThatReachTheSea)
+TEST(MapGenerator, EveryMapPassesTheCheckWithArcticPolesAndRiversThatReachTheSea)
 {
     const std::array<Shape, 7> shapes = {{{16, 16}, {16, 750}, {750, 16}, {110, 109}, {60, 40}, {200, 60}, {30, 90}}};
     const std::array<std::pair<int, int>, 4> landAndVillages = {{{20, 84}, {45, 0}, {70, 84}, {40, 12}}};
@@ -156,7 +156,7 @@ TEST(Generator, EveryMapPassesTheCheckWithArcticPolesAndRiversThatReachTheSea)
     }
 }
 
-TEST(Generator, VillagesKeepApartAndEachTribeGetsItsShareOnARoomyMap)
+TEST(MapGenerator, VillagesKeepApartAndEachTribeGetsItsShareOnARoomyMap)
 {
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
         const GeneratedMap map = GenerateMap({110, 109, seed, 45, 12});
@@ -180,7 +180,7 @@ TEST(Generator, VillagesKeepApartAndEachTribeGetsItsShareOnARoomyMap)
     EXPECT_TRUE(GenerateMap({110, 109, 3, 45, 0}).villages.empty());
 }
 
-TEST(Generator, EachTribeLivesInARegionOfItsOwn)
+TEST(MapGenerator, EachTribeLivesInARegionOfItsOwn)
 {
     // A tribe's villages lie nearer to their own centre than to most others'.
     const GeneratedMap map = GenerateMap({110, 109, 11, 50, 10});
@@ -209,7 +209,7 @@ TEST(Generator, EachTribeLivesInARegionOfItsOwn)
     EXPECT_GE(nearestOwn * 10, static_cast<int>(map.villages.size()) * 9);
 }
 
-TEST(Generator, TheWorldLooksLikeOne)
+TEST(MapGenerator, TheWorldLooksLikeOne)
 {
     int land = 0, between = 0, lanes = 0, mountains = 0, hills = 0, rivers = 0, forests = 0;
     std::array<int, LandTerrainCount> ground{};

@@ -28,17 +28,20 @@ public:
     std::deque<MessageReply> messageReplies;
     std::deque<FileDialogResult> fileDialogReplies;
     std::deque<MapSizeTexts> mapSizeReplies;
+    std::deque<std::optional<GenerateChoices>> generateReplies;  // none: cancel
     std::map<QString, bool> readOnlyFiles;  // overrides the file's own permissions
 
     std::vector<Message> messages;
     std::vector<FileDialogRequest> fileDialogs;
     std::vector<MapSizeTexts> mapSizesTried;
+    std::vector<MapSizeTexts> generateSizesTried;
     std::optional<int> endStatus;
 
     MessageReply showMessage(const QString& text, const QString& title, MessageButtons buttons,
                              MessageIcon icon) override;
     FileDialogResult showFileDialog(const FileDialogRequest& request) override;
     MapSizeTexts askMapSize(const MapSizeJudge& accept) override;
+    std::optional<GenerateChoices> askGenerateChoices(const MapSizeJudge& accept) override;
     bool fileExists(const QString& path) override;
     std::optional<bool> isReadOnly(const QString& path) override;
     void endProgram(int status) override;
