@@ -33,7 +33,7 @@ constexpr int SwampHeat = 640;
 
 // Moisture a land terrain needs for forest; above ClimateMax: never forested.
 constexpr std::array<int, LandTerrainCount> ForestMoisture = {
-    /* tundra */ 700, /* desert */ ClimateMax + 1, /* plains */ 560, /* prairie */ 690,
+    /* tundra */ 770, /* desert */ ClimateMax + 1, /* plains */ 560, /* prairie */ 690,
     /* grassland */ 600, /* savannah */ 730, /* marsh */ 650, /* swamp */ 520,
 };
 // How far the forest noise moves the edge of a forest, in thousandths of its range.

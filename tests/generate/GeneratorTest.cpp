@@ -128,7 +128,7 @@ TEST(MapGenerator, TheSameSettingsGiveTheSameBytesAndAnotherSeedAnotherMap)
 TEST(MapGenerator, ASeedGivesTheSameMapOnEveryMachine)
 {
     EXPECT_EQ(MapDigest(GenerateMap({64, 48, 7, 45, 6})).toStdString(),
-              "61193d096ec031df064d97f1cb53acf5dba69ca17e8a5188ebe46c1455ad2e03");
+              "a492907d10bc1e444f2752694155843d32613aeeef7fad4fedc2bd5e50c60426");
 }
 
 TEST(MapGenerator, EveryMapPassesTheCheckWithArcticPolesAndRiversThatReachTheSea)
