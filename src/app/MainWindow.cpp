@@ -16,6 +16,7 @@
 #include "editing/PaletteSelection.h"
 #include "editing/Villages.h"
 #include "files/FileCommands.h"
+#include "files/GenerateMapCommand.h"
 #include "files/OpenMapCheck.h"
 #include "view/HoverText.h"
 #include "view/LayoutAnchors.h"
@@ -166,6 +167,7 @@ void MainWindow::buildMenus()
     mnuOpen_ = file->addAction(QStringLiteral("&Open"));
     mnuOpen_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuRecent_ = file->addMenu(QStringLiteral("Open &Recent"));
+    mnuGenerate_ = file->addAction(QStringLiteral("&Generate..."));
     mnuSave_ = file->addAction(QStringLiteral("&Save"));
     mnuSave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuSaveAs_ = file->addAction(QStringLiteral("Save &As"));
@@ -228,6 +230,7 @@ void MainWindow::connectFileMenu()
     };
     connect(mnuNew_, &QAction::triggered, this, run(RunNew));
     connect(mnuOpen_, &QAction::triggered, this, run(RunOpen));
+    connect(mnuGenerate_, &QAction::triggered, this, run(RunGenerateMap));
     connect(mnuSave_, &QAction::triggered, this, run(RunSave));
     connect(mnuSaveAs_, &QAction::triggered, this, run(RunSaveAs));
     connect(mnuRecent_, &QMenu::aboutToShow, this, &MainWindow::showRecentMenu);

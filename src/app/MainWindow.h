@@ -50,6 +50,7 @@ public:
     HowToEditPage* howToEditPage() const { return howTo_; }
     QAction* brushSizeAction(int index) const { return brushSizeActions_[index]; }
     QAction* brushCrossAction() const { return brushCross_; }
+    QAction* generateAction() const { return mnuGenerate_; }
     QAction* undoAction() const { return mnuUndo_; }
     QAction* redoAction() const { return mnuRedo_; }
     MapWidget* mapWidget() const { return map_; }
@@ -127,6 +128,7 @@ private:
     QAction* mnuNew_ = nullptr;
     QAction* mnuOpen_ = nullptr;
     QMenu* mnuRecent_ = nullptr;
+    QAction* mnuGenerate_ = nullptr;
     QAction* mnuSave_ = nullptr;
     QAction* mnuSaveAs_ = nullptr;
     QAction* mnuExit_ = nullptr;

@@ -1,6 +1,7 @@
 #include "QtPlatform.h"
 
 #include "FileDialog.h"
+#include "GenerateMapDialog.h"
 #include "NewMapDialog.h"
 #include "core/FileAttributes.h"
 
@@ -91,6 +92,18 @@ void QtPlatform::showStatus(const QString& text)
 {
     if (statusBar_)
         statusBar_->showMessage(text, StatusNoteMs);
+}
+
+std::optional<GenerateChoices> QtPlatform::askGenerateChoices(const MapSizeJudge& accept)
+{
+    GenerateMapDialog dialog(accept, owner_);
+    // The dialog's own messages stand over it.
+    QWidget* const owner = std::exchange(owner_, &dialog);
+    const bool generate = dialog.exec() == QDialog::Accepted;
+    owner_ = owner;
+    if (!generate)
+        return std::nullopt;
+    return dialog.choices();
 }
 
 bool QtPlatform::fileExists(const QString& path)

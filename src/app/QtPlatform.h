@@ -22,6 +22,7 @@ public:
     FileDialogResult showFileDialog(const FileDialogRequest& request) override;
     std::optional<MapSizeTexts> askMapSize(const MapSizeJudge& accept) override;
     void showStatus(const QString& text) override;
+    std::optional<GenerateChoices> askGenerateChoices(const MapSizeJudge& accept) override;
     bool fileExists(const QString& path) override;
     std::optional<bool> isReadOnly(const QString& path) override;
     void endProgram(int status) override;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -36,6 +37,14 @@ struct MapSizeTexts {
     QString height;
 };
 
+// What the generate dialog was given when "Generate" was pressed.
+struct GenerateChoices {
+    MapSizeTexts size;
+    std::uint64_t seed = 0;
+    int landPercent = 0;
+    int villagesPerTribe = 0;
+};
+
 // The services of the desktop that the editor's logic needs. The Qt
 // implementation shows real windows; tests script the answers.
 class Platform {
@@ -53,6 +62,10 @@ public:
     // texts, or nothing when the user cancelled it.
     using MapSizeJudge = std::function<bool(const MapSizeTexts&)>;
     virtual std::optional<MapSizeTexts> askMapSize(const MapSizeJudge& accept) = 0;
+
+    // The generate dialog, modal. `accept` judges the size as the new-map
+    // dialog does; none when the user cancels.
+    virtual std::optional<GenerateChoices> askGenerateChoices(const MapSizeJudge& accept) = 0;
 
     virtual bool fileExists(const QString& path) = 0;
     // Whether the file may not be changed; nullopt when that cannot be told.

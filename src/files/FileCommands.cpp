@@ -44,7 +44,8 @@ void KeepCursorInsideMap(EditorState& state)
     state.view.selected.rect.moveTopLeft(CursorCellFrame(state).topLeft());
 }
 
-// What New and Open do once the new grid is in place.
+}  // namespace
+
 void ShowNewMap(EditorState& state)
 {
     KeepCursorInsideMap(state);
@@ -54,6 +55,8 @@ void ShowNewMap(EditorState& state)
     // The labels would otherwise show the size and cell of the map before.
     DescribeTile(state);
 }
+
+namespace {
 
 bool CreateNewMap(EditorState& state, Platform& platform, const QString& filePath = {})
 {

@@ -36,23 +36,28 @@ MapSizeVerdict JudgeMapSize(const MapSizeTexts& texts)
     return MapSizeVerdict::Acceptable;
 }
 
-bool AcceptMapSize(const MapSizeTexts& texts, Platform& platform)
+std::optional<MapSizeRefusal> RefusalOf(MapSizeVerdict verdict)
 {
-    switch (JudgeMapSize(texts)) {
+    switch (verdict) {
     case MapSizeVerdict::TooSmall:
-        platform.showMessage(QStringLiteral("To not totally confuse the AI the map must be at least %1x%1 tiles big.")
-                                 .arg(SmallestMapSide),
-                             QStringLiteral("The map is to small"), MessageButtons::Ok, MessageIcon::None);
-        return false;
+        return MapSizeRefusal{
+            QStringLiteral("The map is to small"),
+            QStringLiteral("To not totally confuse the AI the map must be at least %1x%1 tiles big.").arg(SmallestMapSide)};
     case MapSizeVerdict::TooBig:
-        platform.showMessage(
-            QStringLiteral("The map can not contain more then %1 tiles.").arg(LargestMapCellCount),
-            QStringLiteral("The map is to big"), MessageButtons::Ok, MessageIcon::None);
-        return false;
+        return MapSizeRefusal{QStringLiteral("The map is to big"),
+                              QStringLiteral("The map can not contain more then %1 tiles.").arg(LargestMapCellCount)};
     case MapSizeVerdict::Acceptable:
         break;
     }
-    return true;
+    return std::nullopt;
+}
+
+bool AcceptMapSize(const MapSizeTexts& texts, Platform& platform)
+{
+    const std::optional<MapSizeRefusal> refusal = RefusalOf(JudgeMapSize(texts));
+    if (refusal)
+        platform.showMessage(refusal->text, refusal->title, MessageButtons::Ok, MessageIcon::None);
+    return !refusal;
 }
 
 MapSize ReadMapSize(const MapSizeTexts& texts)

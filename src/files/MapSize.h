@@ -2,6 +2,8 @@
 
 #include "core/Platform.h"
 
+#include <optional>
+
 namespace arvenna {
 
 // Limits of a new map: the computer players need room, the game a bounded map.
@@ -17,6 +19,14 @@ enum class MapSizeVerdict { Acceptable, TooSmall, TooBig };
 
 // A size too large for 16 bits counts as too big (or too small when negative).
 MapSizeVerdict JudgeMapSize(const MapSizeTexts& texts);
+
+// What the new-map dialog says of a size it refuses.
+struct MapSizeRefusal {
+    QString title;
+    QString text;
+};
+// The message for a refused size; none for an acceptable one.
+std::optional<MapSizeRefusal> RefusalOf(MapSizeVerdict verdict);
 
 // The new-map dialog's "Go!": whether the typed sizes make an acceptable map.
 // A refusal is explained in a message box and the dialog stays open.

@@ -117,6 +117,17 @@ TEST_F(FileMenu, NewShowsTheMapAndEnablesSaving)
     EXPECT_EQ(window.control(ControlId::Map)->size(), QSize(960, 640));
 }
 
+TEST_F(FileMenu, GenerateShowsTheGeneratedMap)
+{
+    window.show();
+    platform.generateReplies = {GenerateChoices{{"40", "30"}, 3, 50, 4}};
+    item("&Generate...")->trigger();
+    EXPECT_TRUE(item("&Save")->isEnabled());
+    EXPECT_EQ(static_cast<QLabel*>(window.control(ControlId::Label1))->text(), "Size(40,30)");
+    EXPECT_EQ(window.state().document.villages().size(), 32u);
+    EXPECT_TRUE(window.state().document.dirty());
+}
+
 TEST_F(FileMenu, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
 {
     window.show();

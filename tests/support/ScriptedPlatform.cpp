@@ -53,6 +53,22 @@ std::optional<MapSizeTexts> ScriptedPlatform::askMapSize(const MapSizeJudge& acc
     return MapSizeTexts{QStringLiteral("16"), QStringLiteral("16")};
 }
 
+std::optional<GenerateChoices> ScriptedPlatform::askGenerateChoices(const MapSizeJudge& accept)
+{
+    // Like the dialog, "Generate" goes through only with an accepted size.
+    while (!generateReplies.empty()) {
+        const std::optional<GenerateChoices> choices = generateReplies.front();
+        generateReplies.pop_front();
+        if (!choices)
+            return std::nullopt;
+        generateSizesTried.push_back(choices->size);
+        if (!accept || accept(choices->size))
+            return choices;
+    }
+    ADD_FAILURE() << "the generate dialog ran out of scripted choices";
+    return std::nullopt;
+}
+
 bool ScriptedPlatform::fileExists(const QString& path)
 {
     return QFileInfo(path).isFile();

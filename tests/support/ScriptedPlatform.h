@@ -29,12 +29,14 @@ public:
     std::deque<FileDialogResult> fileDialogReplies;
     std::deque<MapSizeTexts> mapSizeReplies;
     bool cancelMapSize = false;  // the next new-map dialog is cancelled (Escape)
+    std::deque<std::optional<GenerateChoices>> generateReplies;  // none: cancel
     std::map<QString, bool> readOnlyFiles;  // overrides the file's own permissions
 
     std::vector<Message> messages;
     std::vector<FileDialogRequest> fileDialogs;
     std::vector<MapSizeTexts> mapSizesTried;
     QStringList statusNotes;
+    std::vector<MapSizeTexts> generateSizesTried;
     std::optional<int> endStatus;
 
     MessageReply showMessage(const QString& text, const QString& title, MessageButtons buttons,
@@ -42,6 +44,7 @@ public:
     FileDialogResult showFileDialog(const FileDialogRequest& request) override;
     std::optional<MapSizeTexts> askMapSize(const MapSizeJudge& accept) override;
     void showStatus(const QString& text) override { statusNotes << text; }
+    std::optional<GenerateChoices> askGenerateChoices(const MapSizeJudge& accept) override;
     bool fileExists(const QString& path) override;
     std::optional<bool> isReadOnly(const QString& path) override;
     void endProgram(int status) override;

@@ -1,0 +1,141 @@
+#include "GenerateMapDialog.h"
+
+#include "files/GenerateMapCommand.h"
+#include "files/MapSize.h"
+#include "generate/Generator.h"
+#include "generate/MapPreview.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace arvenna {
+
+namespace {
+
+// Three digits are enough for any width the map limits allow, as in the new-map dialog.
+constexpr int WidthBoxMaxLength = 3;
+// Nineteen digits always fit the seed's 64 bits.
+const QString SeedPattern = QStringLiteral("[0-9]{0,19}");
+
+// Where the dialog starts: a map of the largest square size, a moderate world.
+const QString StartWidth = QStringLiteral("100");
+const QString StartHeight = QStringLiteral("100");
+constexpr int StartPreviewScale = 3;
+// Room for the preview of a 110 x 109 map at the starting scale.
+constexpr QSize PreviewViewSize(340, 340);
+
+QSpinBox* NumberBox(int least, int most, int value, const QString& suffix, QWidget* parent)
+{
+    auto* box = new QSpinBox(parent);
+    box->setRange(least, most);
+    box->setValue(value);
+    box->setSuffix(suffix);
+    return box;
+}
+
+}  // namespace
+
+GenerateMapDialog::GenerateMapDialog(Platform::MapSizeJudge judge, QWidget* parent)
+    : QDialog(parent), judge_(std::move(judge))
+{
+    setWindowTitle(QStringLiteral("Generate Map"));
+    buildControls();
+    chooseRandomSeed();
+    for (QLineEdit* box : {width_, height_, seed_})
+        connect(box, &QLineEdit::textChanged, this, &GenerateMapDialog::updatePreview);
+    for (QSpinBox* box : {land_, villages_, scale_})
+        connect(box, &QSpinBox::valueChanged, this, &GenerateMapDialog::updatePreview);
+    connect(random_, &QPushButton::clicked, this, &GenerateMapDialog::chooseRandomSeed);
+    connect(generate_, &QPushButton::clicked, this, &GenerateMapDialog::tryGenerate);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    updatePreview();
+}
+
+void GenerateMapDialog::buildControls()
+{
+    const GeneratorSettings defaults;
+    width_ = new QLineEdit(StartWidth, this);
+    width_->setMaxLength(WidthBoxMaxLength);
+    height_ = new QLineEdit(StartHeight, this);
+    seed_ = new QLineEdit(this);
+    seed_->setValidator(new QRegularExpressionValidator(QRegularExpression(SeedPattern), seed_));
+    random_ = new QPushButton(QStringLiteral("Random"), this);
+    land_ = NumberBox(LeastLandPercent, MostLandPercent, defaults.landPercent, QStringLiteral(" %"), this);
+    villages_ = NumberBox(0, MostVillagesPerTribe, defaults.villagesPerTribe, {}, this);
+    scale_ = NumberBox(SmallestPreviewScale, LargestPreviewScale, StartPreviewScale, QStringLiteral(" px per cell"), this);
+
+    auto* seedRow = new QHBoxLayout;
+    seedRow->addWidget(seed_, 1);
+    seedRow->addWidget(random_);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Width"), width_);
+    form->addRow(QStringLiteral("Height"), height_);
+    form->addRow(QStringLiteral("Seed"), seedRow);
+    form->addRow(QStringLiteral("Land"), land_);
+    form->addRow(QStringLiteral("Villages per tribe"), villages_);
+    form->addRow(QStringLiteral("Preview"), scale_);
+
+    preview_ = new QLabel(this);
+    preview_->setAlignment(Qt::AlignCenter);
+    auto* view = new QScrollArea(this);
+    view->setWidget(preview_);
+    view->setWidgetResizable(true);
+    view->setMinimumSize(PreviewViewSize);
+
+    generate_ = new QPushButton(QStringLiteral("Generate"), this);
+    generate_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(generate_);
+    buttons->addWidget(cancel_);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(form);
+    left->addStretch(1);
+    left->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addWidget(view, 1);
+}
+
+GenerateChoices GenerateMapDialog::choices() const
+{
+    return {{width_->text(), height_->text()}, seed_->text().toULongLong(), land_->value(), villages_->value()};
+}
+
+void GenerateMapDialog::updatePreview()
+{
+    const GenerateChoices chosen = choices();
+    if (JudgeMapSize(chosen.size) != MapSizeVerdict::Acceptable) {
+        previewImage_ = {};
+        preview_->setPixmap({});
+        preview_->setText(QStringLiteral("No map of this size"));
+        return;
+    }
+    previewImage_ = MapPreview(GenerateMap(SettingsOf(chosen)).grid, scale_->value());
+    preview_->setPixmap(QPixmap::fromImage(previewImage_));
+}
+
+void GenerateMapDialog::chooseRandomSeed()
+{
+    // A new world each time; the seed stays visible so it can be made again.
+    seed_->setText(QString::number(QRandomGenerator::global()->generate()));
+}
+
+void GenerateMapDialog::tryGenerate()
+{
+    if (!judge_ || judge_(choices().size))
+        accept();
+}
+
+}  // namespace arvenna

@@ -1,0 +1,58 @@
+#include "MapPreview.h"
+
+#include <algorithm>
+#include <array>
+
+namespace arvenna {
+
+namespace {
+
+// Ground colours by land terrain: tundra, desert, plains, prairie,
+// grassland, savannah, marsh, swamp.
+constexpr std::array<QRgb, LandTerrainCount> GroundColours = {
+    0xffb8b8a0, 0xffe8d48c, 0xffb4c86a, 0xffd2c27a, 0xff7cbc5a, 0xffc8b45a, 0xff7a9c7c, 0xff5a7c56,
+};
+constexpr std::array<QRgb, LandTerrainCount> ForestColours = {
+    0xff6e7e5e, 0xff9c9060, 0xff4e7a36, 0xff6e7a3a, 0xff2e6e2a, 0xff6a7a2a, 0xff3e6448, 0xff2e4a30,
+};
+constexpr std::array<QRgb, SpecialTerrainCount> SpecialColours = {0xfff4f8fc, 0xff2c5c9c, 0xff4a7cbc};
+constexpr QRgb HillsColour = 0xff9c8a5c;
+constexpr QRgb MountainColour = 0xff6c625a;
+constexpr QRgb MinorRiverColour = 0xff4a8ce0;
+constexpr QRgb MajorRiverColour = 0xff1c5cc8;
+// Tribes 1..8.
+constexpr std::array<QRgb, 8> TribeColours = {
+    0xffe02020, 0xffff8c00, 0xffffe000, 0xffe000e0, 0xff00e0e0, 0xff000000, 0xffffffff, 0xff8c0000,
+};
+
+QRgb CellColour(const Tile& tile)
+{
+    if (tile.tribe >= 1 && tile.tribe <= TribeColours.size())
+        return TribeColours[tile.tribe - 1];
+    if (tile.river && tile.kind != SpecialTerrain)
+        return tile.major ? MajorRiverColour : MinorRiverColour;
+    if (tile.kind == SpecialTerrain)
+        return SpecialColours[std::min<int>(tile.terrain, SpecialTerrainCount - 1)];
+    if (tile.hills)
+        return tile.major ? MountainColour : HillsColour;
+    const int ground = tile.terrain % LandTerrainCount;
+    return tile.kind == ForestedLand ? ForestColours[ground] : GroundColours[ground];
+}
+
+}  // namespace
+
+QImage MapPreview(const MapGrid& grid, int scale)
+{
+    scale = std::clamp(scale, SmallestPreviewScale, LargestPreviewScale);
+    QImage image(grid.width() * scale, grid.height() * scale, QImage::Format_RGB32);
+    for (int y = 0; y < grid.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y * scale));
+        for (int x = 0; x < grid.width(); ++x)
+            std::fill_n(line + x * scale, scale, CellColour(grid.at(x, y)));
+        for (int repeat = 1; repeat < scale; ++repeat)
+            std::copy_n(line, grid.width() * scale, reinterpret_cast<QRgb*>(image.scanLine(y * scale + repeat)));
+    }
+    return image;
+}
+
+}  // namespace arvenna

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/MapGrid.h"
+
+#include <QImage>
+
+namespace arvenna {
+
+// The preview scales of the generate dialog, in pixels per cell.
+constexpr int SmallestPreviewScale = 1;
+constexpr int LargestPreviewScale = 4;
+
+// A small picture of a map in flat colours, `scale` pixels per cell: ground,
+// forest, water and ice by colour, relief darker, rivers blue, villages in
+// their tribe's colour. Fast enough to follow every change in a dialog.
+QImage MapPreview(const MapGrid& grid, int scale);
+
+}  // namespace arvenna

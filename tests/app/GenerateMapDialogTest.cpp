@@ -1,0 +1,89 @@
+#include "app/GenerateMapDialog.h"
+
+#include "files/MapSize.h"
+#include "support/ScriptedPlatform.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace arvenna {
+namespace {
+
+class GenerateMapDialogTest : public ::testing::Test {
+protected:
+    GenerateMapDialogTest() { dialog.show(); }
+
+    testing::ScriptedPlatform platform;
+    GenerateMapDialog dialog{[this](const MapSizeTexts& texts) { return AcceptMapSize(texts, platform); }};
+};
+
+TEST_F(GenerateMapDialogTest, OffersTheValuesWithinTheirLimits)
+{
+    EXPECT_EQ(dialog.randomButton()->text(), "Random");
+    EXPECT_EQ(dialog.generateButton()->text(), "Generate");
+    EXPECT_TRUE(dialog.generateButton()->isDefault());
+    EXPECT_EQ(dialog.widthBox()->maxLength(), 3);
+    EXPECT_EQ(std::pair(dialog.landBox()->minimum(), dialog.landBox()->maximum()), std::pair(20, 70));
+    EXPECT_EQ(std::pair(dialog.villagesBox()->minimum(), dialog.villagesBox()->maximum()), std::pair(0, 84));
+    EXPECT_EQ(std::pair(dialog.scaleBox()->minimum(), dialog.scaleBox()->maximum()), std::pair(1, 4));
+    EXPECT_FALSE(dialog.seedBox()->text().isEmpty());
+
+    const QString seed = dialog.seedBox()->text();
+    dialog.randomButton()->click();
+    dialog.randomButton()->click();
+    EXPECT_NE(dialog.seedBox()->text(), seed);  // twice, so a repeated draw cannot fail it
+}
+
+TEST_F(GenerateMapDialogTest, ThePreviewFollowsEveryValue)
+{
+    dialog.widthBox()->setText("60");
+    dialog.heightBox()->setText("40");
+    dialog.seedBox()->setText("5");
+    dialog.scaleBox()->setValue(2);
+    EXPECT_EQ(dialog.previewImage().size(), QSize(120, 80));
+    QImage last = dialog.previewImage();
+
+    const auto changed = [&] {
+        const bool differs = dialog.previewImage() != last;
+        last = dialog.previewImage();
+        return differs;
+    };
+    dialog.seedBox()->setText("6");
+    EXPECT_TRUE(changed());
+    dialog.landBox()->setValue(65);
+    EXPECT_TRUE(changed());
+    dialog.villagesBox()->setValue(0);
+    EXPECT_TRUE(changed());
+    dialog.scaleBox()->setValue(4);
+    EXPECT_EQ(dialog.previewImage().size(), QSize(240, 160));
+    dialog.heightBox()->setText("15");
+    EXPECT_TRUE(dialog.previewImage().isNull());
+}
+
+TEST_F(GenerateMapDialogTest, GenerateGoesThroughOnlyWithASizeNewWouldAccept)
+{
+    dialog.widthBox()->setText("110");
+    dialog.heightBox()->setText("110");
+    dialog.generateButton()->click();
+    EXPECT_EQ(platform.messageTitles(), QStringList{"The map is to big"});
+    EXPECT_TRUE(dialog.isVisible());
+
+    dialog.heightBox()->setText("109");
+    dialog.seedBox()->setText("123");
+    dialog.landBox()->setValue(30);
+    dialog.villagesBox()->setValue(84);
+    dialog.generateButton()->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const GenerateChoices choices = dialog.choices();
+    EXPECT_EQ(choices.size.width, "110");
+    EXPECT_EQ(choices.size.height, "109");
+    EXPECT_EQ(choices.seed, 123u);
+    EXPECT_EQ(choices.landPercent, 30);
+    EXPECT_EQ(choices.villagesPerTribe, 84);
+}
+
+}  // namespace
+}  // namespace arvenna

@@ -1,0 +1,93 @@
+#include "GenerateCommand.h"
+
+#include "core/LoadTerrainCatalog.h"
+#include "files/MapFileFormat.h"
+#include "files/VillageFileFormat.h"
+#include "generate/Generator.h"
+#include "support/ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace arvenna {
+namespace {
+
+QByteArray Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class GenerateCommandTest : public ::testing::Test {
+protected:
+    int run(const QStringList& arguments)
+    {
+        out.clear();
+        err.clear();
+        QTextStream outStream(&out);
+        QTextStream errStream(&err);
+        return RunGenerate(arguments, testing::BuiltProgramFolder(), outStream, errStream);
+    }
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+    QString out;
+    QString err;
+};
+
+TEST_F(GenerateCommandTest, WritesTheMapAndItsVillageFileTheSameForTheSameSeed)
+{
+    const QStringList values = {"--width", "60", "--height", "40", "--seed", "99", "--land", "55", "--villages", "6"};
+    ASSERT_EQ(run(QStringList{path("a.mp")} + values), 0) << err.toStdString();
+    EXPECT_TRUE(out.isEmpty());
+    ASSERT_EQ(run(QStringList{path("b.mp")} + values), 0);
+
+    const GeneratedMap expected = GenerateMap({60, 40, 99, 55, 6});
+    TerrainCatalog catalog;
+    ASSERT_FALSE(LoadTerrainCatalog(testing::BuiltProgramFolder(), catalog));
+    EXPECT_EQ(Read(path("a.mp")), EncodeMapFile(expected.grid));
+    EXPECT_EQ(Read(path("a.mpp")), EncodeVillageFile(expected.villages, catalog));
+    EXPECT_EQ(Read(path("a.mp")), Read(path("b.mp")));
+    EXPECT_EQ(Read(path("a.mpp")), Read(path("b.mpp")));
+}
+
+TEST_F(GenerateCommandTest, WithoutASeedPrintsTheOneItUsed)
+{
+    ASSERT_EQ(run({path("a.mp"), "--width", "16", "--height", "750"}), 0) << err.toStdString();
+    ASSERT_TRUE(out.startsWith("seed ")) << out.toStdString();
+    const QString seed = out.mid(5).trimmed();
+    ASSERT_EQ(run({path("b.mp"), "--width", "16", "--height", "750", "--seed", seed}), 0);
+    EXPECT_EQ(Read(path("a.mp")), Read(path("b.mp")));
+    EXPECT_EQ(Read(path("a.mpp")), Read(path("b.mpp")));
+}
+
+TEST_F(GenerateCommandTest, RefusesWrongValuesWithoutWriting)
+{
+    struct Refusal {
+        QStringList arguments;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        {{"--width", "15", "--height", "200"}, "at least 16x16 tiles"},
+        {{"--width", "110", "--height", "110"}, "more then 12000 tiles"},
+        {{"--width", "20"}, "needs --width and --height"},
+        {{"--width", "20", "--height", "20", "--land", "71"}, "--land"},
+        {{"--width", "20", "--height", "20", "--villages", "85"}, "--villages"},
+        {{"--width", "20", "--height", "20", "--seed", "-1"}, "--seed"},
+        {{"--width", "20", "--height", "20", "--depth", "3"}, "depth"},
+    };
+    for (const Refusal& refusal : refusals) {
+        EXPECT_EQ(run(QStringList{path("r.mp")} + refusal.arguments), 2) << refusal.message;
+        EXPECT_TRUE(err.contains(refusal.message)) << err.toStdString();
+        EXPECT_FALSE(QFile::exists(path("r.mp")));
+    }
+    EXPECT_EQ(run({"--width", "20", "--height", "20"}), 2);
+    EXPECT_EQ(run({path("none/r.mp"), "--width", "20", "--height", "20", "--seed", "1"}), 2);
+    EXPECT_TRUE(err.contains(QDir::toNativeSeparators(path("none/r.mp")))) << err.toStdString();
+}
+
+}  // namespace
+}  // namespace arvenna
