@@ -2,6 +2,7 @@
 
 #include "LayoutAnchor.h"
 #include "MapDocument.h"
+#include "MapTool.h"
 #include "PaletteEntry.h"
 #include "PictureSets.h"
 #include "TerrainCatalog.h"
@@ -13,6 +14,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace arvenna {
@@ -87,6 +89,9 @@ struct ToolSettings {
     int brushShape = SquareBrush;
     int selectedTerrain = 0;  // palette entry 0..15, or 16 in village mode
     int currentTribe = 1;     // the tribe chooser's selection, 1..8
+    MapTool tool = MapTool::Brush;
+    MapTool toolBeforePick = MapTool::Brush;  // Pick goes back to it after one click
+    std::optional<ShapeDrag> shapeDrag;       // a line or rectangle between press and release
 };
 
 // How the map is shown: zoom, the cursor cell and its frame, and the cells
