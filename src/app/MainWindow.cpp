@@ -2,6 +2,7 @@
 
 #include "AboutBox.h"
 #include "MapWidget.h"
+#include "OverviewWindow.h"
 #include "PaletteWidget.h"
 #include "QtPlatform.h"
 #include "TribeChooser.h"
@@ -11,6 +12,7 @@
 #include "editing/History.h"
 #include "editing/MapMouse.h"
 #include "editing/PaletteSelection.h"
+#include "editing/Tools.h"
 #include "editing/Villages.h"
 #include "files/FileCommands.h"
 #include "view/LayoutAnchors.h"
@@ -181,6 +183,9 @@ void MainWindow::buildMenus()
     brushCross_ = mnuBrush_->addAction(QStringLiteral("&Cross"));
     brushCross_->setCheckable(true);
 
+    buildToolsMenu();
+    buildViewMenu();
+
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuAbout_ = help->addAction(QStringLiteral("&About"));
 
@@ -219,19 +224,20 @@ void MainWindow::connectEditing()
     });
 
     connect(map_, &MapWidget::mousePressed, this, [this](int button, int shift, QPointF at) {
-        MapMousePress(state_, platform_, button, shift, at);
+        ToolPress(state_, platform_, button, shift, at);
         showState();
     });
     connect(map_, &MapWidget::mouseMoved, this, [this](int buttons, int shift, QPointF at) {
-        MapMouseMove(state_, platform_, buttons, shift, at);
+        ToolMove(state_, platform_, buttons, shift, at);
         showState();
     });
     connect(map_, &MapWidget::mouseReleased, this, [this](int, int, QPointF at) {
-        MapMouseRelease(state_, at);
+        ToolRelease(state_, at);
         showState();
     });
     connect(map_, &MapWidget::keyPressed, this, [this](int keyCode) {
-        PressMapKey(state_, keyCode);
+        if (!ToolKey(state_, keyCode))
+            PressMapKey(state_, keyCode);
         showState();
     });
 
@@ -331,6 +337,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // No window of the program stays open after the main window.
     if (chooser_)
         chooser_->close();
+    if (overview_)
+        overview_->close();
     event->accept();
 }
 
@@ -356,6 +364,7 @@ void MainWindow::showState()
     mnuSaveAs_->setEnabled(editing);
     cmdIndian_->setEnabled(editing);
     showHistory();
+    showTools();
 
     if (c.labelRefreshes != shownLabelRefreshes_) {
         for (size_t i = 0; i < labels_.size(); ++i)

@@ -20,6 +20,7 @@ class QTimer;
 namespace arvenna {
 
 class MapWidget;
+class OverviewWindow;
 class PaletteWidget;
 class TribeChooser;
 
@@ -41,6 +42,12 @@ public:
     QAction* brushCrossAction() const { return brushCross_; }
     QAction* undoAction() const { return mnuUndo_; }
     QAction* redoAction() const { return mnuRedo_; }
+    QAction* toolAction(MapTool tool) const { return toolActions_[static_cast<std::size_t>(tool)]; }
+    QAction* overviewAction() const { return mnuOverview_; }
+    // Null until the overview is first shown.
+    OverviewWindow* overviewWindow() const { return overview_; }
+    // The chosen tool's name, for the status bar.
+    QString toolName() const;
     MapWidget* mapWidget() const { return map_; }
     // Null until village mode is first turned on.
     TribeChooser* tribeChooser() const { return chooser_; }
@@ -66,6 +73,14 @@ private:
     void connectViewport();
     void showViewport();
     void showHistory();
+    // The Tools menu and the overview (MainWindowTools.cpp).
+    void buildToolsMenu();
+    void buildViewMenu();
+    void connectTools();
+    void showTools();
+    void showOverview(bool shown);
+    void centreViewOn(QPoint cell);
+    QRect visibleCells() const;
     std::vector<struct ControlPlacement> controlPlacements() const;
     void applyLayoutAnchors();
 
@@ -98,6 +113,11 @@ private:
     std::array<QAction*, 3> brushSizeActions_{};
     QAction* brushCross_ = nullptr;
     QAction* mnuAbout_ = nullptr;
+    QMenu* mnuTools_ = nullptr;
+    std::array<QAction*, 5> toolActions_{};  // by MapTool
+    QMenu* mnuView_ = nullptr;
+    QAction* mnuOverview_ = nullptr;
+    OverviewWindow* overview_ = nullptr;
 };
 
 }  // namespace arvenna

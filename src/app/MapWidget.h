@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPainterPath>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -29,6 +31,10 @@ public:
     // showed or hid.
     void showCursorFrame();
 
+    // Outlines the cells (in cell units) that a line or rectangle being
+    // dragged would paint; an empty region takes the outline away.
+    void showShapePreview(const QRegion& cells);
+
 signals:
     // Buttons and shift as bit sets (InputCodes.h); the position in pixels of
     // the surface. A press reports the button that went down, a move every
@@ -52,6 +58,8 @@ private:
     std::unique_ptr<MapRenderer> renderer_;  // made on the first paint of a map, once the pictures are loaded
     QImage buffer_;                          // the exposed area, drawn before it goes on screen
     QRect shownFrame_;                       // the cursor frame as painted; empty while hidden
+    QRegion previewCells_;                   // the shape preview, in cell units
+    QPainterPath previewOutline_;            // ... and its outline in pixels
 };
 
 }  // namespace arvenna
