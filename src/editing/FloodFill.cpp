@@ -4,13 +4,6 @@
 
 namespace arvenna {
 
-bool SameTerrain(const Tile& a, const Tile& b)
-{
-    Tile withoutVillage = b;
-    withoutVillage.tribe = a.tribe;
-    return a == withoutVillage;
-}
-
 std::vector<QPoint> FloodRegion(const MapGrid& grid, QPoint start)
 {
     std::vector<QPoint> region;

@@ -35,8 +35,10 @@ void FillRegion(EditorState& state, Platform& platform, BrushAction action, QPoi
         return;
     MoveCursorOnto(state, cell);
     MapDocument& document = state.document;
+    const std::vector<QPoint> region = FloodRegion(document.grid(), cell);
     document.beginEdit(EditKind::Fill);
-    for (const QPoint& at : FloodRegion(document.grid(), cell))
+    document.reserveEdit(region.size());
+    for (const QPoint& at : region)
         ApplyEntryToCell(document, at.x(), at.y(), state.tools.selectedTerrain, action);
     document.endEdit();
     RedrawChanges(state.view, document);
