@@ -8,6 +8,7 @@
 #include <QRgb>
 #include <QSize>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -22,9 +23,25 @@ public:
     OverviewColours(const PictureSets& pictures, const TribeTable& tribes);
     ~OverviewColours();
 
-    QRgb colourOf(const CellLook& look);
+    QRgb colourOf(const CellLook& look)
+    {
+        const std::uint32_t key = look.key();
+        const Recent& recent = recent_[key % RecentCount];
+        return recent.key == key + 1 ? recent.colour : colourOfNew(look, key);
+    }
 
 private:
+    // The looks met last, by key, in front of the map of every look: a map
+    // of random cells changes look at almost every cell.
+    struct Recent {
+        std::uint32_t key = 0;  // the look's key + 1; 0 while empty
+        QRgb colour = 0;
+    };
+    static constexpr std::size_t RecentCount = 4096;
+
+    QRgb colourOfNew(const CellLook& look, std::uint32_t key);
+
+    std::array<Recent, RecentCount> recent_{};
     const PictureSets& pictures_;
     const TribeTable& tribes_;
     std::unique_ptr<ScaledPictures> fullSize_;  // made on the first colour
