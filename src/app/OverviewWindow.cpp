@@ -25,10 +25,11 @@ OverviewWindow::OverviewWindow(const EditorState& state, QWidget* owner)
     setWindowTitle(OverviewCaption);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(64, 64);
-    // Room for the map at the largest scale that fits half the screen.
-    const QSize half = owner->screen()->availableGeometry().size() / 2;
+    // Room for the map at the largest scale that fits half the screen; a
+    // map too large for the screen at one pixel a cell shows its top left.
+    const QSize screen = owner->screen()->availableGeometry().size();
     const QSize map(std::max(state.mapWidth(), 1), std::max(state.mapHeight(), 1));
-    resize(map * OverviewScale(map, half));
+    resize((map * OverviewScale(map, screen / 2)).boundedTo(screen).expandedTo(minimumSize()));
 }
 
 OverviewWindow::~OverviewWindow() = default;
