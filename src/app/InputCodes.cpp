@@ -37,6 +37,8 @@ int KeyCode(int qtKey)
         return KeyRight;
     case Qt::Key_Down:
         return KeyDown;
+    case Qt::Key_Escape:
+        return KeyEscape;
     default:
         return 0;
     }

@@ -4,6 +4,7 @@
 #include "MapCheckWindow.h"
 #include "FittingLabel.h"
 #include "MapWidget.h"
+#include "OverviewWindow.h"
 #include "PaletteWidget.h"
 #include "QtPlatform.h"
 #include "TribeChooser.h"
@@ -14,6 +15,7 @@
 #include "editing/History.h"
 #include "editing/MapMouse.h"
 #include "editing/PaletteSelection.h"
+#include "editing/Tools.h"
 #include "editing/Villages.h"
 #include "files/FileCommands.h"
 #include "files/GenerateMapCommand.h"
@@ -206,8 +208,10 @@ void MainWindow::buildMenus()
     brushCross_ = mnuBrush_->addAction(QStringLiteral("&Cross"));
     brushCross_->setCheckable(true);
 
+    buildToolsMenu();
     mnuMap_ = menuBar()->addMenu(QStringLiteral("&Map"));
     mnuCheck_ = mnuMap_->addAction(QStringLiteral("&Check"));
+    buildViewMenu();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHowToEdit_ = help->addAction(QStringLiteral("&How to Edit"));
@@ -253,20 +257,21 @@ void MainWindow::connectEditing()
     });
 
     connect(map_, &MapWidget::mousePressed, this, [this](int button, int shift, QPointF at) {
-        MapMousePress(state_, platform_, button, shift, at);
+        ToolPress(state_, platform_, button, shift, at);
         showState();
     });
     connect(map_, &MapWidget::mouseMoved, this, [this](int buttons, int shift, QPointF at) {
-        MapMouseMove(state_, platform_, buttons, shift, at);
+        ToolMove(state_, platform_, buttons, shift, at);
         showState();
     });
     connect(map_, &MapWidget::mouseReleased, this, [this](int, int, QPointF at) {
-        MapMouseRelease(state_, at);
+        ToolRelease(state_, at);
         showState();
     });
     connect(map_, &MapWidget::keyPressed, this, [this](int keyCode) {
         const QPoint before(state_.view.cursorX, state_.view.cursorY);
-        PressMapKey(state_, keyCode);
+        if (!ToolKey(state_, keyCode))
+            PressMapKey(state_, keyCode);
         if (QPoint(state_.view.cursorX, state_.view.cursorY) != before)
             ScrollCursorIntoView(state_, mapViewSize());
         showState();
@@ -398,6 +403,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // No window of the program stays open after the main window.
     if (chooser_)
         chooser_->close();
+    if (overview_)
+        overview_->close();
     event->accept();
 }
 
@@ -424,6 +431,7 @@ void MainWindow::showState()
     mnuSaveAs_->setEnabled(editing);
     cmdIndian_->setEnabled(editing);
     showHistory();
+    showTools();
 
     if (c.labelRefreshes != shownLabelRefreshes_) {
         for (size_t i = 0; i < labels_.size(); ++i)

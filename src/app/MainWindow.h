@@ -25,6 +25,7 @@ class MapCheckWindow;
 class FittingLabel;
 class HowToEditPage;
 class MapWidget;
+class OverviewWindow;
 class PaletteWidget;
 class TribeChooser;
 
@@ -53,6 +54,12 @@ public:
     QAction* generateAction() const { return mnuGenerate_; }
     QAction* undoAction() const { return mnuUndo_; }
     QAction* redoAction() const { return mnuRedo_; }
+    QAction* toolAction(MapTool tool) const { return toolActions_[static_cast<std::size_t>(tool)]; }
+    QAction* overviewAction() const { return mnuOverview_; }
+    // Null until the overview is first shown.
+    OverviewWindow* overviewWindow() const { return overview_; }
+    // The chosen tool's name, for the status bar.
+    QString toolName() const;
     MapWidget* mapWidget() const { return map_; }
     // Null until village mode is first turned on.
     TribeChooser* tribeChooser() const { return chooser_; }
@@ -92,6 +99,14 @@ private:
     void connectViewport();
     void showViewport();
     void showHistory();
+    // The Tools menu and the overview (MainWindowTools.cpp).
+    void buildToolsMenu();
+    void buildViewMenu();
+    void connectTools();
+    void showTools();
+    void showOverview(bool shown);
+    void centreViewOn(QPoint cell);
+    QRect visibleCells() const;
     std::vector<struct ControlPlacement> controlPlacements() const;
     void applyLayoutAnchors();
     void buildStatusBar();
@@ -145,6 +160,11 @@ private:
     QAction* mnuCheck_ = nullptr;
     QAction* mnuAbout_ = nullptr;
     QAction* mnuHowToEdit_ = nullptr;
+    QMenu* mnuTools_ = nullptr;
+    std::array<QAction*, 5> toolActions_{};  // by MapTool
+    QMenu* mnuView_ = nullptr;
+    QAction* mnuOverview_ = nullptr;
+    OverviewWindow* overview_ = nullptr;
 };
 
 }  // namespace arvenna

@@ -1,6 +1,8 @@
 #include "MainWindow.h"
 
 #include "MapWidget.h"
+#include "OverviewWindow.h"
+#include "editing/Tools.h"
 #include "view/Viewport.h"
 #include "view/WheelZoom.h"
 
@@ -129,6 +131,12 @@ void MainWindow::showViewport()
     map_->setGeometry(QRect(c.mapSurfacePosition, c.mapSurfaceSize));
     map_->showCursorFrame();
     map_->showBrushOutline();
+    map_->showShapePreview(ShapePreview(state_));
+    // The overview takes the changed cells before the map view clears them.
+    if (overview_) {
+        overview_->follow(state_.view.redraws);
+        overview_->showVisiblePart(visibleCells());
+    }
     map_->repaintRedraws(state_.view.redraws);
 }
 

@@ -27,6 +27,25 @@ namespace {
 constexpr std::size_t MostCellsRepaintedOneByOne = 256;
 
 constexpr int CursorFrameWidth = 2;
+constexpr int PreviewPenWidth = 2;
+
+// The outline of cells given in cell units, in pixels of the surface.
+QPainterPath CellOutline(const QRegion& cells, double tileSize)
+{
+    QRegion pixels;
+    for (const QRect& r : cells)
+        pixels += CellRect(r.left(), r.top(), tileSize) | CellRect(r.right(), r.bottom(), tileSize);
+    QPainterPath outline;
+    outline.addRegion(pixels);
+    return outline.simplified();
+}
+
+QRect OutlineBounds(const QPainterPath& outline)
+{
+    // The outline is drawn over a wider dark line, half of it beyond the path.
+    constexpr int margin = PreviewPenWidth + 2;
+    return outline.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
+}
 
 // The brush outline: a line that stands out on every ground without looking
 // like the white cursor frame.
@@ -146,6 +165,18 @@ void MapWidget::showBrushOutline()
     shownOutline_ = outline;
 }
 
+void MapWidget::showShapePreview(const QRegion& cells)
+{
+    if (cells == previewCells_)
+        return;
+    if (!previewOutline_.isEmpty())
+        update(OutlineBounds(previewOutline_));
+    previewCells_ = cells;
+    previewOutline_ = CellOutline(cells, state_.view.tileSize);
+    if (!previewOutline_.isEmpty())
+        update(OutlineBounds(previewOutline_));
+}
+
 void MapWidget::paintCells(QPainter& painter, const QRect& area)
 {
     if (!renderer_)
@@ -184,6 +215,12 @@ void MapWidget::paintEvent(QPaintEvent* event)
         paintBrushOutline(painter);
     if (!shownFrame_.isEmpty() && event->region().intersects(shownFrame_))
         DrawInnerFrame(painter, shownFrame_, CursorFrameWidth, Qt::white);
+    if (!previewOutline_.isEmpty() && event->region().intersects(OutlineBounds(previewOutline_))) {
+        painter.setPen(QPen(Qt::black, PreviewPenWidth + 2));
+        painter.drawPath(previewOutline_);
+        painter.setPen(QPen(Qt::yellow, PreviewPenWidth, Qt::DashLine));
+        painter.drawPath(previewOutline_);
+    }
 }
 
 void MapWidget::paintBrushOutline(QPainter& painter)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QPainterPath>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -36,6 +38,9 @@ public:
 
     // The map cell under the pointer, while the pointer is over the map.
     std::optional<QPoint> hoveredCell() const;
+    // Outlines the cells (in cell units) that a line or rectangle being
+    // dragged would paint; an empty region takes the outline away.
+    void showShapePreview(const QRegion& cells);
 
 signals:
     // Buttons and shift as bit sets (InputCodes.h); the position in pixels of
@@ -71,6 +76,8 @@ private:
     std::optional<QPointF> pointer_;         // pixels of the surface, while the pointer is over it
     QRegion shownOutline_;                   // the brush outline as painted
     bool buttonsHeld_ = false;               // at the last move of the pointer
+    QRegion previewCells_;                   // the shape preview, in cell units
+    QPainterPath previewOutline_;            // ... and its outline in pixels
 };
 
 }  // namespace arvenna

@@ -2,6 +2,7 @@
 
 #include "LayoutAnchor.h"
 #include "MapDocument.h"
+#include "MapTool.h"
 #include "PaletteEntry.h"
 #include "PictureSets.h"
 #include "TerrainCatalog.h"
@@ -91,6 +92,9 @@ struct ToolSettings {
     // The cell the brush last painted in the stroke under way, so that a
     // fast drag paints the cells in between; none between strokes.
     std::optional<QPoint> strokeCell;
+    MapTool tool = MapTool::Brush;
+    MapTool toolBeforePick = MapTool::Brush;  // Pick goes back to it after one click
+    std::optional<ShapeDrag> shapeDrag;       // a line or rectangle between press and release
 };
 
 // How the map is shown: zoom, the cursor cell and its frame, and the cells

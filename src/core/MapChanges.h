@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -22,7 +23,15 @@ struct MapChanges {
 
     void add(QPoint cell)
     {
-        area |= QRect(cell, QSize(1, 1));
+        // Grown edge by edge: a fill adds a million cells one at a time.
+        if (area.isEmpty()) {
+            area = QRect(cell, QSize(1, 1));
+        } else {
+            area.setLeft(std::min(area.left(), cell.x()));
+            area.setRight(std::max(area.right(), cell.x()));
+            area.setTop(std::min(area.top(), cell.y()));
+            area.setBottom(std::max(area.bottom(), cell.y()));
+        }
         if (cells.size() < MostListedCells)
             cells.push_back(cell);
         else if (!listGivenUp_) {

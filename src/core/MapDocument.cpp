@@ -117,11 +117,11 @@ struct MapDocument::Data : EditTarget {
     {
         auto finished = std::make_shared<MapEdit>();
         finished->kind = edit->kind;
-        for (CellChange& change : edit->cells) {
+        // Filtered in place and moved: a whole-map edit is not copied.
+        for (CellChange& change : edit->cells)
             change.after = grid.cells()[change.cell];
-            if (!(change.after == change.before))
-                finished->cells.push_back(change);
-        }
+        std::erase_if(edit->cells, [](const CellChange& change) { return change.after == change.before; });
+        finished->cells = std::move(edit->cells);
         for (const auto& [cell, before] : edit->linksBefore) {
             const std::int32_t after = linkOf(cell);
             if (after != before)
@@ -256,6 +256,12 @@ bool MapDocument::endEdit()
         return false;
     d_->history.push(std::move(finished));
     return true;
+}
+
+void MapDocument::reserveEdit(std::size_t cells)
+{
+    if (d_->edit)
+        d_->edit->cells.reserve(d_->edit->cells.size() + cells);
 }
 
 bool MapDocument::editOpen() const

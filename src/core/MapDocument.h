@@ -58,6 +58,10 @@ public:
     void beginEdit(EditKind kind);
     bool endEdit();
     bool editOpen() const;
+    // Room in the open edit for `cells` more changed cells, for a tool that
+    // knows how many it will change: a fill of the whole map then records
+    // without growing its record again and again.
+    void reserveEdit(std::size_t cells);
 
     // Gives cell (x, y) the ground, forest, relief and river of `look`; its
     // village stays (villages change only through the two calls below).

@@ -11,6 +11,12 @@ QString EditName(EditKind kind)
         return QStringLiteral("Erase");
     case EditKind::Village:
         return QStringLiteral("Village");
+    case EditKind::Fill:
+        return QStringLiteral("Fill");
+    case EditKind::Line:
+        return QStringLiteral("Line");
+    case EditKind::Rectangle:
+        return QStringLiteral("Rectangle");
     }
     return {};
 }

@@ -12,7 +12,7 @@
 namespace arvenna {
 
 // What a step of the history did, which names it in the Edit menu.
-enum class EditKind { Paint, Erase, Village };
+enum class EditKind { Paint, Erase, Village, Fill, Line, Rectangle };
 
 QString EditName(EditKind kind);
 

@@ -17,6 +17,7 @@ enum MapKeyCode : int {
     KeyUp = 38,
     KeyRight = 39,
     KeyDown = 40,
+    KeyEscape = 27,  // drops a line or rectangle being dragged
 };
 
 }  // namespace arvenna

@@ -1,10 +1,10 @@
 #include "MapMouse.h"
 
 #include "Brush.h"
+#include "CellEdits.h"
 #include "CellLine.h"
 #include "CursorFrame.h"
 #include "EditorInput.h"
-#include "PaintRules.h"
 #include "Villages.h"
 #include "view/StatusText.h"
 #include "view/TileRedraw.h"
@@ -12,19 +12,6 @@
 namespace arvenna {
 
 namespace {
-
-// Returns whether the action may go on. A refused paint leaves the map
-// unmarked, while a refused erase still counts as an unsaved change.
-bool PassesReadOnlyTest(MapDocument& document, Platform& platform, BrushAction action)
-{
-    if (!document.readOnly())
-        return true;
-    if (action == BrushAction::Erase)
-        document.markUnsaved();
-    platform.showMessage(QStringLiteral("The current file is readonly"), QStringLiteral("File is ReadOnly"),
-                         MessageButtons::Ok, MessageIcon::None);
-    return false;
-}
 
 EditKind EditKindOf(BrushAction action, int selectedTerrain)
 {
@@ -43,21 +30,10 @@ void ActOnVillage(EditorState& state, Platform& platform, BrushAction action)
 
 void StampBrush(MapDocument& document, const ToolSettings& tools, QPoint centre, BrushAction action)
 {
-    const int entry = tools.selectedTerrain;
     for (const QPoint offset : BrushCoverage(tools.brushShape, tools.brushSize)) {
-        const int x = centre.x() + offset.x();
-        const int y = centre.y() + offset.y();
-        if (!document.grid().contains(x, y))
-            continue;
-        const Tile cell = document.grid().at(x, y);
-        if (action == BrushAction::Erase) {
-            document.setCellLook(x, y, EraseCell(cell, entry));
-            continue;
-        }
-        const Tile painted = PaintCell(cell, entry);
-        document.setCellLook(x, y, painted);
-        if (painted.tribe != 0 && !CanHoldVillage(painted))
-            document.removeVillage(x, y);
+        const QPoint cell = centre + offset;
+        if (document.grid().contains(cell.x(), cell.y()))
+            ApplyEntryToCell(document, cell.x(), cell.y(), tools.selectedTerrain, action);
     }
 }
 

@@ -48,4 +48,11 @@ void PressPalette(EditorState& state, QPointF position)
     DescribeTile(state);
 }
 
+void ChoosePaletteEntry(EditorState& state, int entry)
+{
+    const double middle = PaletteHitOffset + PaletteCellPitch / 2.0;
+    PressPalette(state, QPointF(PaletteCellPitch * PaletteColumn(entry) + middle,
+                                PaletteCellPitch * PaletteRow(entry) + middle));
+}
+
 }  // namespace arvenna

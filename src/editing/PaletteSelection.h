@@ -12,4 +12,7 @@ namespace arvenna {
 // palette mark onto it.
 void PressPalette(EditorState& state, QPointF position);
 
+// Chooses palette entry `entry` (0..15) as a press on its cell would.
+void ChoosePaletteEntry(EditorState& state, int entry);
+
 }  // namespace arvenna

@@ -45,7 +45,7 @@ TEST_F(StartedWindow, ShowsTheDesignedControlsForAnEmptyMap)
     QStringList menus;
     for (QAction* menu : window.menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Zoom", "&Brush", "&Map", "&Help"}));
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Zoom", "&Brush", "&Tools", "&Map", "&View", "&Help"}));
     EXPECT_TRUE(window.zoomAction(1)->isChecked());
 }
 

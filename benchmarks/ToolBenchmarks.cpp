@@ -1,0 +1,205 @@
+// Speed of the fill tool and the overview on maps of 1000 x 1000 cells.
+#include "app/MainWindow.h"
+#include "app/MapWidget.h"
+#include "app/QtPlatform.h"
+#include "core/LoadTerrainCatalog.h"
+#include "core/Startup.h"
+#include "editing/Brush.h"
+#include "editing/EditorInput.h"
+#include "editing/MapMouse.h"
+#include "editing/Tools.h"
+#include "view/Overview.h"
+#include "view/TileRedraw.h"
+#include "view/Viewport.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <random>
+
+namespace arvenna {
+namespace {
+
+const QString ToolProgramFolder = QStringLiteral(ARVENNA_APP_DIR "/");
+constexpr int Side = 1000;
+constexpr int PlainsEntry = 2;
+
+// Fills alternate between land and ocean, so that every fill floods the whole map.
+int NthFillEntry(int n)
+{
+    return n % 2 ? OceanEntry : PlainsEntry;
+}
+
+EditorState OceanEditor()
+{
+    EditorState state;
+    state.document.replaceMap(MapGrid(Side, Side, OceanTile), {}, {}, false, false);
+    state.document.takeChanges();
+    state.mapOpen = true;
+    state.tools.tool = MapTool::Fill;
+    return state;
+}
+
+// A Shift-click of the fill tool on an all-ocean map: the region, the paint
+// rules through the document with its history, and the redraw requests.
+void FillWholeMap(benchmark::State& bench)
+{
+    EditorState state = OceanEditor();
+    QtPlatform platform;
+    int n = 0;
+    for (auto _ : bench) {
+        state.tools.selectedTerrain = NthFillEntry(n++);
+        ToolPress(state, platform, LeftButtonBit, ShiftBit, QPointF(5, 5));
+        state.view.redraws.clear();
+    }
+}
+BENCHMARK(FillWholeMap)->Unit(benchmark::kMillisecond);
+
+// Undo of a fill of the whole map.
+void UndoWholeMapFill(benchmark::State& bench)
+{
+    EditorState state = OceanEditor();
+    QtPlatform platform;
+    state.tools.selectedTerrain = PlainsEntry;
+    ToolPress(state, platform, LeftButtonBit, ShiftBit, QPointF(5, 5));
+    for (auto _ : bench) {
+        state.document.undo();
+        RedrawChanges(state.view, state.document);
+        bench.PauseTiming();
+        state.view.redraws.clear();
+        state.document.redo();
+        state.document.takeChanges();
+        bench.ResumeTiming();
+    }
+}
+BENCHMARK(UndoWholeMapFill)->Unit(benchmark::kMillisecond);
+
+// The fill from the press reaching the map surface until the window has
+// painted the visible part, with the overview open.
+void FillToFirstFrame(benchmark::State& bench)
+{
+    QtPlatform platform;
+    MainWindow window(platform);
+    if (!window.start(ToolProgramFolder))
+        std::abort();
+    EditorState& state = window.state();
+    state.document.replaceMap(MapGrid(Side, Side, OceanTile), {}, {}, false, false);
+    SetEditingEnabled(state, true);
+    SizeMapSurface(state);
+    DrawAllTiles(state.view);
+    state.tools.tool = MapTool::Fill;
+    window.showState();
+    window.show();
+    if (bench.range(0))
+        window.overviewAction()->trigger();
+    QCoreApplication::processEvents();
+
+    MapWidget* map = window.mapWidget();
+    const QPointF at(40, 40);
+    int n = 0;
+    for (auto _ : bench) {
+        state.tools.selectedTerrain = NthFillEntry(n++);
+        QMouseEvent press(QEvent::MouseButtonPress, at, map->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::ShiftModifier);
+        QApplication::sendEvent(map, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, map->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::ShiftModifier);
+        QApplication::sendEvent(map, &release);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(FillToFirstFrame)->ArgName("overview")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+struct ToolPictures {
+    ToolPictures()
+    {
+        if (LoadPictureSets(ToolProgramFolder, sets) || LoadTerrainCatalog(ToolProgramFolder, catalog))
+            std::abort();
+    }
+    PictureSets sets;
+    TerrainCatalog catalog;
+};
+
+const ToolPictures& Pictures()
+{
+    static const ToolPictures pictures;
+    return pictures;
+}
+
+// Coasts, forests, hills and a river every few cells, with villages: a busy
+// map. Arg 1 gives every cell random fields instead, so that neighbours
+// seldom look alike.
+MapGrid OverviewMap(bool random)
+{
+    MapGrid grid(Side, Side);
+    std::mt19937 numbers(7);
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            Tile& t = grid.at(x, y);
+            if (random) {
+                t.kind = static_cast<std::uint8_t>(numbers() % 3);
+                t.terrain = static_cast<std::uint8_t>(numbers() % (t.kind == SpecialTerrain ? 3 : 8));
+                t.hills = numbers() % 2;
+                t.river = numbers() % 2;
+                t.major = static_cast<std::uint8_t>(numbers() % 2);
+                continue;
+            }
+            const bool sea = (x / 50 + y / 70) % 3 == 0;
+            t = sea ? OceanTile : Tile{.terrain = static_cast<std::uint8_t>((x / 9 + y / 13) % 8)};
+            if (!sea) {
+                t.kind = (x / 5 + y / 3) % 4 == 0 ? ForestedLand : OpenLand;
+                t.hills = (x / 7) % 5 == 0;
+                t.river = x % 23 == 0;
+                t.tribe = static_cast<std::uint8_t>(x % 97 == 0 && y % 89 == 0 ? 3 : 0);
+            }
+        }
+    }
+    return grid;
+}
+
+void OverviewFromScratch(benchmark::State& bench)
+{
+    const ToolPictures& pictures = Pictures();
+    const MapGrid grid = OverviewMap(bench.range(0) != 0);
+    OverviewColours colours(pictures.sets, pictures.catalog.tribes);
+    OverviewImage overview;
+    overview.draw(grid, colours, 1);  // the colours of the looks are worked out once
+    for (auto _ : bench) {
+        overview.draw(grid, colours, 1);
+        benchmark::DoNotOptimize(overview.image().constBits());
+    }
+}
+BENCHMARK(OverviewFromScratch)->ArgName("random")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// One move of a Shift-drag with the 5x5 brush, as the overview follows it:
+// the brush's cells and their ring.
+void OverviewStrokeStep(benchmark::State& bench)
+{
+    const ToolPictures& pictures = Pictures();
+    EditorState state;
+    state.document.replaceMap(OverviewMap(false), {}, {}, false, false);
+    state.document.takeChanges();
+    state.mapOpen = true;
+    ChooseBrushSize(state, 2);
+    OverviewColours colours(pictures.sets, pictures.catalog.tribes);
+    OverviewImage overview;
+    overview.draw(state.document.grid(), colours, 1);
+    QtPlatform platform;
+    int n = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        state.view.redraws.clear();
+        state.tools.selectedTerrain = n % 2 ? ForestEntry : 4;
+        const double cell = 100 + n++ % 50 + 0.5;
+        MapMouseMove(state, platform, LeftButtonBit, ShiftBit, QPointF(cell * 32, cell * 32));
+        bench.ResumeTiming();
+        overview.follow(state.document.grid(), colours, state.view.redraws);
+    }
+}
+BENCHMARK(OverviewStrokeStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace arvenna

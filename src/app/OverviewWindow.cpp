@@ -1,0 +1,145 @@
+#include "OverviewWindow.h"
+
+#include "core/EditorState.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace arvenna {
+
+namespace {
+
+const QString OverviewCaption = QStringLiteral("Overview");
+const QColor FrameColour(Qt::white);
+const QColor FrameShadow(Qt::black);
+
+}  // namespace
+
+OverviewWindow::OverviewWindow(const EditorState& state, QWidget* owner)
+    : QWidget(owner, Qt::Tool), state_(state)
+{
+    setWindowTitle(OverviewCaption);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(64, 64);
+    // Room for the map at the largest scale that fits half the screen; a
+    // map too large for the screen at one pixel a cell shows its top left.
+    const QSize screen = owner->screen()->availableGeometry().size();
+    const QSize map(std::max(state.mapWidth(), 1), std::max(state.mapHeight(), 1));
+    resize((map * OverviewScale(map, screen / 2)).boundedTo(screen).expandedTo(minimumSize()));
+}
+
+OverviewWindow::~OverviewWindow() = default;
+
+bool OverviewWindow::hasMap() const
+{
+    return state_.mapOpen && !state_.document.empty();
+}
+
+void OverviewWindow::drawAfresh()
+{
+    if (!hasMap())
+        return;
+    if (!colours_)
+        colours_ = std::make_unique<OverviewColours>(state_.loaded.pictures, state_.loaded.catalog.tribes);
+    const MapGrid& grid = state_.document.grid();
+    overview_.draw(grid, *colours_, OverviewScale(QSize(grid.width(), grid.height()), size()));
+    stale_ = false;
+    update();
+}
+
+void OverviewWindow::follow(const TileRedraws& redraws)
+{
+    if (redraws.empty())
+        return;
+    if (!isVisible() || !hasMap()) {
+        stale_ = true;
+        return;
+    }
+    // A new map may also fit at another scale.
+    if (stale_ || redraws.wholeMap) {
+        drawAfresh();
+        return;
+    }
+    overview_.follow(state_.document.grid(), *colours_, redraws);
+    if (!redraws.area.isEmpty())
+        update(frameRect(redraws.area));
+    for (const QPoint& cell : redraws.cells)
+        update(frameRect(QRect(cell, QSize(1, 1))));
+}
+
+QRect OverviewWindow::frameRect(const QRect& cells) const
+{
+    const int s = overview_.scale();
+    return QRect(cells.topLeft() * s, cells.size() * s);
+}
+
+void OverviewWindow::showVisiblePart(const QRect& cells)
+{
+    if (cells == visible_)
+        return;
+    // The frame is two pixels wide, drawn around the cells.
+    update(frameRect(visible_).adjusted(-2, -2, 2, 2));
+    visible_ = cells;
+    update(frameRect(visible_).adjusted(-2, -2, 2, 2));
+}
+
+void OverviewWindow::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().dark());
+    if (!hasMap() || stale_)
+        return;
+    painter.drawImage(QPoint(0, 0), overview_.image());
+    if (visible_.isEmpty())
+        return;
+    const QRect frame = frameRect(visible_);
+    painter.setPen(FrameShadow);
+    painter.drawRect(frame.adjusted(-2, -2, 1, 1));
+    painter.setPen(FrameColour);
+    painter.drawRect(frame.adjusted(-1, -1, 0, 0));
+}
+
+void OverviewWindow::chooseCellAt(QPointF position)
+{
+    if (!hasMap())
+        return;
+    const int s = overview_.scale();
+    const QPoint cell(std::clamp(int(position.x()) / s, 0, state_.mapWidth() - 1),
+                      std::clamp(int(position.y()) / s, 0, state_.mapHeight() - 1));
+    emit cellChosen(cell);
+}
+
+void OverviewWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        chooseCellAt(event->position());
+}
+
+void OverviewWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        chooseCellAt(event->position());
+}
+
+void OverviewWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!hasMap() || !isVisible())
+        return;
+    const MapGrid& grid = state_.document.grid();
+    if (OverviewScale(QSize(grid.width(), grid.height()), size()) != overview_.scale())
+        drawAfresh();
+}
+
+void OverviewWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (stale_)
+        drawAfresh();
+}
+
+}  // namespace arvenna

@@ -1,0 +1,31 @@
+#include "CellEdits.h"
+
+#include "PaintRules.h"
+
+namespace arvenna {
+
+void ApplyEntryToCell(MapDocument& document, int x, int y, int entry, BrushAction action)
+{
+    const Tile cell = document.grid().at(x, y);
+    if (action == BrushAction::Erase) {
+        document.setCellLook(x, y, EraseCell(cell, entry));
+        return;
+    }
+    const Tile painted = PaintCell(cell, entry);
+    document.setCellLook(x, y, painted);
+    if (painted.tribe != 0 && !CanHoldVillage(painted))
+        document.removeVillage(x, y);
+}
+
+bool PassesReadOnlyTest(MapDocument& document, Platform& platform, BrushAction action)
+{
+    if (!document.readOnly())
+        return true;
+    if (action == BrushAction::Erase)
+        document.markUnsaved();
+    platform.showMessage(QStringLiteral("The current file is readonly"), QStringLiteral("File is ReadOnly"),
+                         MessageButtons::Ok, MessageIcon::None);
+    return false;
+}
+
+}  // namespace arvenna

@@ -1,0 +1,212 @@
+#include "Tools.h"
+
+#include "CellEdits.h"
+#include "CursorFrame.h"
+#include "EditorInput.h"
+#include "FloodFill.h"
+#include "MapMouse.h"
+#include "PaletteSelection.h"
+#include "ShapeTools.h"
+#include "Villages.h"
+#include "view/TileRedraw.h"
+
+namespace arvenna {
+
+namespace {
+
+// Fill, Line and Rectangle act on a Shift-click of one button, on terrain only.
+BrushAction TerrainToolAction(const EditorState& state, int buttons, int shift)
+{
+    if (state.document.empty() || state.tools.selectedTerrain == VillageEntry)
+        return BrushAction::None;
+    return BrushActionOf(buttons, shift);
+}
+
+void MoveCursorOnto(EditorState& state, QPoint cell)
+{
+    FreezeCursorFrame(state);
+    state.view.cursorX = cell.x();
+    state.view.cursorY = cell.y();
+}
+
+void FillRegion(EditorState& state, Platform& platform, BrushAction action, QPoint cell)
+{
+    if (!PassesReadOnlyTest(state.document, platform, action))
+        return;
+    MoveCursorOnto(state, cell);
+    MapDocument& document = state.document;
+    const std::vector<QPoint> region = FloodRegion(document.grid(), cell);
+    document.beginEdit(EditKind::Fill);
+    document.reserveEdit(region.size());
+    for (const QPoint& at : region)
+        ApplyEntryToCell(document, at.x(), at.y(), state.tools.selectedTerrain, action);
+    document.endEdit();
+    RedrawChanges(state.view, document);
+}
+
+void StartShape(EditorState& state, Platform& platform, BrushAction action, QPoint cell)
+{
+    if (!PassesReadOnlyTest(state.document, platform, action))
+        return;
+    MoveCursorOnto(state, cell);
+    state.tools.shapeDrag = ShapeDrag{cell, cell, action == BrushAction::Erase};
+}
+
+std::vector<QPoint> ShapeCentres(MapTool tool, const ShapeDrag& drag)
+{
+    return tool == MapTool::Line ? LineCells(drag.from, drag.to) : RectangleCells(drag.from, drag.to);
+}
+
+void FinishShape(EditorState& state)
+{
+    const ShapeDrag drag = *state.tools.shapeDrag;
+    state.tools.shapeDrag.reset();
+    const ToolSettings& tools = state.tools;
+    MapDocument& document = state.document;
+    const QSize mapSize(document.width(), document.height());
+    const BrushAction action = drag.erase ? BrushAction::Erase : BrushAction::Paint;
+    document.beginEdit(tools.tool == MapTool::Line ? EditKind::Line : EditKind::Rectangle);
+    for (const QPoint& at : StampBrush(ShapeCentres(tools.tool, drag), tools.brushShape, tools.brushSize, mapSize))
+        ApplyEntryToCell(document, at.x(), at.y(), tools.selectedTerrain, action);
+    document.endEdit();
+    RedrawChanges(state.view, document);
+}
+
+}  // namespace
+
+QString ToolName(MapTool tool)
+{
+    switch (tool) {
+    case MapTool::Brush:
+        return QStringLiteral("Brush");
+    case MapTool::Fill:
+        return QStringLiteral("Fill");
+    case MapTool::Line:
+        return QStringLiteral("Line");
+    case MapTool::Rectangle:
+        return QStringLiteral("Rectangle");
+    case MapTool::Pick:
+        return QStringLiteral("Pick");
+    }
+    return {};
+}
+
+bool ToolAvailable(const ToolSettings& tools, MapTool tool)
+{
+    return tool == MapTool::Brush || tool == MapTool::Pick || tools.selectedTerrain != VillageEntry;
+}
+
+void ChooseTool(EditorState& state, MapTool tool)
+{
+    ToolSettings& tools = state.tools;
+    if (!ToolAvailable(tools, tool))
+        return;
+    tools.shapeDrag.reset();
+    if (tool == MapTool::Pick && tools.tool != MapTool::Pick)
+        tools.toolBeforePick = tools.tool;
+    tools.tool = tool;
+}
+
+void ToolPress(EditorState& state, Platform& platform, int button, int shift, QPointF position)
+{
+    switch (state.tools.tool) {
+    case MapTool::Brush:
+        MapMousePress(state, platform, button, shift, position);
+        return;
+    case MapTool::Pick:
+        if (button == LeftButtonBit && !state.document.empty()) {
+            const QPoint cell = CellAt(state, position);
+            PickCell(state, cell.x(), cell.y());
+            state.tools.tool = state.tools.toolBeforePick;
+        }
+        return;
+    case MapTool::Fill:
+    case MapTool::Line:
+    case MapTool::Rectangle:
+        break;
+    }
+    const BrushAction action = TerrainToolAction(state, button, shift);
+    if (action == BrushAction::None)
+        return;
+    const QPoint cell = CellAt(state, position);
+    if (state.tools.tool == MapTool::Fill)
+        FillRegion(state, platform, action, cell);
+    else
+        StartShape(state, platform, action, cell);
+}
+
+void ToolMove(EditorState& state, Platform& platform, int buttons, int shift, QPointF position)
+{
+    if (state.tools.tool == MapTool::Brush) {
+        MapMouseMove(state, platform, buttons, shift, position);
+        return;
+    }
+    if (state.tools.shapeDrag && !state.document.empty())
+        state.tools.shapeDrag->to = CellAt(state, position);
+}
+
+void ToolRelease(EditorState& state, QPointF position)
+{
+    if (state.tools.shapeDrag && !state.document.empty()) {
+        state.tools.shapeDrag->to = CellAt(state, position);
+        FinishShape(state);
+    }
+    MapMouseRelease(state, position);
+}
+
+bool ToolKey(EditorState& state, int keyCode)
+{
+    if (keyCode != KeyEscape || !state.tools.shapeDrag)
+        return false;
+    state.tools.shapeDrag.reset();
+    ShowCursorFrame(state);
+    return true;
+}
+
+int TopLayerEntry(const Tile& cell)
+{
+    if (cell.tribe != 0)
+        return VillageEntry;
+    // Open water shows no river or relief of its own.
+    if (!IsOpenWater(cell)) {
+        if (cell.river)
+            return cell.major ? MajorRiverEntry : MinorRiverEntry;
+        if (cell.hills)
+            return cell.major ? MountainsEntry : HillsEntry;
+    }
+    if (cell.kind == ForestedLand)
+        return ForestEntry;
+    if (cell.kind == SpecialTerrain)
+        return ArcticEntry + (cell.terrain < SpecialTerrainCount ? cell.terrain : int{Ocean});
+    return cell.terrain < LandTerrainCount ? cell.terrain : FirstLandEntry;
+}
+
+void PickCell(EditorState& state, int x, int y)
+{
+    const Tile& cell = state.document.grid().at(x, y);
+    const int entry = TopLayerEntry(cell);
+    if (entry != VillageEntry) {
+        ChoosePaletteEntry(state, entry);
+        return;
+    }
+    state.tools.currentTribe = cell.tribe;
+    if (!state.controls.villageButtonChecked) {
+        // As a click on the village button.
+        state.controls.villageButtonChecked = true;
+        VillageModeToggled(state);
+    }
+}
+
+QRegion ShapePreview(const EditorState& state)
+{
+    const ToolSettings& tools = state.tools;
+    if (!tools.shapeDrag)
+        return {};
+    const ShapeDrag& drag = *tools.shapeDrag;
+    const QRegion centres = tools.tool == MapTool::Line ? RunsOf(LineCells(drag.from, drag.to))
+                                                        : QRegion(CornersRect(drag.from, drag.to));
+    return StampedRegion(centres, tools.brushShape, tools.brushSize,
+                         QSize(state.document.width(), state.document.height()));
+}
+
+}  // namespace arvenna

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/EditorState.h"
+#include "core/Platform.h"
+
+#include <QPointF>
+#include <QRegion>
+#include <QString>
+
+namespace arvenna {
+
+// The tool's name as the Tools menu and the status bar show it.
+QString ToolName(MapTool tool);
+
+// Fill, Line and Rectangle paint terrain only: in village mode they are unavailable.
+bool ToolAvailable(const ToolSettings& tools, MapTool tool);
+
+// The Tools menu: the tool for the next clicks on the map. Pick remembers the
+// tool it came from, to return to it after its click. An unavailable tool is
+// not chosen; a line or rectangle being dragged is dropped.
+void ChooseTool(EditorState& state, MapTool tool);
+
+// The mouse on the map, for whichever tool is chosen; the brush works as
+// MapMousePress, MapMouseMove and MapMouseRelease do.
+// Fill: a Shift-press paints (left) or erases (right) the region of like cells.
+// Line and Rectangle: a Shift-press starts the shape, moves stretch it, the
+// release paints it with the brush. Pick: a left press takes the entry of the cell.
+void ToolPress(EditorState& state, Platform& platform, int button, int shift, QPointF position);
+void ToolMove(EditorState& state, Platform& platform, int buttons, int shift, QPointF position);
+void ToolRelease(EditorState& state, QPointF position);
+
+// A key on the map: Escape drops the shape being dragged. Returns whether
+// the key was used.
+bool ToolKey(EditorState& state, int keyCode);
+
+// The palette entry of a cell's top layer: village, then river, relief,
+// forest, and last the ground; a village gives VillageEntry.
+int TopLayerEntry(const Tile& cell);
+
+// Pick on cell (x, y): the palette entry of its top layer is chosen as a
+// palette press would choose it; a village turns village mode on with its tribe.
+void PickCell(EditorState& state, int x, int y);
+
+// The cells the shape being dragged would paint, in cell units; empty
+// while no shape is dragged.
+QRegion ShapePreview(const EditorState& state);
+
+}  // namespace arvenna

@@ -1,0 +1,123 @@
+#include "Overview.h"
+
+#include "CellDrawing.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace arvenna {
+
+namespace {
+
+constexpr QSize FullCell{static_cast<int>(FullTileSize), static_cast<int>(FullTileSize)};
+
+QRgb AverageColour(const std::vector<std::uint32_t>& pixels)
+{
+    std::uint64_t red = 0;
+    std::uint64_t green = 0;
+    std::uint64_t blue = 0;
+    for (const std::uint32_t pixel : pixels) {
+        red += qRed(pixel);
+        green += qGreen(pixel);
+        blue += qBlue(pixel);
+    }
+    const std::uint64_t count = std::max<std::uint64_t>(pixels.size(), 1);
+    return qRgb(int((red + count / 2) / count), int((green + count / 2) / count), int((blue + count / 2) / count));
+}
+
+}  // namespace
+
+OverviewColours::OverviewColours(const PictureSets& pictures, const TribeTable& tribes)
+    : pictures_(pictures), tribes_(tribes)
+{
+}
+
+OverviewColours::~OverviewColours() = default;
+
+QRgb OverviewColours::colourOfNew(const CellLook& look, std::uint32_t key)
+{
+    Recent& recent = recent_[key % RecentCount];
+    recent.key = key + 1;
+    if (const auto known = byLook_.find(key); known != byLook_.end()) {
+        recent.colour = known->second;
+        return known->second;
+    }
+    if (!fullSize_)
+        fullSize_ = std::make_unique<ScaledPictures>(ScalePictures(pictures_, tribes_, FullCell));
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(FullCell.width()) * FullCell.height());
+    ComposeCell(look, *fullSize_, {pixels.data(), FullCell.width()});
+    const QRgb colour = AverageColour(pixels);
+    byLook_.emplace(key, colour);
+    recent.colour = colour;
+    return colour;
+}
+
+int OverviewScale(QSize mapCells, QSize room)
+{
+    if (mapCells.isEmpty())
+        return 1;
+    const int fits = std::min(room.width() / mapCells.width(), room.height() / mapCells.height());
+    return std::clamp(fits, 1, MostOverviewPixelsPerCell);
+}
+
+void OverviewImage::draw(const MapGrid& grid, OverviewColours& colours, int scale)
+{
+    scale_ = std::clamp(scale, 1, MostOverviewPixelsPerCell);
+    const QSize size(grid.width() * scale_, grid.height() * scale_);
+    if (image_.size() != size)
+        image_ = QImage(size, QImage::Format_RGB32);
+    drawArea(grid, colours, QRect(0, 0, grid.width(), grid.height()));
+}
+
+void OverviewImage::follow(const MapGrid& grid, OverviewColours& colours, const TileRedraws& redraws)
+{
+    if (redraws.wholeMap || image_.size() != QSize(grid.width() * scale_, grid.height() * scale_)) {
+        draw(grid, colours, scale_);
+        return;
+    }
+    if (!redraws.area.isEmpty())
+        drawArea(grid, colours, redraws.area & QRect(0, 0, grid.width(), grid.height()));
+    for (const QPoint& cell : redraws.cells) {
+        if (grid.contains(cell.x(), cell.y()))
+            drawCell(grid, colours, cell.x(), cell.y());
+    }
+}
+
+void OverviewImage::drawCell(const MapGrid& grid, OverviewColours& colours, int x, int y)
+{
+    const QRgb colour = colours.colourOf(LookOfCell(grid, x, y));
+    for (int row = 0; row < scale_; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y * scale_ + row)) + x * scale_;
+        std::fill_n(line, scale_, colour);
+    }
+}
+
+void OverviewImage::drawArea(const MapGrid& grid, OverviewColours& colours, const QRect& cells)
+{
+    if (cells.isEmpty())
+        return;
+    auto* const origin = reinterpret_cast<QRgb*>(image_.bits());
+    const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    for (int y = cells.top(); y <= cells.bottom(); ++y) {
+        QRgb* const firstLine = origin + qsizetype(y) * scale_ * stride;
+        // Neighbouring cells mostly look alike: remember the last look.
+        std::uint32_t lastKey = ~std::uint32_t{0};
+        QRgb colour = 0;
+        for (int x = cells.left(); x <= cells.right(); ++x) {
+            const CellLook look = LookOfCell(grid, x, y);
+            const std::uint32_t key = look.key();
+            if (key != lastKey) {
+                colour = colours.colourOf(look);
+                lastKey = key;
+            }
+            std::fill_n(firstLine + x * scale_, scale_, colour);
+        }
+        // The other pixel rows of the cells repeat the first.
+        const std::size_t bytes = std::size_t(cells.width()) * scale_ * sizeof(QRgb);
+        for (int row = 1; row < scale_; ++row)
+            std::memcpy(firstLine + row * stride + cells.left() * scale_, firstLine + cells.left() * scale_, bytes);
+    }
+}
+
+}  // namespace arvenna

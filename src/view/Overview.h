@@ -1,0 +1,79 @@
+#pragma once
+
+#include "CellLook.h"
+#include "ScaledPictures.h"
+#include "core/EditorState.h"
+
+#include <QImage>
+#include <QRgb>
+#include <QSize>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+namespace arvenna {
+
+// Cell colours for the overview: the average of a cell's pixels as the map
+// draws it at full size, worked out once for each look and then remembered.
+class OverviewColours {
+public:
+    // The pictures must outlive this and stay unchanged.
+    OverviewColours(const PictureSets& pictures, const TribeTable& tribes);
+    ~OverviewColours();
+
+    QRgb colourOf(const CellLook& look)
+    {
+        const std::uint32_t key = look.key();
+        const Recent& recent = recent_[key % RecentCount];
+        return recent.key == key + 1 ? recent.colour : colourOfNew(look, key);
+    }
+
+private:
+    // The looks met last, by key, in front of the map of every look: a map
+    // of random cells changes look at almost every cell.
+    struct Recent {
+        std::uint32_t key = 0;  // the look's key + 1; 0 while empty
+        QRgb colour = 0;
+    };
+    static constexpr std::size_t RecentCount = 4096;
+
+    QRgb colourOfNew(const CellLook& look, std::uint32_t key);
+
+    std::array<Recent, RecentCount> recent_{};
+    const PictureSets& pictures_;
+    const TribeTable& tribes_;
+    std::unique_ptr<ScaledPictures> fullSize_;  // made on the first colour
+    std::unordered_map<std::uint32_t, QRgb> byLook_;
+};
+
+constexpr int MostOverviewPixelsPerCell = 4;
+
+// The largest number of pixels per cell, 1 to 4, at which a map of `mapCells`
+// fits into `room`; 1 when it does not fit at all.
+int OverviewScale(QSize mapCells, QSize room);
+
+// The whole map, `scale` pixels a cell, one colour a cell.
+class OverviewImage {
+public:
+    // Draws every cell of the grid from scratch.
+    void draw(const MapGrid& grid, OverviewColours& colours, int scale);
+
+    // Draws again the cells a change named (the redraw list already holds
+    // their neighbours); the whole map when it names the whole map or when
+    // the map's size changed.
+    void follow(const MapGrid& grid, OverviewColours& colours, const TileRedraws& redraws);
+
+    const QImage& image() const { return image_; }
+    int scale() const { return scale_; }
+
+private:
+    void drawCell(const MapGrid& grid, OverviewColours& colours, int x, int y);
+    void drawArea(const MapGrid& grid, OverviewColours& colours, const QRect& cells);
+
+    QImage image_;
+    int scale_ = 1;
+};
+
+}  // namespace arvenna

@@ -1,0 +1,137 @@
+#include "app/MainWindow.h"
+#include "app/MapWidget.h"
+#include "app/OverviewWindow.h"
+
+#include "core/Startup.h"
+#include "support/EditorFixture.h"
+#include "support/ProgramFolder.h"
+#include "support/ScriptedPlatform.h"
+#include "view/TileRedraw.h"
+#include "view/Viewport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace arvenna {
+namespace {
+
+using Cells = std::set<std::pair<int, int>>;
+
+// The main window with the program's pictures and a 40 x 30 map of plains.
+class WindowWithTools : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(window.start(testing::BuiltProgramFolder()));
+        EditorState& state = window.state();
+        state.document.replaceMap(MapGrid(40, 30, testing::PlainsTile), {}, {}, false, false);
+        SetEditingEnabled(state, true);
+        SizeMapSurface(state);
+        DrawAllTiles(state.view);
+        window.showState();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    EditorState& state() { return window.state(); }
+    MapWidget* map() const { return window.mapWidget(); }
+    static QPoint cellCentre(int x, int y) { return QPoint(x * 32 + 16, y * 32 + 16); }
+    void dragTo(QPoint at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+    {
+        QMouseEvent move(QEvent::MouseMove, at, map()->mapToGlobal(at), Qt::NoButton, buttons, modifiers);
+        QApplication::sendEvent(map(), &move);
+    }
+
+    testing::ScriptedPlatform platform;
+    MainWindow window{platform};
+};
+
+TEST_F(WindowWithTools, ToolsMenuChoosesOneToolByItemOrKey)
+{
+    const std::pair<MapTool, QString> items[] = {{MapTool::Brush, "&Brush"}, {MapTool::Fill, "&Fill"},
+                                                 {MapTool::Line, "&Line"},   {MapTool::Rectangle, "&Rectangle"},
+                                                 {MapTool::Pick, "P&ick"}};
+    const QString keys = QStringLiteral("BFLRI");
+    for (std::size_t i = 0; i < std::size(items); ++i) {
+        QAction* action = window.toolAction(items[i].first);
+        EXPECT_EQ(action->text(), items[i].second);
+        EXPECT_EQ(action->shortcut(), QKeySequence(keys.mid(int(i), 1)));
+    }
+    EXPECT_TRUE(window.toolAction(MapTool::Brush)->isChecked());
+    window.toolAction(MapTool::Line)->trigger();
+    EXPECT_EQ(state().tools.tool, MapTool::Line);
+    EXPECT_EQ(window.toolName(), "Line");
+    EXPECT_FALSE(window.toolAction(MapTool::Brush)->isChecked());
+    EXPECT_EQ(window.overviewAction()->text(), "&Overview");
+    EXPECT_EQ(window.overviewAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+}
+
+TEST_F(WindowWithTools, VillageModeDisablesTheTerrainTools)
+{
+    window.toolAction(MapTool::Fill)->trigger();
+    QTest::mouseClick(window.control(ControlId::CmdIndian), Qt::LeftButton);
+    for (const MapTool tool : {MapTool::Fill, MapTool::Line, MapTool::Rectangle})
+        EXPECT_FALSE(window.toolAction(tool)->isEnabled());
+    EXPECT_TRUE(window.toolAction(MapTool::Brush)->isEnabled());
+    EXPECT_TRUE(window.toolAction(MapTool::Pick)->isEnabled());
+}
+
+TEST_F(WindowWithTools, ARectangleDragShowsItsOutlineAndEscapeDropsIt)
+{
+    window.toolAction(MapTool::Rectangle)->trigger();
+    state().tools.selectedTerrain = OceanEntry;
+    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(2, 2));
+    dragTo(cellCentre(5, 4), Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_TRUE(state().tools.shapeDrag);
+    QTest::keyClick(map(), Qt::Key_Escape);
+    EXPECT_FALSE(state().tools.shapeDrag);
+    QTest::mouseRelease(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(5, 4));
+    EXPECT_TRUE(testing::ChangedCells(state(), testing::PlainsTile).empty());
+
+    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(2, 2));
+    dragTo(cellCentre(3, 3), Qt::LeftButton, Qt::ShiftModifier);
+    QTest::mouseRelease(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(3, 3));
+    EXPECT_EQ(testing::ChangedCells(state(), testing::PlainsTile), (Cells{{2, 2}, {3, 2}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(window.undoAction()->text(), "&Undo Rectangle");
+}
+
+TEST_F(WindowWithTools, TheOverviewShowsTheMapFollowsAStrokeAndScrollsTheView)
+{
+    ASSERT_EQ(window.overviewWindow(), nullptr);
+    window.overviewAction()->trigger();
+    OverviewWindow* overview = window.overviewWindow();
+    ASSERT_NE(overview, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(overview));
+    EXPECT_TRUE(window.overviewAction()->isChecked());
+    EXPECT_EQ(overview->parentWidget(), &window);
+    const QImage& image = overview->image();
+    const int scale = image.width() / 40;
+    ASSERT_GE(scale, 1);
+    ASSERT_EQ(image.size(), QSize(40, 30) * scale);
+    const QRgb plains = image.pixel(0, 0);
+
+    // A Shift-click with the brush reaches the overview through the same changes.
+    state().tools.selectedTerrain = OceanEntry;
+    QTest::mouseClick(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(3, 2));
+    EXPECT_NE(image.pixel(3 * scale, 2 * scale), plains);
+    EXPECT_EQ(image.pixel(5 * scale, 2 * scale), plains);
+
+    // A click in the overview centres the view on that cell.
+    EXPECT_EQ(overview->visiblePart().topLeft(), QPoint(0, 0));
+    QTest::mouseClick(overview, Qt::LeftButton, Qt::NoModifier, QPoint(30 * scale, 20 * scale));
+    const QRect shown = overview->visiblePart();
+    EXPECT_GT(state().controls.hScrollValue, 0);
+    EXPECT_TRUE(shown.contains(30, 20));
+
+    window.overviewAction()->trigger();
+    EXPECT_TRUE(overview->isHidden());
+}
+
+}  // namespace
+}  // namespace arvenna

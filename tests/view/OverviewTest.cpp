@@ -1,0 +1,99 @@
+#include "view/Overview.h"
+
+#include "support/TestPictures.h"
+
+#include <gtest/gtest.h>
+
+namespace arvenna {
+namespace {
+
+using namespace arvenna::testing;
+
+// The average of `a` over `aColumns` of the 32 columns and `b` over the rest.
+QRgb Mix(QRgb a, int aColumns, QRgb b)
+{
+    const auto channel = [&](int (*of)(QRgb)) {
+        const int sum = of(a) * aColumns + of(b) * (32 - aColumns);
+        return (sum + 16) / 32;
+    };
+    return qRgb(channel(qRed), channel(qGreen), channel(qBlue));
+}
+
+TEST(OverviewScale, TheLargestOfOneToFourThatFits)
+{
+    struct Case {
+        QSize map, room;
+        int scale;
+    };
+    const Case cases[] = {
+        {{100, 50}, {400, 400}, 4}, {{100, 50}, {399, 400}, 3}, {{100, 50}, {250, 100}, 2},
+        {{100, 50}, {150, 400}, 1}, {{1000, 1000}, {300, 300}, 1}, {{10, 10}, {1000, 1000}, 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OverviewScale(c.map, c.room), c.scale) << c.room.width() << "x" << c.room.height();
+}
+
+class OverviewOfSmallMap : public ::testing::Test {
+protected:
+    OverviewOfSmallMap()
+    {
+        grid.at(0, 0) = Tile{.terrain = 2};
+        grid.at(1, 0) = Tile{.terrain = 2, .kind = ForestedLand};
+        grid.at(2, 0) = Tile{.terrain = SeaLane, .kind = SpecialTerrain};
+        grid.at(0, 1) = Tile{.terrain = 5, .tribe = 1};
+    }
+
+    TestPictures pictures = BandedPictures();
+    OverviewColours colours{pictures.sets, pictures.tribes};
+    MapGrid grid{3, 2, OceanTile};
+    OverviewImage overview;
+};
+
+TEST_F(OverviewOfSmallMap, EachCellIsTheAverageOfItsPictures)
+{
+    overview.draw(grid, colours, 2);
+    ASSERT_EQ(overview.image().size(), QSize(6, 4));
+    const QRgb ocean = BandedGroundColour(CellLook::SpecialGround + Ocean);
+    const QRgb expected[2][3] = {
+        {BandedGroundColour(2), Mix(BandedGroundColour(2), 4, BandedForestColour),
+         BandedGroundColour(CellLook::SpecialGround + SeaLane)},
+        {Mix(BandedGroundColour(5), 24, BandedVillageColour), ocean, ocean},
+    };
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(overview.image().pixel(x, y), expected[y / 2][x / 2]) << x << "," << y;
+    }
+}
+
+TEST_F(OverviewOfSmallMap, FollowsTheChangedCellsOnly)
+{
+    overview.draw(grid, colours, 1);
+    const QImage before = overview.image();
+    grid.at(2, 1).terrain = 4;
+    grid.at(2, 1).kind = OpenLand;
+    grid.at(0, 0).terrain = 7;  // changed, but not reported: stays as drawn
+    TileRedraws redraws;
+    redraws.cells = {{2, 1}};
+    overview.follow(grid, colours, redraws);
+    EXPECT_EQ(overview.image().pixel(2, 1), BandedGroundColour(4));
+    EXPECT_EQ(overview.image().pixel(0, 0), before.pixel(0, 0));
+
+    redraws.clear();
+    redraws.area = QRect(0, 0, 1, 1);
+    overview.follow(grid, colours, redraws);
+    EXPECT_EQ(overview.image().pixel(0, 0), BandedGroundColour(7));
+}
+
+TEST_F(OverviewOfSmallMap, AWholeNewMapOfAnotherSizeIsDrawnAfresh)
+{
+    overview.draw(grid, colours, 3);
+    const MapGrid larger(5, 4, Tile{.terrain = 1});
+    TileRedraws redraws;
+    redraws.wholeMap = true;
+    overview.follow(larger, colours, redraws);
+    EXPECT_EQ(overview.image().size(), QSize(15, 12));
+    EXPECT_EQ(overview.image().pixel(14, 11), BandedGroundColour(1));
+}
+
+}  // namespace
+}  // namespace arvenna
