@@ -47,6 +47,7 @@ public:
     QAction* zoomOutAction() const { return mnuZoomOut_; }
     QMenu* recentMenu() const { return mnuRecent_; }
     QLabel* hoverLabel() const { return hoverLabel_; }
+    QLabel* toolLabel() const { return toolLabel_; }
     // Null until Help, How to Edit is first chosen.
     HowToEditPage* howToEditPage() const { return howTo_; }
     QAction* brushSizeAction(int index) const { return brushSizeActions_[index]; }
@@ -127,6 +128,7 @@ private:
     QWidget* client_ = nullptr;
     std::array<FittingLabel*, 4> labels_{};
     QLabel* hoverLabel_ = nullptr;
+    QLabel* toolLabel_ = nullptr;
     HowToEditPage* howTo_ = nullptr;
     RecentFiles recent_;
     PaletteWidget* terrains_ = nullptr;

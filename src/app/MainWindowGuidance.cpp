@@ -21,6 +21,10 @@ void MainWindow::buildStatusBar()
     // Notes show on the left for a while; the cell under the pointer stays on
     // the right. A fixed size spares the status bar a new layout at every
     // move of the pointer; it holds the longest description.
+    // The tool in use sits before the cell, so that a press holds no surprise.
+    toolLabel_ = new QLabel(this);
+    toolLabel_->setContentsMargins(HoverTextMargin, 0, HoverTextMargin, 0);
+    statusBar()->addPermanentWidget(toolLabel_);
     hoverLabel_ = new QLabel(this);
     hoverLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     hoverLabel_->setContentsMargins(0, 0, HoverTextMargin, 0);

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -81,6 +82,7 @@ QString MainWindow::toolName() const
 void MainWindow::showTools()
 {
     const bool editing = state_.mapOpen;
+    toolLabel_->setText(editing ? QStringLiteral("Tool: %1").arg(toolName()) : QString());
     mnuTools_->setEnabled(editing);
     for (const ToolItem& item : ToolItems) {
         QAction* action = toolAction(item.tool);

@@ -9,6 +9,7 @@
 #include "view/TileRedraw.h"
 #include "view/Viewport.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -67,6 +68,7 @@ TEST_F(WindowWithTools, ToolsMenuChoosesOneToolByItemOrKey)
     window.toolAction(MapTool::Line)->trigger();
     EXPECT_EQ(state().tools.tool, MapTool::Line);
     EXPECT_EQ(window.toolName(), "Line");
+    EXPECT_EQ(window.toolLabel()->text(), "Tool: Line") << "the status bar names the tool";
     EXPECT_FALSE(window.toolAction(MapTool::Brush)->isChecked());
     EXPECT_EQ(window.overviewAction()->text(), "&Overview");
     EXPECT_EQ(window.overviewAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));

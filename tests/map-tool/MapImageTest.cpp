@@ -45,8 +45,9 @@ MapGrid MapWithVillages(int width, int height, unsigned seed)
 {
     VillageList villages;
     MapGrid grid = RandomToolMap(width, height, seed, villages);
-    MarkVillageCells(villages, grid);
-    return grid;
+    MapDocument document;
+    document.replaceMap(std::move(grid), std::move(villages), {}, false, false);
+    return document.grid();
 }
 
 // Bands of cell rows, laid one below the other, give the picture the view
@@ -105,8 +106,9 @@ TEST(MapImage, RenderCommandWritesTheEditorViewAsPngAndBmp)
     VillageList villages;
     const MapGrid grid = RandomToolMap(40, 30, 8, villages);
     const QString map = testing::WriteMap(folder, QStringLiteral("west.mp"), grid, villages, BuiltProgramArt().catalog);
-    MapGrid shown = grid;
-    MarkVillageCells(villages, shown);
+    MapDocument opened;
+    opened.replaceMap(MapGrid(grid), VillageList(villages), {}, false, false);
+    const MapGrid& shown = opened.grid();
 
     struct RenderCase {
         const char* zoom;

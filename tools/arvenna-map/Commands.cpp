@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "CommandSupport.h"
+#include "GenerateCommand.h"
 #include "MapImage.h"
 
 #include <QCommandLineParser>
@@ -16,16 +17,21 @@ const QString Usage = QStringLiteral(
     "  arvenna-map info FILE.mp [--json]\n"
     "  arvenna-map check FILE.mp... [--json]\n"
     "  arvenna-map render FILE.mp OUT.png|OUT.bmp [--zoom full|half|third|quarter] [--region X,Y,W,H]\n"
+    "  arvenna-map generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N]\n"
     "\n"
     "info counts the cells of each terrain, the overlays and the villages of each tribe.\n"
     "check lists the map's problems, one a line; exit status 1 when a file has one.\n"
     "render draws the map (or a region of cells) as the editor shows it.\n"
+    "generate writes a random map and its village file; without --seed it prints the seed it used.\n"
     "Exit status 2 when a file cannot be read or written, or the command line is wrong.");
 
 }  // namespace
 
 int RunCommandLine(const QStringList& arguments, ToolContext& context)
 {
+    // generate has options of its own, which the parser below would refuse.
+    if (!arguments.isEmpty() && arguments.first() == QStringLiteral("generate"))
+        return RunGenerate(arguments.mid(1), context.programFolder, context.out, context.err);
     QCommandLineParser parser;
     parser.setApplicationDescription(Usage);
     const QCommandLineOption helpOption = parser.addHelpOption();
@@ -38,7 +44,7 @@ int RunCommandLine(const QStringList& arguments, ToolContext& context)
                                           QStringLiteral("render: only the cells X,Y (top left), W wide, H high."),
                                           QStringLiteral("X,Y,W,H"));
     parser.addOptions({jsonOption, zoomOption, regionOption});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info, check or render"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info, check, render or generate"));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the map files, and render's picture file"),
                                  QStringLiteral("FILE..."));
 

@@ -49,7 +49,7 @@ int RunCheck(const QStringList& files, bool json, ToolContext& context)
             continue;
         }
         const std::vector<MapProblem> problems =
-            CheckMap({map->grid, map->villages, map->villageFileFound, map->droppedLines}, catalog);
+            CheckMap({map->grid(), map->villages(), map->villageFileFound, map->droppedLines}, catalog);
         if (HasErrors(problems))
             status = std::max<int>(status, ExitProblemsFound);
         if (json) {

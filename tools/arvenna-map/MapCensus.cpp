@@ -69,9 +69,9 @@ void AppendLines(QString& text, const NamedCounts& counts)
 MapCensus TakeCensus(const ToolMap& map)
 {
     MapCensus census;
-    census.width = map.grid.width();
-    census.height = map.grid.height();
-    for (const Tile& t : map.grid.cells()) {
+    census.width = map.grid().width();
+    census.height = map.grid().height();
+    for (const Tile& t : map.grid().cells()) {
         if (t.kind == SpecialTerrain) {
             if (t.terrain < SpecialTerrainCount)
                 ++census.grounds[LandTerrainCount + t.terrain];
@@ -86,7 +86,7 @@ MapCensus TakeCensus(const ToolMap& map)
         census.minorRivers += t.river && !t.major;
         census.majorRivers += t.river && t.major;
     }
-    for (const Village& village : map.villages) {
+    for (const Village& village : map.villages()) {
         if (village.tribe >= 1 && village.tribe <= TribeCount)
             ++census.villages[village.tribe];
     }

@@ -78,7 +78,7 @@ int RunRender(const RenderArguments& arguments, ToolContext& context)
     const ToolMap* map = LoadedMap(context, loaded);
     if (!map)
         return ExitFailure;
-    const QRect whole(0, 0, map->grid.width(), map->grid.height());
+    const QRect whole(0, 0, map->grid().width(), map->grid().height());
     const QRect cells = arguments.region.value_or(whole);
     if (!whole.contains(cells)) {
         Fail(context, QStringLiteral("%1: the region %2,%3,%4,%5 does not lie inside the %6 x %7 map")
@@ -104,7 +104,7 @@ int RunRender(const RenderArguments& arguments, ToolContext& context)
     if (written) {
         MapRenderer renderer(pictures, catalog.tribes);
         ProgressLine progress(context);
-        written = WriteMapImage(map->grid, renderer, cells, tileSize, *writer,
+        written = WriteMapImage(map->grid(), renderer, cells, tileSize, *writer,
                                 [&progress](int done, int total) { progress.update(done, total); })
                   && writer->finish();
     }

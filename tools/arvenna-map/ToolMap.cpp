@@ -26,14 +26,6 @@ QString MapFileProblemText(MapFileProblem problem)
 
 }  // namespace
 
-void MarkVillageCells(const VillageList& villages, MapGrid& grid)
-{
-    for (const Village& village : villages) {
-        if (grid.contains(village.x, village.y))
-            grid.at(village.x, village.y).tribe = village.tribe;
-    }
-}
-
 ToolLoadResult LoadMapForTool(const QString& mapPath, const TerrainCatalog& catalog)
 {
     QFile mapFile(mapPath);
@@ -46,7 +38,7 @@ ToolLoadResult LoadMapForTool(const QString& mapPath, const TerrainCatalog& cata
         return ToolLoadError{mapPath, MapFileProblemText(decoded.problem)};
 
     ToolMap map;
-    map.grid = std::move(decoded.grid);
+    VillageList villages;
     const QString villagePath = VillageFilePath(mapPath);
     QFile villageFile(villagePath);
     map.villageFileFound = villageFile.exists();
@@ -54,10 +46,10 @@ ToolLoadResult LoadMapForTool(const QString& mapPath, const TerrainCatalog& cata
         if (!villageFile.open(QIODevice::ReadOnly))
             return ToolLoadError{villagePath, villageFile.errorString()};
         const QByteArray bytes = villageFile.readAll();
-        map.villages = DecodeVillageFile(bytes, catalog);
+        villages = DecodeVillageFile(bytes, catalog);
         map.droppedLines = FindDroppedVillageLines(bytes, catalog);
     }
-    MarkVillageCells(map.villages, map.grid);
+    map.document.replaceMap(std::move(decoded.grid), std::move(villages), mapPath, false, false);
     return map;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MapGrid.h"
+#include "core/MapDocument.h"
 #include "core/TerrainCatalog.h"
 #include "core/VillageList.h"
 #include "files/MapCheck.h"
@@ -12,11 +12,14 @@
 
 namespace arvenna {
 
-// A map as the command-line tool reads it: the cells, each carrying the tribe
-// of the last village entry on it, and the village list as the file gives it.
+// A map as the command-line tool reads it: the map document, as the editor
+// opens it (each cell carrying the tribe of the last village entry on it, the
+// village list as the file gives it), and what the check needs to know of
+// the village file.
 struct ToolMap {
-    MapGrid grid;
-    VillageList villages;
+    MapDocument document;
+    const MapGrid& grid() const { return document.grid(); }
+    const VillageList& villages() const { return document.villages(); }
     bool villageFileFound = false;
     std::vector<DroppedVillageLine> droppedLines;
 };
@@ -33,9 +36,5 @@ using ToolLoadResult = std::variant<ToolMap, ToolLoadError>;
 // missing leaves the map without villages; one that exists but cannot be
 // read is an error like an unreadable map file.
 ToolLoadResult LoadMapForTool(const QString& mapPath, const TerrainCatalog& catalog);
-
-// Marks each village's cell with its tribe, in list order, so that a later
-// entry on the same cell wins; entries beyond the map mark nothing.
-void MarkVillageCells(const VillageList& villages, MapGrid& grid);
 
 }  // namespace arvenna
