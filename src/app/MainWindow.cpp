@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
+#include "ButtonText.h"
 #include "MapWidget.h"
 #include "PaletteWidget.h"
 #include "QtPlatform.h"
@@ -71,6 +72,8 @@ void MainWindow::buildControls()
         case ControlId::Label2:
         case ControlId::Label3: {
             auto* label = new QLabel(DesignText(design.caption), parent);
+            // Names from the configuration file are text, never markup.
+            label->setTextFormat(Qt::PlainText);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setWordWrap(design.id == ControlId::Label3);
             const auto index = std::find(StatusLabels.begin(), StatusLabels.end(), design.id) - StatusLabels.begin();
@@ -336,7 +339,7 @@ void MainWindow::showState()
             labels_[i]->setText(c.labelCaptions[i]);
         shownLabelRefreshes_ = c.labelRefreshes;
     }
-    cmdIndian_->setText(c.villageButtonCaption);
+    cmdIndian_->setText(ButtonText(c.villageButtonCaption));
     cmdIndian_->setChecked(c.villageButtonChecked);
 
     for (size_t i = 0; i < zoomActions_.size(); ++i)
