@@ -6,5 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-packages.sh --tests
 scripts/build.sh -DARVENNA_BUILD_TESTS=ON
-cd build
-ctest --output-on-failure --timeout 300 --parallel "$(nproc)"
+(cd build && ctest --output-on-failure --timeout 300 --parallel "$(nproc)")
+# Every reader is fuzzed briefly on each run; scripts/fuzz.sh 600 for a long run.
+scripts/fuzz.sh "${ARVENNA_FUZZ_SECONDS:-15}"
