@@ -33,9 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayView file(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const DecodedMap decoded = DecodeMapFile(file);
     if (!decoded.ok()) {
-        // Refused only for what the header promises and the file lacks.
+        // Refused only for what the header promises and the file lacks, or a map beyond the limit.
         const qint64 needed = MapFileBytesNeeded(file);
-        FUZZ_CHECK(size < MapHeaderSize || needed == 0 || qint64(size) < needed);
+        FUZZ_CHECK(size < MapHeaderSize || needed == 0 || qint64(size) < needed
+                   || needed - MapHeaderSize > OpenableMapCellLimit);
         return 0;
     }
     const MapGrid& grid = decoded.grid;
