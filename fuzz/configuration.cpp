@@ -20,9 +20,16 @@ bool Trimmed(const QString& text)
     return !text.startsWith(u' ') && !text.endsWith(u' ');
 }
 
+bool OneLineWithoutComment(const QString& text)
+{
+    return !text.contains(u';') && !text.contains(u'\r') && !text.contains(u'\n');
+}
+
+// "@END" ends a section instead of naming an entry; a tribe entry "@END, x"
+// is a tribe of that name.
 bool UsableName(const QString& name)
 {
-    return !name.contains(u';') && !name.contains(u'\r') && !name.contains(u'\n') && name != QStringLiteral("@END");
+    return OneLineWithoutComment(name) && name != QStringLiteral("@END");
 }
 
 }  // namespace
@@ -75,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto& entry = catalog.tribes[tribe];
         if (!entry)
             continue;
-        FUZZ_CHECK(UsableName(entry->name) && !entry->name.startsWith(u' ') && !entry->name.contains(u','));
+        FUZZ_CHECK(OneLineWithoutComment(entry->name) && !entry->name.startsWith(u' ') && !entry->name.contains(u','));
         FUZZ_CHECK(FirstOutsideCodePage(entry->name) < 0);
         FUZZ_CHECK(Trimmed(entry->pictureBase) && !entry->pictureBase.contains(u';'));
         // What the table keeps is the last entry handed over for that tribe.
