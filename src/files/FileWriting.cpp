@@ -82,6 +82,9 @@ bool DiskFileWriting::exists(const QString& path)
 
 bool DiskFileWriting::rename(const QString& from, const QString& to, QString& error)
 {
+    // The new file takes over the permissions of the one it replaces.
+    if (const QFileInfo replaced(to); replaced.exists())
+        QFile::setPermissions(from, replaced.permissions());
     // QFile::rename refuses to replace a file; the file system's own rename
     // replaces it in one step.
     std::error_code code;

@@ -59,6 +59,16 @@ TEST_F(PairOnDisk, BothFilesReplaced)
     EXPECT_EQ(FilesIn(folder.path(".")), (QStringList{"west.mp", "west.mpp"}));
 }
 
+TEST_F(PairOnDisk, ReplacedFilesKeepTheirPermissions)
+{
+    const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(folder.path("west.mp"), permissions));
+    DiskFileWriting disk;
+    EXPECT_FALSE(WriteMapFilePair(disk, newMap(), newVillages()));
+    // Owner, group and others; the bits of the current user's view are left out.
+    EXPECT_EQ(QFile::permissions(folder.path("west.mp")) & 0xF0FF, permissions);
+}
+
 TEST_F(PairOnDisk, WithoutAVillageFileTheOldOneStays)
 {
     DiskFileWriting disk;
