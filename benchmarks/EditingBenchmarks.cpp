@@ -58,10 +58,10 @@ void ShiftDragMove(benchmark::State& bench)
     if (!window.start(QStringLiteral(ARVENNA_APP_DIR "/")))
         std::abort();
     EditorState& state = window.state();
-    state.grid = MapGrid(LargeMapSide, LargeMapSide, Plains);
+    state.document.replaceMap(MapGrid(LargeMapSide, LargeMapSide, Plains), {}, {}, false, false);
     SetEditingEnabled(state, true);
     SizeMapSurface(state);
-    DrawAllTiles(state);
+    DrawAllTiles(state.view);
     ChooseBrushSize(state, 2);
     window.showState();
     window.show();
@@ -72,8 +72,8 @@ void ShiftDragMove(benchmark::State& bench)
     map->installEventFilter(&count);
     int n = 0;
     for (auto _ : bench) {
-        const DragStep step = NthDragStep(n++, state.tileSize);
-        state.selectedTerrain = step.entry;
+        const DragStep step = NthDragStep(n++, state.view.tileSize);
+        state.tools.selectedTerrain = step.entry;
         QMouseEvent move(QEvent::MouseMove, step.position, map->mapToGlobal(step.position), Qt::NoButton,
                          Qt::LeftButton, Qt::ShiftModifier);
         QApplication::sendEvent(map, &move);
@@ -87,16 +87,16 @@ BENCHMARK(ShiftDragMove)->Unit(benchmark::kMicrosecond);
 void ShiftDragMoveLogic(benchmark::State& bench)
 {
     EditorState state;
-    state.grid = MapGrid(LargeMapSide, LargeMapSide, Plains);
+    state.document.replaceMap(MapGrid(LargeMapSide, LargeMapSide, Plains), {}, {}, false, false);
     state.mapOpen = true;
     ChooseBrushSize(state, 2);
     QtPlatform platform;
     int n = 0;
     for (auto _ : bench) {
-        const DragStep step = NthDragStep(n++, state.tileSize);
-        state.selectedTerrain = step.entry;
+        const DragStep step = NthDragStep(n++, state.view.tileSize);
+        state.tools.selectedTerrain = step.entry;
         MapMouseMove(state, platform, LeftButtonBit, ShiftBit, step.position);
-        state.controls.redraws.clear();
+        state.view.redraws.clear();
     }
 }
 BENCHMARK(ShiftDragMoveLogic)->Unit(benchmark::kMicrosecond);

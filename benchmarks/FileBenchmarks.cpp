@@ -1,9 +1,11 @@
 // Reading and writing large maps and village files, through the same
 // functions Open and Save use, on files in a temporary folder.
 
+
 #include "files/MapFileFormat.h"
 #include "files/MapFiles.h"
 #include "files/VillageFileFormat.h"
+#include "core/MapDocument.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,20 +19,6 @@ namespace {
 
 constexpr int MapSide = 1000;
 constexpr int VillageCount = 10000;
-
-// Answers every question with No and shows nothing.
-class SilentPlatform : public Platform {
-public:
-    MessageReply showMessage(const QString&, const QString&, MessageButtons, MessageIcon) override
-    {
-        return MessageReply::No;
-    }
-    FileDialogResult showFileDialog(const FileDialogRequest&) override { return {}; }
-    MapSizeTexts askMapSize(const MapSizeJudge&) override { return {}; }
-    bool fileExists(const QString& path) override { return QFile::exists(path); }
-    std::optional<bool> isReadOnly(const QString&) override { return false; }
-    void endProgram(int) override {}
-};
 
 // A map of random cells, every kind of terrain byte the editor writes.
 MapGrid RandomMap()
@@ -52,13 +40,13 @@ VillageList RandomVillages(int count)
     return villages;
 }
 
-EditorState StateWithTribes()
+TerrainCatalog CatalogWithTribes()
 {
-    EditorState state;
+    TerrainCatalog catalog;
     const char* names[] = {"Vennari", "Oskeli", "Marhu", "Tirvani", "Quessa", "Dorrak", "Sulime", "Haldune"};
     for (int tribe = 1; tribe <= TribeCount; ++tribe)
-        state.catalog.tribes[tribe].name = names[tribe - 1];
-    return state;
+        catalog.tribes[tribe].name = names[tribe - 1];
+    return catalog;
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes)
@@ -73,12 +61,11 @@ void ReadLargeMap(benchmark::State& bench)
     QTemporaryDir folder;
     const QString path = folder.filePath("large.mp");
     WriteFile(path, EncodeMapFile(RandomMap()));
-    SilentPlatform platform;
-    EditorState state;
     for (auto _ : bench) {
-        if (!ReadMapFile(state, platform, path))
+        const LoadedMap map = ReadMapFile(path);
+        if (!map.grid)
             bench.SkipWithError("the map was refused");
-        benchmark::DoNotOptimize(state.grid.cells().data());
+        benchmark::DoNotOptimize(map.grid->cells().data());
     }
 }
 BENCHMARK(ReadLargeMap)->Unit(benchmark::kMillisecond);
@@ -89,12 +76,12 @@ void SaveLargeMap(benchmark::State& bench)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("large.mp");
-    SilentPlatform platform;
-    EditorState state = StateWithTribes();
-    state.grid = RandomMap();
-    state.villages = RandomVillages(MaxPlacedVillages);
+    const TerrainCatalog catalog = CatalogWithTribes();
+    const MapGrid grid = RandomMap();
+    const VillageList villages = RandomVillages(MaxPlacedVillages);
+    DiskFileWriting disk;
     for (auto _ : bench) {
-        if (!SaveMapFiles(state, platform, path))
+        if (WriteMapFiles(disk, path, grid, &villages, catalog))
             bench.SkipWithError("the save failed");
     }
 }
@@ -112,14 +99,15 @@ BENCHMARK(EncodeLargeMap)->Unit(benchmark::kMillisecond);
 void ReadManyVillages(benchmark::State& bench)
 {
     QTemporaryDir folder;
-    EditorState state = StateWithTribes();
-    state.grid = MapGrid(MapSide, MapSide, OceanTile);
-    state.filePath = folder.filePath("large.mp");
-    WriteFile(VillageFilePath(state.filePath), EncodeVillageFile(RandomVillages(VillageCount), state.catalog));
-    SilentPlatform platform;
+    const TerrainCatalog catalog = CatalogWithTribes();
+    const QString path = folder.filePath("large.mp");
+    WriteFile(VillageFilePath(path), EncodeVillageFile(RandomVillages(VillageCount), catalog));
+    MapDocument document;
     for (auto _ : bench) {
-        ReadVillageFile(state, platform);
-        if (state.villages.size() != VillageCount)
+        LoadedMap map{MapGrid(MapSide, MapSide, OceanTile)};
+        ReadVillageFile(map, path, catalog);
+        document.replaceMap(std::move(*map.grid), std::move(map.villages), path, false, false);
+        if (document.villages().size() != VillageCount)
             bench.SkipWithError("villages were lost");
     }
 }

@@ -4,17 +4,21 @@
 #include "app/QtPlatform.h"
 #include "core/LoadTerrainCatalog.h"
 #include "core/Startup.h"
+#include "files/MapFiles.h"
 #include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
+#include "view/ScaledPictures.h"
 #include "view/TileRedraw.h"
 #include "view/Viewport.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPaintEvent>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -96,15 +100,17 @@ protected:
 // The main window under the offscreen platform with a map made in place, as
 // Open would leave it.
 struct EditorWindow {
-    explicit EditorWindow(MapKind kind, QSize size = {})
+    explicit EditorWindow(MapKind kind, QSize size = {}) : EditorWindow(MakeMap(kind), size) {}
+
+    EditorWindow(MapGrid grid, QSize size)
     {
         if (!window.start(ProgramFolder))
             std::abort();
         EditorState& state = window.state();
-        state.grid = MakeMap(kind);
+        state.document.replaceMap(std::move(grid), {}, {}, false, false);
         SetEditingEnabled(state, true);
         SizeMapSurface(state);
-        DrawAllTiles(state);
+        DrawAllTiles(state.view);
         if (size.isValid())
             window.resize(size);
         window.showState();
@@ -152,6 +158,51 @@ void ResidentMemory(benchmark::State& state)
     state.counters["resident_MB"] = StatusFieldMegabytes("VmRSS:");
 }
 BENCHMARK(ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A random map file written in pieces, so that writing it leaves nothing
+// behind in the process.
+void WriteRandomMapFile(const QString& path, int side)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+    const std::int16_t header[] = {std::int16_t(side), std::int16_t(side), 4};
+    file.write(reinterpret_cast<const char*>(header), sizeof header);
+    std::mt19937 random(7);
+    QByteArray row(side, '\0');
+    for (int y = 0; y < side; ++y) {
+        for (char& byte : row)
+            byte = static_cast<char>(random() & 0xEF);
+        file.write(row);
+    }
+    row.fill('\0');
+    for (int y = 0; y < 2 * side; ++y)
+        file.write(row);
+}
+
+// Run alone (--benchmark_filter=ResidentMemoryLargeMap), like the case
+// above: the program with a random 4000 x 4000 map opened from its file, in
+// a full HD window painted at every zoom level.
+void ResidentMemoryLargeMap(benchmark::State& state)
+{
+    constexpr int Side = 4000;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("large.mp"));
+    WriteRandomMapFile(path, Side);
+    for (auto _ : state) {
+        LoadedMap loaded = LoadMapFiles(path, TerrainCatalog{});
+        if (!loaded.grid) {
+            state.SkipWithError("the map was refused");
+            return;
+        }
+        EditorWindow editor(std::move(*loaded.grid), ViewSize);
+        for (int level : {2, 3, 4, 1})
+            editor.zoom(level);
+        state.counters["resident_MB"] = StatusFieldMegabytes("VmRSS:");
+    }
+    state.counters["peak_MB"] = StatusFieldMegabytes("VmHWM:");
+}
+BENCHMARK(ResidentMemoryLargeMap)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 struct Pictures {
     Pictures()
@@ -201,6 +252,46 @@ BENCHMARK(FullView)
     ->ArgsProduct({{AllOcean, Full, Random}, {1, 2, 3, 4}})
     ->Unit(benchmark::kMillisecond);
 
+// The first frame of a zoom level: the pictures are reduced to the level's
+// cell sizes (four at a third of full size), then a full HD view of the
+// random map is composed and drawn.
+void FirstFrameAtZoom(benchmark::State& state)
+{
+    const MapGrid& grid = MapOf(Random);
+    const double tileSize = FullTileSize / static_cast<double>(state.range(0));
+    const Pictures& pictures = LoadedPictures();
+    const int middle = CellEdge(MapSide, tileSize) / 2;
+    const QRect area(QPoint(middle - ViewSize.width() / 2, middle - ViewSize.height() / 2), ViewSize);
+    QImage target(ViewSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        MapRenderer renderer(pictures.sets, pictures.catalog.tribes);
+        renderer.render(grid, tileSize, area, target, 0);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(FirstFrameAtZoom)->ArgName("zoom")->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+
+// Only the reduction of every picture to the cell sizes of a zoom level.
+void ReducePicturesForZoom(benchmark::State& state)
+{
+    const double tileSize = FullTileSize / static_cast<double>(state.range(0));
+    const Pictures& pictures = LoadedPictures();
+    std::vector<QSize> sizes;
+    for (int a : {0, 1}) {
+        for (int b : {0, 1}) {
+            const QSize size = CellRect(a, b, tileSize).size();
+            if (std::find(sizes.begin(), sizes.end(), size) == sizes.end())
+                sizes.push_back(size);
+        }
+    }
+    for (auto _ : state) {
+        for (QSize size : sizes)
+            benchmark::DoNotOptimize(ScalePictures(pictures.sets, pictures.catalog.tribes, size));
+    }
+    state.counters["sizes"] = static_cast<double>(sizes.size());
+}
+BENCHMARK(ReducePicturesForZoom)->ArgName("zoom")->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+
 // One DrawTile with its repaint on the real map surface: the cell changes,
 // is marked and is painted at once.
 void DrawTileWithRepaint(benchmark::State& state)
@@ -209,14 +300,16 @@ void DrawTileWithRepaint(benchmark::State& state)
     EditorState& editorState = editor.window.state();
     const int x = 5;
     const int y = 4;
-    const QRect cell = CellRect(x, y, editorState.tileSize);
+    const QRect cell = CellRect(x, y, editorState.view.tileSize);
     PaintCounter counter;
     editor.map()->installEventFilter(&counter);
     for (auto _ : state) {
-        Tile& t = editorState.grid.at(x, y);
+        // Outside an edit, so that the history does not grow with the loop.
+        Tile t = editorState.document.grid().at(x, y);
         t.kind = t.kind == ForestedLand ? OpenLand : ForestedLand;
-        DrawTile(editorState, x, y);
-        editor.map()->repaintRedraws(editorState.controls.redraws);
+        editorState.document.setCellLook(x, y, t);
+        DrawTile(editorState.view, x, y);
+        editor.map()->repaintRedraws(editorState.view.redraws);
         editor.map()->repaint(cell);
     }
     state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);

@@ -12,9 +12,9 @@ namespace {
 void DescribeTileWithPlaceholderNames(benchmark::State& bench)
 {
     EditorState state;
-    state.grid = MapGrid(16, 16, Tile{.terrain = 0});
+    state.document.replaceMap(MapGrid(16, 16, Tile{.terrain = 0}), {}, {}, false, false);
     state.mapOpen = true;
-    state.catalog.terrainNames[0] = QStringLiteral("%SELTERRAIN%").repeated(1000);  // 12 KB
+    state.loaded.catalog.terrainNames[0] = QStringLiteral("%SELTERRAIN%").repeated(1000);  // 12 KB
     for (size_t i = 0; i < state.controls.labelTags.size(); ++i)
         state.controls.labelTags[i] = QStringLiteral("%TERRAIN% %SELTERRAIN%");
     for (auto _ : bench) {

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Names and templates from the input: the captions stay within bounds.
     EditorState state;
-    state.catalog.terrainNames[0] = part(3);
+    state.loaded.catalog.terrainNames[0] = part(3);
     state.controls.labelTags[0] = text;
     state.controls.labelTags[1] = placeholder;
     state.controls.labelTags[2] = replacement;

@@ -3,9 +3,10 @@
 # editor needs, when any of them is missing. Runs apt-get as root, or via sudo.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev libgif-dev)
+packages=(build-essential cmake qt6-base-dev libgif-dev libpng-dev)
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils)
+  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils
+             dpkg-dev desktop-file-utils shared-mime-info)
 fi
 
 missing=()

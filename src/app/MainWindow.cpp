@@ -9,6 +9,7 @@
 #include "core/Startup.h"
 #include "editing/Brush.h"
 #include "editing/CursorKeys.h"
+#include "editing/History.h"
 #include "editing/MapMouse.h"
 #include "editing/PaletteSelection.h"
 #include "editing/Villages.h"
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -34,6 +36,15 @@ namespace arvenna {
 namespace {
 
 constexpr int BlinkIntervalMs = 250;
+
+const QString UndoCaption = QStringLiteral("&Undo");
+const QString RedoCaption = QStringLiteral("&Redo");
+
+// "&Undo Paint": the caption names the step it takes.
+QString StepCaption(const QString& caption, const QString& stepName)
+{
+    return stepName.isEmpty() ? caption : caption + u' ' + stepName;
+}
 
 }  // namespace
 
@@ -149,6 +160,12 @@ void MainWindow::buildMenus()
     file->addSeparator();
     mnuExit_ = file->addAction(QStringLiteral("&Exit"));
 
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuUndo_ = edit->addAction(UndoCaption);
+    mnuUndo_->setShortcut(QKeySequence::Undo);
+    mnuRedo_ = edit->addAction(RedoCaption);
+    mnuRedo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+
     mnuZoom_ = menuBar()->addMenu(QStringLiteral("&Zoom"));
     const std::array<QString, 4> zoomCaptions = {QStringLiteral("&Full Size"), QStringLiteral("&Half Size"),
                                                  QStringLiteral("&Third size"), QStringLiteral("&Quarter Size")};
@@ -231,6 +248,14 @@ void MainWindow::connectEditing()
         ChooseCrossBrush(state_);
         showState();
     });
+    connect(mnuUndo_, &QAction::triggered, this, [this] {
+        UndoStep(state_);
+        showState();
+    });
+    connect(mnuRedo_, &QAction::triggered, this, [this] {
+        RedoStep(state_);
+        showState();
+    });
 }
 
 void MainWindow::showTribeChooser()
@@ -238,7 +263,7 @@ void MainWindow::showTribeChooser()
     if (!chooser_) {
         std::array<QString, TribeCount> names;
         for (int tribe = 1; tribe <= TribeCount; ++tribe)
-            names[tribe - 1] = state_.catalog.tribes[tribe].name;
+            names[tribe - 1] = state_.loaded.catalog.tribes[tribe].name;
         chooser_ = new TribeChooser(names, this);
         connect(chooser_, &TribeChooser::tribeChosen, this, [this](int index) {
             ChooseTribe(state_, index);
@@ -255,7 +280,7 @@ void MainWindow::showTribeChooser()
         chooser_->move(std::min(beside.x(), screenArea.right() - chooser_->width()),
                        std::max(beside.y(), screenArea.top()));
     }
-    chooser_->select(state_.controls.currentTribe - 1);
+    chooser_->select(state_.tools.currentTribe - 1);
     chooser_->show();
 }
 
@@ -265,7 +290,7 @@ bool MainWindow::start(const QString& programFolder)
         desktop->setDialogOwner(this);
     StartupHooks hooks;
     hooks.captureLayoutAnchors = [this](EditorState& state) {
-        state.anchors = CaptureLayoutAnchors(controlPlacements());
+        state.loaded.anchors = CaptureLayoutAnchors(controlPlacements());
     };
     hooks.describeTile = [](EditorState& state) { DescribeTile(state); };
     hooks.paletteBackground = terrains_->palette().color(QPalette::Window);
@@ -317,8 +342,8 @@ void MainWindow::applyLayoutAnchors()
     std::map<ControlId, QRect> geometries;
     for (const auto& [id, widget] : controls_)
         geometries[id] = widget->geometry();
-    ApplyLayoutAnchors(state_.anchors, client_->size(), geometries);
-    for (const LayoutAnchor& anchor : state_.anchors)
+    ApplyLayoutAnchors(state_.loaded.anchors, client_->size(), geometries);
+    for (const LayoutAnchor& anchor : state_.loaded.anchors)
         controls_.at(anchor.control)->setGeometry(geometries.at(anchor.control));
 }
 
@@ -333,6 +358,7 @@ void MainWindow::showState()
     mnuSave_->setEnabled(editing);
     mnuSaveAs_->setEnabled(editing);
     cmdIndian_->setEnabled(editing);
+    showHistory();
 
     if (c.labelRefreshes != shownLabelRefreshes_) {
         for (size_t i = 0; i < labels_.size(); ++i)
@@ -345,8 +371,8 @@ void MainWindow::showState()
     for (size_t i = 0; i < zoomActions_.size(); ++i)
         zoomActions_[i]->setChecked(c.checkedZoomLevel == static_cast<int>(i) + 1);
     for (size_t i = 0; i < brushSizeActions_.size(); ++i)
-        brushSizeActions_[i]->setChecked(state_.brushShape == SquareBrush && state_.brushSize == static_cast<int>(i));
-    brushCross_->setChecked(state_.brushShape == CrossBrush);
+        brushSizeActions_[i]->setChecked(state_.tools.brushShape == SquareBrush && state_.tools.brushSize == static_cast<int>(i));
+    brushCross_->setChecked(state_.tools.brushShape == CrossBrush);
 
     if (c.tribeChooserVisible && (!chooser_ || chooser_->isHidden()))
         showTribeChooser();
@@ -355,6 +381,15 @@ void MainWindow::showState()
 
     terrains_->showMark();
     showViewport();
+}
+
+void MainWindow::showHistory()
+{
+    const QUndoStack& history = state_.document.undoStack();
+    mnuUndo_->setEnabled(state_.mapOpen && history.canUndo());
+    mnuRedo_->setEnabled(state_.mapOpen && history.canRedo());
+    mnuUndo_->setText(StepCaption(UndoCaption, history.canUndo() ? history.undoText() : QString()));
+    mnuRedo_->setText(StepCaption(RedoCaption, history.canRedo() ? history.redoText() : QString()));
 }
 
 void MainWindow::showAboutBox()

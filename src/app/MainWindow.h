@@ -39,6 +39,8 @@ public:
     QAction* zoomAction(int level) const { return zoomActions_[level - 1]; }
     QAction* brushSizeAction(int index) const { return brushSizeActions_[index]; }
     QAction* brushCrossAction() const { return brushCross_; }
+    QAction* undoAction() const { return mnuUndo_; }
+    QAction* redoAction() const { return mnuRedo_; }
     MapWidget* mapWidget() const { return map_; }
     // Null until village mode is first turned on.
     TribeChooser* tribeChooser() const { return chooser_; }
@@ -63,6 +65,7 @@ private:
     // The map view: zoom menu, scroll bars and the blinking cursor frame.
     void connectViewport();
     void showViewport();
+    void showHistory();
     std::vector<struct ControlPlacement> controlPlacements() const;
     void applyLayoutAnchors();
 
@@ -87,6 +90,8 @@ private:
     QAction* mnuSave_ = nullptr;
     QAction* mnuSaveAs_ = nullptr;
     QAction* mnuExit_ = nullptr;
+    QAction* mnuUndo_ = nullptr;
+    QAction* mnuRedo_ = nullptr;
     QMenu* mnuZoom_ = nullptr;
     QMenu* mnuBrush_ = nullptr;
     std::array<QAction*, 4> zoomActions_{};

@@ -88,7 +88,7 @@ void MainWindow::showViewport()
     ShowScrollBar(vScroll_, c.vScrollMaximum, c.vScrollValue, c);
     map_->setGeometry(QRect(c.mapSurfacePosition, c.mapSurfaceSize));
     map_->showCursorFrame();
-    map_->repaintRedraws(state_.controls.redraws);
+    map_->repaintRedraws(state_.view.redraws);
 }
 
 }  // namespace arvenna

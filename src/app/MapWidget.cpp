@@ -38,21 +38,29 @@ void MapWidget::repaintRedraws(TileRedraws& redraws)
 {
     if (redraws.wholeMap) {
         update();
-    } else if (redraws.cells.size() > MostCellsRepaintedOneByOne) {
+        redraws.clear();
+        return;
+    }
+    if (!redraws.area.isEmpty()) {
+        const double size = state_.view.tileSize;
+        update(CellRect(redraws.area.left(), redraws.area.top(), size)
+               | CellRect(redraws.area.right(), redraws.area.bottom(), size));
+    }
+    if (redraws.cells.size() > MostCellsRepaintedOneByOne) {
         QRect around;
         for (const QPoint& cell : redraws.cells)
-            around |= CellRect(cell.x(), cell.y(), state_.tileSize);
+            around |= CellRect(cell.x(), cell.y(), state_.view.tileSize);
         update(around);
     } else {
         for (const QPoint& cell : redraws.cells)
-            update(CellRect(cell.x(), cell.y(), state_.tileSize));
+            update(CellRect(cell.x(), cell.y(), state_.view.tileSize));
     }
     redraws.clear();
 }
 
 void MapWidget::showCursorFrame()
 {
-    const CursorFrame& frame = state_.controls.selected;
+    const CursorFrame& frame = state_.view.selected;
     const QRect shown = frame.visible ? PixelRect(frame.rect) : QRect();
     if (shown == shownFrame_)
         return;
@@ -64,12 +72,12 @@ void MapWidget::showCursorFrame()
 void MapWidget::paintCells(QPainter& painter, const QRect& area)
 {
     if (!renderer_)
-        renderer_ = std::make_unique<MapRenderer>(state_.pictures, state_.catalog.tribes);
+        renderer_ = std::make_unique<MapRenderer>(state_.loaded.pictures, state_.loaded.catalog.tribes);
     if (buffer_.width() < area.width() || buffer_.height() < area.height()) {
         buffer_ = QImage(std::max(buffer_.width(), area.width()), std::max(buffer_.height(), area.height()),
                          QImage::Format_RGB32);
     }
-    renderer_->render(state_.grid, state_.tileSize, area, buffer_, palette().dark().color().rgb());
+    renderer_->render(state_.document.grid(), state_.view.tileSize, area, buffer_, palette().dark().color().rgb());
     painter.drawImage(area.topLeft(), buffer_, QRect(QPoint(0, 0), area.size()));
 }
 
@@ -77,7 +85,7 @@ void MapWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     // Before the first map the surface is empty.
-    if (!state_.mapOpen || state_.grid.empty()) {
+    if (!state_.mapOpen || state_.document.grid().empty()) {
         painter.fillRect(event->rect(), palette().dark());
     } else {
         for (const QRect& area : event->region())

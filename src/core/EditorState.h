@@ -1,11 +1,10 @@
 #pragma once
 
 #include "LayoutAnchor.h"
-#include "MapGrid.h"
+#include "MapDocument.h"
 #include "PaletteEntry.h"
 #include "PictureSets.h"
 #include "TerrainCatalog.h"
-#include "VillageList.h"
 
 #include <QImage>
 #include <QPoint>
@@ -27,12 +26,14 @@ enum BrushShape : int { SquareBrush = 1, CrossBrush = 2 };
 struct TileRedraws {
     bool wholeMap = false;
     std::vector<QPoint> cells;
+    QRect area;  // a block of cells, in cell units, drawn again as a whole
 
-    bool empty() const { return !wholeMap && cells.empty(); }
+    bool empty() const { return !wholeMap && cells.empty() && area.isEmpty(); }
     void clear()
     {
         wholeMap = false;
         cells.clear();
+        area = QRect();
     }
 };
 
@@ -47,8 +48,6 @@ struct CursorFrame {
 // The state of the main window's controls that the logic sets; the window
 // shows it after every event.
 struct MainWindowControls {
-    CursorFrame selected;
-
     QPoint terrainMark{0, 0};  // top-left of the palette mark, pixels of the palette
     bool terrainMarkVisible = true;
     QImage palette;            // the palette surface, drawn once at start-up
@@ -60,7 +59,6 @@ struct MainWindowControls {
     QString villageButtonCaption = QStringLiteral("Indian Village");
     bool villageButtonChecked = false;
     bool tribeChooserVisible = false;
-    int currentTribe = 1;  // the tribe chooser's selection, 1..8
 
     int checkedZoomLevel = 1;  // 1..4
 
@@ -73,35 +71,48 @@ struct MainWindowControls {
     int vScrollValue = 0;
     int scrollSmallChange = 1;
     int scrollLargeChange = 10;
-
-    TileRedraws redraws;
 };
 
-// Everything the main window keeps from one event to the next.
-struct EditorState {
+// What start-up loaded: read-only for the rest of the run.
+struct LoadedResources {
     QString appPath;  // the program's folder, ending in a separator
+    PictureSets pictures;
+    TerrainCatalog catalog;  // terrainNames, forestNames and the tribe table
+    std::vector<LayoutAnchor> anchors;
+};
+
+// How the next stroke paints.
+struct ToolSettings {
     int brushSize = 0;  // reach of the square brush: 0, 1, 2 for 1x1, 3x3, 5x5
     int brushShape = SquareBrush;
-    bool mapOpen = false;
-    VillageList villages;
-    MapGrid grid;
-    bool readOnly = false;
-    bool dirty = false;
+    int selectedTerrain = 0;  // palette entry 0..15, or 16 in village mode
+    int currentTribe = 1;     // the tribe chooser's selection, 1..8
+};
+
+// How the map is shown: zoom, the cursor cell and its frame, and the cells
+// to draw again.
+struct ViewState {
     double tileSize = FullTileSize;  // pixels per cell; 32 divided by the zoom level
     int mapOriginTop = 0;
     int mapOriginLeft = 0;
-    PictureSets pictures;
     int cursorX = 0;
     int cursorY = 0;
-    int selectedTerrain = 0;  // palette entry 0..15, or 16 in village mode
-    QString filePath;         // empty for a map made with New
-    TerrainCatalog catalog;   // terrainNames, forestNames and the tribe table
-    std::vector<LayoutAnchor> anchors;
+    CursorFrame selected;
+    TileRedraws redraws;
+};
 
+// Everything the main window keeps from one event to the next, in parts;
+// a function takes the parts it uses.
+struct EditorState {
+    bool mapOpen = false;
+    MapDocument document;  // the map, its villages, its file and its unsaved state
+    LoadedResources loaded;
+    ToolSettings tools;
+    ViewState view;
     MainWindowControls controls;
 
-    int mapWidth() const { return grid.width(); }
-    int mapHeight() const { return grid.height(); }
+    int mapWidth() const { return document.width(); }
+    int mapHeight() const { return document.height(); }
 };
 
 }  // namespace arvenna

@@ -35,34 +35,34 @@ void SetEditingEnabled(EditorState& state, bool enabled)
 
 bool RunStartup(EditorState& state, Platform& platform, const QString& programFolder, const StartupHooks& hooks)
 {
-    state.villages.clear();
+    state.document = MapDocument();
     SetEditingEnabled(state, false);
-    state.tileSize = FullTileSize;
-    state.brushShape = SquareBrush;
-    state.brushSize = 0;
-    state.appPath = QDir::fromNativeSeparators(programFolder);
+    state.view.tileSize = FullTileSize;
+    state.tools.brushShape = SquareBrush;
+    state.tools.brushSize = 0;
+    state.loaded.appPath = QDir::fromNativeSeparators(programFolder);
     for (size_t i = 0; i < StatusLabels.size(); ++i) {
         state.controls.labelTags[i] = DesignText(DesignOf(StatusLabels[i]).caption);
         state.controls.labelCaptions[i] = state.controls.labelTags[i];
     }
-    state.appPath = WithTrailingSeparator(state.appPath);
+    state.loaded.appPath = WithTrailingSeparator(state.loaded.appPath);
     if (hooks.captureLayoutAnchors)
         hooks.captureLayoutAnchors(state);
-    state.mapOriginTop = DesignOf(ControlId::Map).geometry.top();
-    state.mapOriginLeft = DesignOf(ControlId::Map).geometry.left();
+    state.view.mapOriginTop = DesignOf(ControlId::Map).geometry.top();
+    state.view.mapOriginLeft = DesignOf(ControlId::Map).geometry.left();
 
-    if (auto failure = LoadPictureSets(state.appPath, state.pictures)) {
+    if (auto failure = LoadPictureSets(state.loaded.appPath, state.loaded.pictures)) {
         return Fail(platform, {QStringLiteral("Error while loading the pictures"),
                                QStringLiteral("The picture %1 could not be loaded.\r\n%2")
                                    .arg(QDir::toNativeSeparators(failure->path), failure->reason)});
     }
-    if (auto failure = LoadTerrainCatalog(state.appPath, state.catalog))
+    if (auto failure = LoadTerrainCatalog(state.loaded.appPath, state.loaded.catalog))
         return Fail(platform, *failure);
 
-    if (!state.catalog.terrainNames[VillageEntry].isEmpty())
-        state.controls.villageButtonCaption = state.catalog.terrainNames[VillageEntry];
+    if (!state.loaded.catalog.terrainNames[VillageEntry].isEmpty())
+        state.controls.villageButtonCaption = state.loaded.catalog.terrainNames[VillageEntry];
     state.controls.palette =
-        DrawPalette(state.pictures, DesignOf(ControlId::Terrains).geometry.size(), hooks.paletteBackground);
+        DrawPalette(state.loaded.pictures, DesignOf(ControlId::Terrains).geometry.size(), hooks.paletteBackground);
     if (hooks.describeTile)
         hooks.describeTile(state);
     return true;

@@ -21,20 +21,20 @@ enum SpecialTerrainIndex : std::uint8_t {
 constexpr int LandTerrainCount = 8;
 constexpr int SpecialTerrainCount = 3;
 
-// One cell of the map.
+// One cell of the map, four bytes, so that the largest maps fit in memory.
+// The position of a village's entry in the village list is kept by the map
+// document beside the grid, where only village cells pay for it.
 struct Tile {
     std::uint8_t terrain = 0;  // land terrain 0..7, or arctic/ocean/sea lane while kind is 2
     std::uint8_t kind = OpenLand;
-    bool hills = false;        // relief: hills, or mountains while major is 1
-    bool river = false;        // a minor river, or a major one while major is 1
-    std::uint8_t major = 0;    // one flag for relief and river alike
+    bool hills : 1 = false;         // relief: hills, or mountains while major is 1
+    bool river : 1 = false;         // a minor river, or a major one while major is 1
+    std::uint8_t major : 1 = 0;     // one flag for relief and river alike
     std::uint8_t tribe = 0;    // 0 no village, 1..8 a village of that tribe
-    // Position of the cell's entry in the village list, meaningful only while
-    // tribe is not 0. Wide, because a village file may list any number of villages.
-    std::int32_t villageIndex = 0;
 
     friend bool operator==(const Tile&, const Tile&) = default;
 };
+static_assert(sizeof(Tile) == 4);
 
 // A cell of a new map.
 constexpr Tile OceanTile{.terrain = Ocean, .kind = SpecialTerrain};

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "MapGrid.h"
-
 #include <cstdint>
 #include <vector>
 
@@ -20,16 +18,8 @@ struct Village {
     friend bool operator==(const Village&, const Village&) = default;
 };
 
-// Villages in the order they were added. For every cell with a village, the
-// entry at the cell's villageIndex holds that cell's tribe and position.
+// Villages in the order they were added. The map document keeps, for every
+// cell with a village, the position of the entry that holds it.
 using VillageList = std::vector<Village>;
-
-// Appends a village and returns its position.
-int AppendVillage(VillageList& villages, Village village);
-
-// Removes the entry at `position`; later entries move down one place, and the
-// cells that named them follow, so every cell still names its own entry.
-// The removed entry's own cell is not touched.
-void RemoveVillageEntry(VillageList& villages, MapGrid& grid, int position);
 
 }  // namespace arvenna

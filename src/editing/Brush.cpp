@@ -45,13 +45,13 @@ std::vector<QPoint> BrushRedrawSet(int brushShape, int brushSize)
 
 void ChooseBrushSize(EditorState& state, int sizeIndex)
 {
-    state.brushShape = SquareBrush;
-    state.brushSize = std::clamp(sizeIndex, 0, BrushSizeCount - 1);
+    state.tools.brushShape = SquareBrush;
+    state.tools.brushSize = std::clamp(sizeIndex, 0, BrushSizeCount - 1);
 }
 
 void ChooseCrossBrush(EditorState& state)
 {
-    state.brushShape = CrossBrush;
+    state.tools.brushShape = CrossBrush;
 }
 
 }  // namespace arvenna

@@ -23,23 +23,23 @@ int ClampedCell(double pixels, double tileSize, int cellCount)
 
 void FreezeCursorFrame(EditorState& state)
 {
-    CursorFrame& frame = state.controls.selected;
+    CursorFrame& frame = state.view.selected;
     frame.visible = false;
     frame.tag = CursorFrame::Freeze;
 }
 
 void ShowCursorFrame(EditorState& state)
 {
-    CursorFrame& frame = state.controls.selected;
-    frame.rect.moveTopLeft(QPointF(state.tileSize * state.cursorX, state.tileSize * state.cursorY));
+    CursorFrame& frame = state.view.selected;
+    frame.rect.moveTopLeft(QPointF(state.view.tileSize * state.view.cursorX, state.view.tileSize * state.view.cursorY));
     frame.visible = true;
     frame.tag.clear();
 }
 
 QPoint CellAt(const EditorState& state, QPointF position)
 {
-    return QPoint(ClampedCell(position.x(), state.tileSize, state.mapWidth()),
-                  ClampedCell(position.y(), state.tileSize, state.mapHeight()));
+    return QPoint(ClampedCell(position.x(), state.view.tileSize, state.mapWidth()),
+                  ClampedCell(position.y(), state.view.tileSize, state.mapHeight()));
 }
 
 }  // namespace arvenna

@@ -43,15 +43,15 @@ void PressMapKey(EditorState& state, int keyCode)
 {
     const auto step = std::find_if(KeySteps.begin(), KeySteps.end(),
                                    [keyCode](const KeyStep& s) { return s.keyCode == keyCode; });
-    if (step == KeySteps.end() || state.grid.empty())
+    if (step == KeySteps.end() || state.document.grid().empty())
         return;
 
-    const int x = Step(state.cursorX, step->dx, state.mapWidth());
-    const int y = Step(state.cursorY, step->dy, state.mapHeight());
-    if (x == state.cursorX && y == state.cursorY)
+    const int x = Step(state.view.cursorX, step->dx, state.mapWidth());
+    const int y = Step(state.view.cursorY, step->dy, state.mapHeight());
+    if (x == state.view.cursorX && y == state.view.cursorY)
         return;
-    state.cursorX = x;
-    state.cursorY = y;
+    state.view.cursorX = x;
+    state.view.cursorY = y;
     ShowCursorFrame(state);
     DescribeTile(state);
 }

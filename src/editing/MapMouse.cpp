@@ -12,51 +12,51 @@ namespace arvenna {
 
 namespace {
 
-// Returns whether the action may go on; a refused paint leaves the map
-// unmarked, while erase marks it changed even when refused.
-bool PassesReadOnlyTest(EditorState& state, Platform& platform, BrushAction action)
+// Returns whether the action may go on. A refused paint leaves the map
+// unmarked, while a refused erase still counts as an unsaved change.
+bool PassesReadOnlyTest(MapDocument& document, Platform& platform, BrushAction action)
 {
+    if (!document.readOnly())
+        return true;
     if (action == BrushAction::Erase)
-        state.dirty = true;
-    if (state.readOnly) {
-        platform.showMessage(QStringLiteral("The current file is readonly"), QStringLiteral("File is ReadOnly"),
-                             MessageButtons::Ok, MessageIcon::None);
-        return false;
-    }
-    state.dirty = true;
-    return true;
+        document.markUnsaved();
+    platform.showMessage(QStringLiteral("The current file is readonly"), QStringLiteral("File is ReadOnly"),
+                         MessageButtons::Ok, MessageIcon::None);
+    return false;
+}
+
+EditKind EditKindOf(BrushAction action, int selectedTerrain)
+{
+    if (selectedTerrain == VillageEntry)
+        return EditKind::Village;
+    return action == BrushAction::Erase ? EditKind::Erase : EditKind::Paint;
 }
 
 void ActOnVillage(EditorState& state, Platform& platform, BrushAction action)
 {
     if (action == BrushAction::Paint)
         PlaceVillage(state, platform);
-    else if (RemoveVillageAt(state, state.cursorX, state.cursorY))
-        DrawTile(state, state.cursorX, state.cursorY);
+    else
+        state.document.removeVillage(state.view.cursorX, state.view.cursorY);
 }
 
-void Stroke(EditorState& state, BrushAction action)
+void Stroke(MapDocument& document, const ToolSettings& tools, QPoint centre, BrushAction action)
 {
-    const int entry = state.selectedTerrain;
-    for (const QPoint offset : BrushCoverage(state.brushShape, state.brushSize)) {
-        const int x = state.cursorX + offset.x();
-        const int y = state.cursorY + offset.y();
-        if (!state.grid.contains(x, y))
+    const int entry = tools.selectedTerrain;
+    for (const QPoint offset : BrushCoverage(tools.brushShape, tools.brushSize)) {
+        const int x = centre.x() + offset.x();
+        const int y = centre.y() + offset.y();
+        if (!document.grid().contains(x, y))
             continue;
-        Tile& cell = state.grid.at(x, y);
+        const Tile cell = document.grid().at(x, y);
         if (action == BrushAction::Erase) {
-            cell = EraseCell(cell, entry);
+            document.setCellLook(x, y, EraseCell(cell, entry));
             continue;
         }
-        cell = PaintCell(cell, entry);
-        if (cell.tribe != 0 && !CanHoldVillage(cell))
-            RemoveVillageAt(state, x, y);
-    }
-    for (const QPoint offset : BrushRedrawSet(state.brushShape, state.brushSize)) {
-        const int x = state.cursorX + offset.x();
-        const int y = state.cursorY + offset.y();
-        if (state.grid.contains(x, y))
-            DrawTile(state, x, y);
+        const Tile painted = PaintCell(cell, entry);
+        document.setCellLook(x, y, painted);
+        if (painted.tribe != 0 && !CanHoldVillage(painted))
+            document.removeVillage(x, y);
     }
 }
 
@@ -73,32 +73,46 @@ BrushAction BrushActionOf(int buttons, int shift)
     return BrushAction::None;
 }
 
+void MapMousePress(EditorState& state, Platform& platform, int button, int shift, QPointF position)
+{
+    // A stroke, press to release, is one step of the history.
+    const BrushAction action = BrushActionOf(button, shift);
+    if (action != BrushAction::None && !state.document.empty())
+        state.document.beginEdit(EditKindOf(action, state.tools.selectedTerrain));
+    MapMouseMove(state, platform, button, shift, position);
+}
+
 void MapMouseMove(EditorState& state, Platform& platform, int buttons, int shift, QPointF position)
 {
     const BrushAction action = BrushActionOf(buttons, shift);
-    if (action == BrushAction::None || state.grid.empty())
+    if (action == BrushAction::None || state.document.empty())
         return;
-    if (!PassesReadOnlyTest(state, platform, action))
+    if (!PassesReadOnlyTest(state.document, platform, action))
         return;
+    // A drag whose press the map did not see still makes a step of its own.
+    if (!state.document.editOpen())
+        state.document.beginEdit(EditKindOf(action, state.tools.selectedTerrain));
     FreezeCursorFrame(state);
     const QPoint cell = CellAt(state, position);
-    state.cursorX = cell.x();
-    state.cursorY = cell.y();
-    if (state.selectedTerrain == VillageEntry)
+    state.view.cursorX = cell.x();
+    state.view.cursorY = cell.y();
+    if (state.tools.selectedTerrain == VillageEntry)
         ActOnVillage(state, platform, action);
     else
-        Stroke(state, action);
+        Stroke(state.document, state.tools, cell, action);
+    RedrawChanges(state.view, state.document);
     // The labels wait for the release, so that a drag stays quick.
 }
 
 void MapMouseRelease(EditorState& state, QPointF position)
 {
-    if (state.grid.empty())
+    if (state.document.empty())
         return;
+    state.document.endEdit();
     const QPoint cell = CellAt(state, position);
-    state.cursorX = cell.x();
-    state.cursorY = cell.y();
-    state.controls.selected.rect.setSize(QSizeF(state.tileSize, state.tileSize));
+    state.view.cursorX = cell.x();
+    state.view.cursorY = cell.y();
+    state.view.selected.rect.setSize(QSizeF(state.view.tileSize, state.view.tileSize));
     ShowCursorFrame(state);
     DescribeTile(state);
 }

@@ -20,14 +20,12 @@ BrushAction BrushActionOf(int buttons, int shift);
 // village of that cell; on a read-only map it refuses with a message.
 void MapMouseMove(EditorState& state, Platform& platform, int buttons, int shift, QPointF position);
 
-// A press acts at once, so that a click paints without a drag.
-inline void MapMousePress(EditorState& state, Platform& platform, int button, int shift, QPointF position)
-{
-    MapMouseMove(state, platform, button, shift, position);
-}
+// A press opens the stroke's step of the history and acts at once, so that
+// a click paints without a drag.
+void MapMousePress(EditorState& state, Platform& platform, int button, int shift, QPointF position);
 
-// Any button released on the map: the cursor frame moves onto the cell there
-// and blinks again, and the labels describe that cell.
+// Any button released on the map: the stroke's step closes, the cursor frame
+// moves onto the cell there and blinks again, and the labels describe that cell.
 void MapMouseRelease(EditorState& state, QPointF position);
 
 }  // namespace arvenna

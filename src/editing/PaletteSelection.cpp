@@ -43,7 +43,7 @@ void PressPalette(EditorState& state, QPointF position)
     } else if (entry < 0) {
         entry = row = column = 0;
     }
-    state.selectedTerrain = entry;
+    state.tools.selectedTerrain = entry;
     controls.terrainMark = QPoint(PaletteCellPitch * column, PaletteCellPitch * row);
     DescribeTile(state);
 }

@@ -3,7 +3,6 @@
 #include "PaintRules.h"
 #include "core/MainWindowDesign.h"
 #include "view/StatusText.h"
-#include "view/TileRedraw.h"
 
 #include <cmath>
 
@@ -32,12 +31,12 @@ void VillageModeToggled(EditorState& state)
     if (controls.villageButtonChecked) {
         controls.tribeChooserVisible = true;
         controls.terrainMarkVisible = false;
-        state.selectedTerrain = VillageEntry;
+        state.tools.selectedTerrain = VillageEntry;
     } else {
         // Hidden, not closed, so that the chosen tribe survives.
         controls.tribeChooserVisible = false;
         controls.terrainMarkVisible = true;
-        state.selectedTerrain = EntryUnderMark(controls.terrainMark);
+        state.tools.selectedTerrain = EntryUnderMark(controls.terrainMark);
     }
     DescribeTile(state);
 }
@@ -45,7 +44,7 @@ void VillageModeToggled(EditorState& state)
 void ChooseTribe(EditorState& state, int index)
 {
     if (index >= 0 && index < TribeCount)
-        state.controls.currentTribe = index + 1;
+        state.tools.currentTribe = index + 1;
 }
 
 void TribeChooserClosed(EditorState& state)
@@ -55,42 +54,22 @@ void TribeChooserClosed(EditorState& state)
 
 void PlaceVillage(EditorState& state, Platform& platform)
 {
-    const int x = state.cursorX;
-    const int y = state.cursorY;
-    Tile& cell = state.grid.at(x, y);
-    if (!CanHoldVillage(cell)) {
+    MapDocument& document = state.document;
+    const int x = state.view.cursorX;
+    const int y = state.view.cursorY;
+    if (!CanHoldVillage(document.grid().at(x, y))) {
         ShowRefusal(platform, QStringLiteral("Villages can't be placed on this terrain"),
                     QStringLiteral("Restriction"));
         return;
     }
     // Also refuses a change of tribe, though that would not add an entry.
-    if (static_cast<int>(state.villages.size()) >= MaxPlacedVillages) {
+    if (static_cast<int>(document.villages().size()) >= MaxPlacedVillages) {
         ShowRefusal(platform,
                     QStringLiteral("You can not place more then %1 on the same map.").arg(MaxPlacedVillages),
                     QStringLiteral("Limit"));
         return;
     }
-    const auto tribe = static_cast<std::uint8_t>(state.controls.currentTribe);
-    const Village village{tribe, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-    const bool hasEntry = cell.tribe != 0 && cell.villageIndex >= 0
-                          && cell.villageIndex < static_cast<int>(state.villages.size());
-    if (hasEntry)
-        state.villages[cell.villageIndex] = village;  // keeps its place in the list
-    else
-        cell.villageIndex = AppendVillage(state.villages, village);
-    cell.tribe = tribe;
-    DrawTile(state, x, y);
-}
-
-bool RemoveVillageAt(EditorState& state, int x, int y)
-{
-    Tile& cell = state.grid.at(x, y);
-    if (cell.tribe == 0)
-        return false;
-    RemoveVillageEntry(state.villages, state.grid, cell.villageIndex);
-    cell.villageIndex = 0;
-    cell.tribe = 0;
-    return true;
+    document.placeVillage(x, y, state.tools.currentTribe);
 }
 
 }  // namespace arvenna

@@ -19,12 +19,8 @@ void ChooseTribe(EditorState& state, int index);
 void TribeChooserClosed(EditorState& state);
 
 // Places a village of the chosen tribe on the cursor cell, or gives an
-// existing one that tribe, unless the terrain or the limit forbids it.
+// existing one that tribe, unless the terrain or the limit forbids it. The
+// caller redraws the changes.
 void PlaceVillage(EditorState& state, Platform& platform);
-
-// Removes the village of cell (x, y) from the cell and the village list,
-// keeping every other cell's entry in step. Returns whether there was one.
-// The caller redraws the cell.
-bool RemoveVillageAt(EditorState& state, int x, int y);
 
 }  // namespace arvenna

@@ -7,6 +7,8 @@
 #include "view/TileRedraw.h"
 #include "view/Viewport.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace arvenna {
@@ -32,13 +34,13 @@ FileDialogRequest MapFileDialog(FileDialogMode mode)
 // the nearest cell of the new map, so that nothing reads a cell outside it.
 void KeepCursorInsideMap(EditorState& state)
 {
-    const int x = std::clamp(state.cursorX, 0, state.mapWidth() - 1);
-    const int y = std::clamp(state.cursorY, 0, state.mapHeight() - 1);
-    if (x == state.cursorX && y == state.cursorY)
+    const int x = std::clamp(state.view.cursorX, 0, state.mapWidth() - 1);
+    const int y = std::clamp(state.view.cursorY, 0, state.mapHeight() - 1);
+    if (x == state.view.cursorX && y == state.view.cursorY)
         return;
-    state.cursorX = x;
-    state.cursorY = y;
-    state.controls.selected.rect.moveTopLeft(CursorCellFrame(state).topLeft());
+    state.view.cursorX = x;
+    state.view.cursorY = y;
+    state.view.selected.rect.moveTopLeft(CursorCellFrame(state).topLeft());
 }
 
 // What New and Open do once the new grid is in place.
@@ -46,13 +48,13 @@ void ShowNewMap(EditorState& state)
 {
     KeepCursorInsideMap(state);
     SizeMapSurface(state);
-    DrawAllTiles(state);
+    RedrawChanges(state.view, state.document);
     SetEditingEnabled(state, true);
     // The labels would otherwise show the size and cell of the map before.
     DescribeTile(state);
 }
 
-bool CreateNewMap(EditorState& state, Platform& platform)
+bool CreateNewMap(EditorState& state, Platform& platform, const QString& filePath = {})
 {
     const MapSizeTexts texts =
         platform.askMapSize([&platform](const MapSizeTexts& typed) { return AcceptMapSize(typed, platform); });
@@ -60,20 +62,83 @@ bool CreateNewMap(EditorState& state, Platform& platform)
     if (JudgeMapSize(texts) != MapSizeVerdict::Acceptable)
         return false;
     const MapSize size = ReadMapSize(texts);
-    state.filePath.clear();
-    state.dirty = true;
-    state.readOnly = false;
-    state.villages.clear();
-    state.grid = MapGrid(size.width, size.height, OceanTile);
+    // A new map has no file yet and counts as unsaved.
+    state.document.replaceMap(MapGrid(size.width, size.height, OceanTile), {}, filePath, false, true);
     ShowNewMap(state);
     return true;
 }
 
+void ShowMessage(Platform& platform, const QString& title, const QString& text, const QString& path,
+                 const QString& reason, MessageIcon icon = MessageIcon::Error)
+{
+    platform.showMessage(text.arg(QDir::toNativeSeparators(path), reason), title, MessageButtons::Ok, icon);
+}
+
+const QString QuestionTitle = QStringLiteral("Question");
+const QString RandomVillagesPrompt =
+    QStringLiteral("You have not placed any villages. Do you want to have random located villages?");
+
 }  // namespace
+
+void ReportFileProblem(Platform& platform, const FileProblem& problem)
+{
+    switch (problem.kind) {
+    case FileProblem::Kind::MapUnreadable:
+    case FileProblem::Kind::MapNotAMap:
+        ShowMessage(platform, QStringLiteral("The map could not be opened"),
+                    QStringLiteral("The file %1 could not be opened as a map.\r\n%2"), problem.path, problem.reason);
+        break;
+    case FileProblem::Kind::VillagesUnreadable:
+        ShowMessage(platform, QStringLiteral("The villages could not be read"),
+                    QStringLiteral("The village file %1 could not be read.\r\n%2"), problem.path, problem.reason);
+        break;
+    case FileProblem::Kind::VillageLinesDropped:
+        ShowMessage(platform, QStringLiteral("Some villages could not be read"),
+                    QStringLiteral("The village file %1 holds lines that give no village. Saving the map will "
+                                   "leave them out.\r\n%2"),
+                    problem.path, problem.reason, MessageIcon::Information);
+        break;
+    case FileProblem::Kind::MapNotWritten:
+        ShowMessage(platform, QStringLiteral("The map could not be saved"),
+                    QStringLiteral("The file %1 could not be written.\r\n%2"), problem.path, problem.reason);
+        break;
+    case FileProblem::Kind::VillagesNotWritten:
+        ShowMessage(platform, QStringLiteral("The villages could not be saved"),
+                    QStringLiteral("The village file %1 could not be written.\r\n%2"), problem.path,
+                    problem.reason);
+        break;
+    }
+}
+
+bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform& platform, const QString& path)
+{
+    DiskFileWriting disk;
+    return SaveMapFiles(document, catalog, platform, path, disk);
+}
+
+bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform& platform, const QString& path,
+                  FileWriting& files)
+{
+    // Without villages the game may place them at random: then no village
+    // file is written, and one already beside the map stays as it is.
+    const bool randomVillages =
+        document.villages().empty()
+        && platform.showMessage(RandomVillagesPrompt, QuestionTitle, MessageButtons::YesNo, MessageIcon::None)
+               == MessageReply::Yes;
+    const std::optional<FileProblem> problem =
+        WriteMapFiles(files, path, document.grid(), randomVillages ? nullptr : &document.villages(), catalog);
+    if (!problem) {
+        document.markSaved(path);
+        return true;
+    }
+    // Neither file changed on the disk: the map keeps its file and stays unsaved.
+    ReportFileProblem(platform, *problem);
+    return false;
+}
 
 bool AskUnsavedMapQuestion(EditorState& state, Platform& platform)
 {
-    if (!state.dirty)
+    if (!state.document.dirty())
         return true;
     const MessageReply reply =
         platform.showMessage(QStringLiteral("The current map is not saved. Do you want to save it?"),
@@ -109,25 +174,25 @@ void RunOpen(EditorState& state, Platform& platform)
 
     if (!platform.fileExists(chosen.path)) {
         // The dialog has asked whether to create it: the first Save writes it.
-        if (CreateNewMap(state, platform))
-            state.filePath = chosen.path;
+        CreateNewMap(state, platform, chosen.path);
         return;
     }
-    if (!ReadMapFile(state, platform, chosen.path))
+    LoadedMap loaded = LoadMapFiles(chosen.path, state.loaded.catalog);
+    for (const FileProblem& problem : loaded.problems)
+        ReportFileProblem(platform, problem);
+    if (!loaded.grid)
         return;
-    state.dirty = false;
     // An attribute that cannot be read protects the file.
-    state.readOnly = chosen.readOnlyChecked || platform.isReadOnly(chosen.path).value_or(true);
-    state.filePath = chosen.path;
-    ReadVillageFile(state, platform);
+    const bool readOnly = chosen.readOnlyChecked || platform.isReadOnly(chosen.path).value_or(true);
+    state.document.replaceMap(std::move(*loaded.grid), std::move(loaded.villages), chosen.path, readOnly, false);
     ShowNewMap(state);
 }
 
 bool RunSave(EditorState& state, Platform& platform)
 {
-    if (state.readOnly || state.filePath.isEmpty())
+    if (state.document.readOnly() || state.document.filePath().isEmpty())
         return RunSaveAs(state, platform);
-    return SaveMapFiles(state, platform, state.filePath);
+    return SaveMapFiles(state.document, state.loaded.catalog, platform, state.document.filePath());
 }
 
 bool RunSaveAs(EditorState& state, Platform& platform)
@@ -135,7 +200,7 @@ bool RunSaveAs(EditorState& state, Platform& platform)
     const FileDialogResult chosen = platform.showFileDialog(MapFileDialog(FileDialogMode::Save));
     if (chosen.cancelled)
         return false;
-    return SaveMapFiles(state, platform, chosen.path);
+    return SaveMapFiles(state.document, state.loaded.catalog, platform, chosen.path);
 }
 
 bool RunExit(EditorState& state, Platform& platform)

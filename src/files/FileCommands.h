@@ -2,11 +2,24 @@
 
 #include "core/EditorState.h"
 #include "core/Platform.h"
+#include "files/MapFiles.h"
 
 namespace arvenna {
 
 // The File menu. Each command works on the editor's one state and reaches the
 // desktop only through the platform, so every flow can be scripted.
+
+// Tells the user of a problem met reading or writing a map's files.
+void ReportFileProblem(Platform& platform, const FileProblem& problem);
+
+// Saves the map to `path` with its village file, first asking about random
+// villages when there are none. A save succeeds only when both files are
+// whole on the disk: then `path` becomes the map's file and this is the saved
+// point. A failure is reported with the file and the reason; the files on
+// the disk stay as they were and the map stays unsaved.
+bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform& platform, const QString& path);
+bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform& platform, const QString& path,
+                  FileWriting& files);
 
 // Asked before a command discards a map with unsaved changes. Yes saves the
 // map first, No discards the changes, Cancel keeps them. True when the

@@ -82,6 +82,11 @@ bool DiskFileWriting::exists(const QString& path)
 
 bool DiskFileWriting::rename(const QString& from, const QString& to, QString& error)
 {
+    // Only files are saved: a folder that holds a file's name stays where it is.
+    if (QFileInfo(from).isDir() || QFileInfo(to).isDir()) {
+        error = QString::fromLocal8Bit(std::strerror(EISDIR));
+        return false;
+    }
     // The new file takes over the permissions of the one it replaces.
     if (const QFileInfo replaced(to); replaced.exists())
         QFile::setPermissions(from, replaced.permissions());

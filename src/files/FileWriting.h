@@ -26,8 +26,8 @@ public:
     // Creates a file that does not exist yet; null with `error` set otherwise.
     virtual std::unique_ptr<OutputFile> createNew(const QString& path, QString& error) = 0;
     virtual bool exists(const QString& path) = 0;
-    // Gives `from` the name `to` in one step, replacing a file of that name
-    // (whose permissions it keeps).
+    // Gives the file `from` the name `to` in one step, replacing a file of
+    // that name (whose permissions it keeps); a folder is never moved.
     virtual bool rename(const QString& from, const QString& to, QString& error) = 0;
     virtual void remove(const QString& path) = 0;
 };

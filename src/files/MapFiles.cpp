@@ -1,147 +1,141 @@
 #include "MapFiles.h"
 
 #include "MapFileFormat.h"
+#include "SafeFileWrite.h"
 #include "VillageFileFormat.h"
 
-#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QStringList>
 
 #include <algorithm>
+#include <new>
 
 namespace arvenna {
 
 namespace {
 
-void ReportFileError(Platform& platform, const QString& title, const QString& text, const QString& path,
-                     const QString& reason)
-{
-    platform.showMessage(text.arg(QDir::toNativeSeparators(path), reason), title, MessageButtons::Ok,
-                         MessageIcon::Error);
-}
+constexpr qint64 Megabyte = 1024 * 1024;
 
-void ReportUnreadableMap(Platform& platform, const QString& path, const QString& reason)
+QString DescribeProblem(const DecodedMap& decoded, qint64 availableMemory)
 {
-    ReportFileError(platform, QStringLiteral("The map could not be opened"),
-                    QStringLiteral("The file %1 could not be opened as a map.\r\n%2"), path, reason);
-}
-
-QString DescribeProblem(MapFileProblem problem)
-{
-    switch (problem) {
+    const qint64 cells = qint64(decoded.width) * decoded.height;
+    const QString size = QStringLiteral("%1 x %2 cells").arg(decoded.width).arg(decoded.height);
+    switch (decoded.problem) {
     case MapFileProblem::Truncated:
         return QStringLiteral("The file is shorter than the map its header describes.");
     case MapFileProblem::BadSize:
         return QStringLiteral("Its header gives a width or height below 1.");
+    case MapFileProblem::TooLarge:
+        if (cells > OpenableMapCellLimit)
+            return QStringLiteral("Its map of %1 (%2 cells) is larger than the editor opens: at most %3 cells.")
+                .arg(size).arg(cells).arg(OpenableMapCellLimit);
+        return QStringLiteral("Its map of %1 needs %2 MB of memory, and only %3 MB are free.")
+            .arg(size).arg(MapMemoryNeeded(cells) / Megabyte).arg(availableMemory / Megabyte);
+    case MapFileProblem::OutOfMemory:
+        return QStringLiteral("The memory ran out while reading its map of %1.").arg(size);
     case MapFileProblem::None:
         break;
     }
     return {};
 }
 
-// Writes a whole file through a temporary beside it that replaces the file
-// only once everything is written.
-bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& error)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    error = file.errorString();
-    file.cancelWriting();
-    return false;
-}
-
-// The header first: its size says how much of the file to read, and the file's
-// own size bounds it, so a lying header allocates nothing.
-QByteArray ReadMapBytes(QFile& file)
+// The header first: it says how much of the file to read and whether the
+// map fits at all, so a lying or huge header allocates nothing.
+DecodedMap ReadMap(QFile& file, qint64 availableMemory)
 {
     QByteArray bytes = file.read(MapHeaderSize);
+    if (JudgeMapHeader(bytes, availableMemory) != MapFileProblem::None)
+        return DecodeMapFile(bytes, availableMemory);
     const qint64 needed = MapFileBytesNeeded(bytes);
     const qint64 available = file.isSequential() ? needed : std::min(needed, file.size());
     if (available > MapHeaderSize)
         bytes += file.read(available - MapHeaderSize);
-    return bytes;
+    return DecodeMapFile(bytes, availableMemory);
 }
 
-const QString QuestionTitle = QStringLiteral("Question");
-const QString RandomVillagesPrompt =
-    QStringLiteral("You have not placed any villages. Do you want to have random located villages?");
-
-bool SaveVillageFile(const EditorState& state, Platform& platform, const QString& mapPath)
+// The lines, counted from 1, as a short list: a file of many bad lines
+// names the first of them.
+QString LineList(const std::vector<int>& lines)
 {
-    // Without villages the game may place them at random: then no village
-    // file is written, and one already beside the map stays as it is.
-    if (state.villages.empty()
-        && platform.showMessage(RandomVillagesPrompt, QuestionTitle, MessageButtons::YesNo, MessageIcon::None)
-               == MessageReply::Yes)
-        return true;
-
-    const QString path = VillageFilePath(mapPath);
-    QString error;
-    if (WriteWholeFile(path, EncodeVillageFile(state.villages, state.catalog), error))
-        return true;
-    ReportFileError(platform, QStringLiteral("The villages could not be saved"),
-                    QStringLiteral("The village file %1 could not be written.\r\n%2"), path, error);
-    return false;
+    constexpr std::size_t Shown = 20;
+    QStringList numbers;
+    for (std::size_t i = 0; i < lines.size() && i < Shown; ++i)
+        numbers << QString::number(lines[i]);
+    QString list = numbers.join(QStringLiteral(", "));
+    if (lines.size() > Shown)
+        list += QStringLiteral(" and %1 more").arg(lines.size() - Shown);
+    return list;
 }
 
 }  // namespace
 
-bool ReadMapFile(EditorState& state, Platform& platform, const QString& path)
+LoadedMap ReadMapFile(const QString& path, qint64 availableMemory)
 {
+    LoadedMap map;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ReportUnreadableMap(platform, path, file.errorString());
-        return false;
+        map.problems.push_back({FileProblem::Kind::MapUnreadable, path, file.errorString()});
+        return map;
     }
-    DecodedMap decoded = DecodeMapFile(ReadMapBytes(file));
+    DecodedMap decoded;
+    try {
+        decoded = ReadMap(file, availableMemory);
+    } catch (const std::bad_alloc&) {
+        decoded = DecodedMap{};
+        decoded.problem = MapFileProblem::OutOfMemory;
+    }
     if (!decoded.ok()) {
-        ReportUnreadableMap(platform, path, DescribeProblem(decoded.problem));
-        return false;
+        map.problems.push_back({FileProblem::Kind::MapNotAMap, path, DescribeProblem(decoded, availableMemory)});
+        return map;
     }
-    state.grid = std::move(decoded.grid);
-    return true;
+    map.grid = std::move(decoded.grid);
+    return map;
 }
 
-void ReadVillageFile(EditorState& state, Platform& platform)
+void ReadVillageFile(LoadedMap& map, const QString& mapPath, const TerrainCatalog& catalog)
 {
-    state.villages.clear();
-    const QString path = VillageFilePath(state.filePath);
+    map.villages.clear();
+    const QString path = VillageFilePath(mapPath);
     QFile file(path);
     if (!file.exists())
         return;
     if (!file.open(QIODevice::ReadOnly)) {
-        ReportFileError(platform, QStringLiteral("The villages could not be read"),
-                        QStringLiteral("The village file %1 could not be read.\r\n%2"), path, file.errorString());
+        map.problems.push_back({FileProblem::Kind::VillagesUnreadable, path, file.errorString()});
         return;
     }
-    state.villages = DecodeVillageFile(file.readAll(), state.catalog);
-    for (int position = 0; position < static_cast<int>(state.villages.size()); ++position) {
-        const Village& village = state.villages[position];
-        if (!state.grid.contains(village.x, village.y))
-            continue;
-        Tile& cell = state.grid.at(village.x, village.y);
-        cell.tribe = village.tribe;
-        cell.villageIndex = position;
+    DecodedVillageFile decoded = DecodeVillageFile(file.readAll(), catalog);
+    map.villages = std::move(decoded.villages);
+    if (!decoded.droppedLines.empty()) {
+        const auto count = static_cast<qsizetype>(decoded.droppedLines.size());
+        map.problems.push_back({FileProblem::Kind::VillageLinesDropped, path,
+                                QStringLiteral("%1 %2 with numbers %3 no village: %4.")
+                                    .arg(count)
+                                    .arg(count == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
+                                    .arg(count == 1 ? QStringLiteral("gives") : QStringLiteral("give"))
+                                    .arg(LineList(decoded.droppedLines))});
     }
 }
 
-bool SaveMapFiles(EditorState& state, Platform& platform, const QString& path)
+LoadedMap LoadMapFiles(const QString& path, const TerrainCatalog& catalog, qint64 availableMemory)
 {
-    QString error;
-    if (!WriteWholeFile(path, EncodeMapFile(state.grid), error)) {
-        ReportFileError(platform, QStringLiteral("The map could not be saved"),
-                        QStringLiteral("The file %1 could not be written.\r\n%2"), path, error);
-        return false;
-    }
-    state.filePath = path;
-    state.dirty = false;
-    // The villages are part of the work: while they are not saved, neither is the map.
-    if (!SaveVillageFile(state, platform, path)) {
-        state.dirty = true;
-        return false;
-    }
-    return true;
+    LoadedMap map = ReadMapFile(path, availableMemory);
+    if (map.grid)
+        ReadVillageFile(map, path, catalog);
+    return map;
+}
+
+std::optional<FileProblem> WriteMapFiles(FileWriting& files, const QString& path, const MapGrid& grid,
+                                         const VillageList* villages, const TerrainCatalog& catalog)
+{
+    const FileToWrite mapFile{path, EncodeMapFile(grid)};
+    std::optional<FileToWrite> villageFile;
+    if (villages)
+        villageFile = FileToWrite{VillageFilePath(path), EncodeVillageFile(*villages, catalog)};
+    const std::optional<FileWriteProblem> problem = WriteMapFilePair(files, mapFile, villageFile);
+    if (!problem)
+        return std::nullopt;
+    const auto kind = problem->path == path ? FileProblem::Kind::MapNotWritten : FileProblem::Kind::VillagesNotWritten;
+    return FileProblem{kind, problem->path, problem->reason};
 }
 
 }  // namespace arvenna

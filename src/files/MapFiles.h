@@ -1,28 +1,61 @@
 #pragma once
 
-#include "core/EditorState.h"
-#include "core/Platform.h"
+#include "AvailableMemory.h"
+#include "FileWriting.h"
+#include "core/MapGrid.h"
+#include "core/TerrainCatalog.h"
+#include "core/VillageList.h"
 
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 namespace arvenna {
 
-// Reads the map file at `path` into `grid`. A file that cannot be read, or
-// that holds less than its header promises, is refused with a message that
-// names it, and the state is left as it was. Villages are not touched.
-bool ReadMapFile(EditorState& state, Platform& platform, const QString& path);
+// Something that went wrong reading or writing a map's files, as a value:
+// the command that met it decides how to tell the user.
+struct FileProblem {
+    enum class Kind {
+        MapUnreadable,      // the map file cannot be opened or read
+        MapNotAMap,         // it does not hold a whole map
+        VillagesUnreadable, // the village file exists but cannot be read
+        VillageLinesDropped, // lines of the village file that give no village; Save leaves them out
+        MapNotWritten,
+        VillagesNotWritten,
+    };
+    Kind kind = Kind::MapUnreadable;
+    QString path;
+    QString reason;
+};
 
-// Reads the village file beside `filePath` into `villages` and marks their
-// cells; a later village on the same cell takes it over, and villages outside
-// the map stay in the list without marking a cell. Without a village file the
-// map has no villages; one that exists but cannot be read is reported.
-void ReadVillageFile(EditorState& state, Platform& platform);
+// A map file read with its village file. Without a grid the map file was
+// refused; villages are then not read.
+struct LoadedMap {
+    std::optional<MapGrid> grid;
+    VillageList villages;
+    std::vector<FileProblem> problems;
+};
 
-// Writes the map file at `path`, then the village file beside it (asking
-// about random villages when there are none). Each file is replaced only once
-// its new content is complete, so a failed save leaves the earlier file as it
-// was. On success `path` becomes `filePath` and `dirty` is cleared; a failure
-// is reported with the file and the reason, and the map stays unsaved.
-bool SaveMapFiles(EditorState& state, Platform& platform, const QString& path);
+// Reads the map file at `path`. A file that cannot be read, that holds less
+// than its header promises, or whose map is larger than the editor opens or
+// than `availableMemory` bytes hold, gives a problem that names it and no
+// grid; its header is judged before anything is allocated.
+LoadedMap ReadMapFile(const QString& path, qint64 availableMemory = AvailableMemory());
+
+// Reads the village file beside the map file `mapPath` into `map`. Without a
+// village file the map has no villages; one that exists but cannot be read
+// is a problem, and so are lines with numbers that give no village.
+void ReadVillageFile(LoadedMap& map, const QString& mapPath, const TerrainCatalog& catalog);
+
+// The map file at `path` and its village file, as Open reads them.
+LoadedMap LoadMapFiles(const QString& path, const TerrainCatalog& catalog,
+                       qint64 availableMemory = AvailableMemory());
+
+// Writes the map file at `path` and (when `villages` is given) the village
+// file beside it, so that both are replaced whole or neither changes; a
+// failure names the file and is returned.
+std::optional<FileProblem> WriteMapFiles(FileWriting& files, const QString& path, const MapGrid& grid,
+                                         const VillageList* villages, const TerrainCatalog& catalog);
 
 }  // namespace arvenna

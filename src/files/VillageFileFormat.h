@@ -26,9 +26,6 @@ struct DecodedVillageFile {
     // that do not fit 16 bits, a number without its ",", villages under a
     // header that names no tribe. The next save leaves them out.
     std::vector<int> droppedLines;
-
-    // For readers that only want the villages.
-    operator VillageList() && { return std::move(villages); }
 };
 
 // The villages a village file lists, in file order. A ";" starts a comment;

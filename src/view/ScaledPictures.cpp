@@ -1,17 +1,20 @@
 #include "ScaledPictures.h"
 
+#include "PictureReduction.h"
+
 namespace arvenna {
 
 namespace {
 
-QImage Scaled(const QImage& picture, QSize cellSize)
+template <std::size_t N>
+void ReduceOverlays(std::array<QImage, N>& masks, std::array<QImage, N>& pictures, const std::array<QImage, N>& sourceMasks,
+                    const std::array<QImage, N>& sourcePictures, QSize cellSize)
 {
-    if (picture.isNull())
-        return {};
-    QImage scaled = picture.size() == cellSize
-                        ? picture
-                        : picture.scaled(cellSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return scaled.convertToFormat(QImage::Format_RGB32);
+    for (std::size_t i = 0; i < N; ++i) {
+        OverlayPair pair = ReduceOverlay(sourceMasks[i], sourcePictures[i], cellSize);
+        masks[i] = std::move(pair.mask);
+        pictures[i] = std::move(pair.picture);
+    }
 }
 
 }  // namespace
@@ -20,16 +23,20 @@ ScaledPictures ScalePictures(const PictureSets& pictures, const TribeTable& trib
 {
     ScaledPictures scaled;
     scaled.cellSize = cellSize;
-    ForEachPicture(scaled.sets, pictures, [cellSize](QImage& target, const QImage& source) {
-        target = Scaled(source, cellSize);
-        return true;
-    });
+    PictureSets& sets = scaled.sets;
+    for (std::size_t i = 0; i < sets.landPictures.size(); ++i)
+        sets.landPictures[i] = ReduceGround(pictures.landPictures[i], cellSize);
+    for (std::size_t i = 0; i < sets.specialPictures.size(); ++i)
+        sets.specialPictures[i] = ReduceGround(pictures.specialPictures[i], cellSize);
+    ReduceOverlays(sets.forestPatterns, sets.forestPictures, pictures.forestPatterns, pictures.forestPictures, cellSize);
+    ReduceOverlays(sets.reliefPatterns, sets.reliefPictures, pictures.reliefPatterns, pictures.reliefPictures, cellSize);
+    ReduceOverlays(sets.riverPatterns, sets.riverPictures, pictures.riverPatterns, pictures.riverPictures, cellSize);
+    // A picture without its mask (or the reverse) cannot be drawn by the mask
+    // rule: the pair stays null.
     for (int tribe = 1; tribe <= TribeCount; ++tribe) {
-        // A picture without its mask (or the reverse) cannot be drawn by the mask rule.
-        if (tribes[tribe].picture.isNull() || tribes[tribe].pattern.isNull())
-            continue;
-        scaled.tribePictures[tribe] = Scaled(tribes[tribe].picture, cellSize);
-        scaled.tribePatterns[tribe] = Scaled(tribes[tribe].pattern, cellSize);
+        OverlayPair pair = ReduceOverlay(tribes[tribe].pattern, tribes[tribe].picture, cellSize);
+        scaled.tribePatterns[tribe] = std::move(pair.mask);
+        scaled.tribePictures[tribe] = std::move(pair.picture);
     }
     return scaled;
 }

@@ -12,9 +12,9 @@ namespace arvenna {
 
 using TribeTable = std::array<Tribe, TribeCount + 1>;
 
-// Every picture a cell is drawn from, stretched once to one cell size with
-// nearest-neighbour sampling: blending neighbouring pixels would break the
-// AND/OR rule of masks and overlays.
+// Every picture a cell is drawn from, brought once to one cell size: grounds
+// averaged, overlays reduced together with their masks so that thin features
+// stay and the AND/OR rule of masks and overlays still holds.
 struct ScaledPictures {
     QSize cellSize;
     PictureSets sets;

@@ -46,14 +46,14 @@ QString ReplacePlaceholder(const QString& text, const QString& placeholder, cons
 
 QString DescribeCell(const EditorState& state, const Tile& cell)
 {
-    const auto& names = state.catalog.terrainNames;
+    const auto& names = state.loaded.catalog.terrainNames;
     QString description;
     switch (cell.kind) {
     case OpenLand:
         description = names[cell.terrain];
         break;
     case ForestedLand:
-        description = state.catalog.forestNames[cell.terrain] + QStringLiteral(" Forest");
+        description = state.loaded.catalog.forestNames[cell.terrain] + QStringLiteral(" Forest");
         break;
     default:
         // Files of other programs may hold special terrains beyond sea lane:
@@ -66,22 +66,22 @@ QString DescribeCell(const EditorState& state, const Tile& cell)
     if (cell.river)
         description += QStringLiteral(", ") + names[cell.major ? MajorRiverEntry : MinorRiverEntry];
     if (cell.tribe != 0 && cell.tribe <= TribeCount)
-        description += QStringLiteral(" with ") + state.catalog.tribes[cell.tribe].name + QStringLiteral(" village");
+        description += QStringLiteral(" with ") + state.loaded.catalog.tribes[cell.tribe].name + QStringLiteral(" village");
     return description;
 }
 
 void DescribeTile(EditorState& state, const QString& statusText)
 {
     QString description;
-    if (state.mapOpen && state.grid.contains(state.cursorX, state.cursorY))
-        description = DescribeCell(state, state.grid.at(state.cursorX, state.cursorY));
+    if (state.mapOpen && state.document.grid().contains(state.view.cursorX, state.view.cursorY))
+        description = DescribeCell(state, state.document.grid().at(state.view.cursorX, state.view.cursorY));
 
     const std::array<std::pair<QString, QString>, 7> passes = {{
-        {QStringLiteral("%X"), SignedNumber(state.cursorX)},
-        {QStringLiteral("%Y"), SignedNumber(state.cursorY)},
+        {QStringLiteral("%X"), SignedNumber(state.view.cursorX)},
+        {QStringLiteral("%Y"), SignedNumber(state.view.cursorY)},
         {QStringLiteral("%WIDTH%"), QString::number(state.mapWidth())},
         {QStringLiteral("%HEIGHT%"), QString::number(state.mapHeight())},
-        {QStringLiteral("%TERRAIN%"), state.catalog.terrainNames[state.selectedTerrain]},
+        {QStringLiteral("%TERRAIN%"), state.loaded.catalog.terrainNames[state.tools.selectedTerrain]},
         {QStringLiteral("%STATUS%"), statusText},
         {QStringLiteral("%SELTERRAIN%"), description},
     }};

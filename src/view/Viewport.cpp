@@ -21,9 +21,9 @@ void SizeMapSurface(EditorState& state)
     MainWindowControls& controls = state.controls;
     // The surface has whole pixels; at a third of full size the edge is rounded.
     controls.mapSurfaceSize =
-        QSize(CellEdge(state.mapWidth(), state.tileSize), CellEdge(state.mapHeight(), state.tileSize));
-    controls.hScrollMaximum = static_cast<int>(std::lround(controls.mapSurfaceSize.width() / state.tileSize));
-    controls.vScrollMaximum = static_cast<int>(std::lround(controls.mapSurfaceSize.height() / state.tileSize));
+        QSize(CellEdge(state.mapWidth(), state.view.tileSize), CellEdge(state.mapHeight(), state.view.tileSize));
+    controls.hScrollMaximum = static_cast<int>(std::lround(controls.mapSurfaceSize.width() / state.view.tileSize));
+    controls.vScrollMaximum = static_cast<int>(std::lround(controls.mapSurfaceSize.height() / state.view.tileSize));
     controls.scrollSmallChange = 1;
     controls.scrollLargeChange = 10;
     // A scroll bar lowers a value above its new maximum, and that change moves the surface.
@@ -39,40 +39,40 @@ void ChangeZoomLevel(EditorState& state, int level)
     if (level == controls.checkedZoomLevel || level < 1 || level > ZoomLevelCount)
         return;
     controls.checkedZoomLevel = level;
-    state.tileSize = FullTileSize / level;
+    state.view.tileSize = FullTileSize / level;
     SizeMapSurface(state);
     // Keep the view where the scroll bars say it is, at the new cell size,
     // and the cursor frame on its cell.
     ScrollHorizontally(state, controls.hScrollValue);
     ScrollVertically(state, controls.vScrollValue);
-    if (!IsFrozen(controls.selected))
-        controls.selected.rect = CursorCellFrame(state);
-    DrawAllTiles(state);
+    if (!IsFrozen(state.view.selected))
+        state.view.selected.rect = CursorCellFrame(state);
+    DrawAllTiles(state.view);
 }
 
 void ScrollHorizontally(EditorState& state, int value)
 {
     state.controls.hScrollValue = value;
-    state.controls.mapSurfacePosition.setX(state.mapOriginLeft - CellEdge(value, state.tileSize));
+    state.controls.mapSurfacePosition.setX(state.view.mapOriginLeft - CellEdge(value, state.view.tileSize));
 }
 
 void ScrollVertically(EditorState& state, int value)
 {
     state.controls.vScrollValue = value;
-    state.controls.mapSurfacePosition.setY(state.mapOriginTop - CellEdge(value, state.tileSize));
+    state.controls.mapSurfacePosition.setY(state.view.mapOriginTop - CellEdge(value, state.view.tileSize));
 }
 
 void BlinkCursorFrame(EditorState& state)
 {
-    CursorFrame& frame = state.controls.selected;
+    CursorFrame& frame = state.view.selected;
     if (!IsFrozen(frame))
         frame.visible = !frame.visible;
 }
 
 QRectF CursorCellFrame(const EditorState& state)
 {
-    const double size = state.tileSize;
-    return {state.cursorX * size, state.cursorY * size, size, size};
+    const double size = state.view.tileSize;
+    return {state.view.cursorX * size, state.view.cursorY * size, size, size};
 }
 
 }  // namespace arvenna

@@ -57,16 +57,16 @@ protected:
 
 TEST_F(EditingWindow, ShiftDragPaintsUnderEveryMoveAndTheReleaseShowsTheCell)
 {
-    state().selectedTerrain = ForestEntry;
+    state().tools.selectedTerrain = ForestEntry;
     QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(2, 3));
     dragTo(cellCentre(3, 3), Qt::LeftButton, Qt::ShiftModifier);
     dragTo(cellCentre(4, 3), Qt::LeftButton, Qt::NoModifier);  // Shift let go: nothing
     QTest::mouseRelease(map(), Qt::LeftButton, Qt::NoModifier, cellCentre(4, 3));
 
     EXPECT_EQ(testing::ChangedCells(state(), PlainsTile), (std::set<std::pair<int, int>>{{2, 3}, {3, 3}}));
-    EXPECT_TRUE(state().dirty);
-    EXPECT_TRUE(state().controls.selected.visible);
-    EXPECT_EQ(state().controls.selected.rect, QRectF(128, 96, 32, 32));
+    EXPECT_TRUE(state().document.dirty());
+    EXPECT_TRUE(state().view.selected.visible);
+    EXPECT_EQ(state().view.selected.rect, QRectF(128, 96, 32, 32));
     EXPECT_EQ(label(0), "( 4, 3)");
     EXPECT_EQ(label(3), "T2");
     EXPECT_TRUE(platform.messages.empty());
@@ -74,25 +74,25 @@ TEST_F(EditingWindow, ShiftDragPaintsUnderEveryMoveAndTheReleaseShowsTheCell)
 
 TEST_F(EditingWindow, ShiftWithCtrlOrWithoutShiftDoesNotPaint)
 {
-    state().selectedTerrain = OceanEntry;
+    state().tools.selectedTerrain = OceanEntry;
     QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, cellCentre(1, 1));
     dragTo(cellCentre(2, 1), Qt::LeftButton, Qt::NoModifier);
     QTest::mouseRelease(map(), Qt::LeftButton, Qt::NoModifier, cellCentre(2, 1));
     EXPECT_TRUE(testing::ChangedCells(state(), PlainsTile).empty());
-    EXPECT_FALSE(state().dirty);
+    EXPECT_FALSE(state().document.dirty());
     EXPECT_EQ(label(0), "( 2, 1)");
 }
 
 TEST_F(EditingWindow, ReadOnlyMapAnswersEveryShiftPressWithAMessage)
 {
-    state().readOnly = true;
-    state().selectedTerrain = OceanEntry;
+    testing::SetUpFile(state(), QStringLiteral("map.mp"), true, false);
+    state().tools.selectedTerrain = OceanEntry;
     QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(1, 1));
     QTest::mouseRelease(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(1, 1));
-    EXPECT_FALSE(state().dirty) << "a refused paint leaves the map unchanged";
+    EXPECT_FALSE(state().document.dirty()) << "a refused paint leaves the map unchanged";
     QTest::mousePress(map(), Qt::RightButton, Qt::ShiftModifier, cellCentre(1, 1));
     QTest::mouseRelease(map(), Qt::RightButton, Qt::ShiftModifier, cellCentre(1, 1));
-    EXPECT_TRUE(state().dirty) << "a refused erase marks it changed";
+    EXPECT_TRUE(state().document.dirty()) << "a refused erase marks it changed";
 
     EXPECT_EQ(platform.messageTitles(), QStringList({"File is ReadOnly", "File is ReadOnly"}));
     EXPECT_TRUE(testing::ChangedCells(state(), PlainsTile).empty());
@@ -103,21 +103,21 @@ TEST_F(EditingWindow, CursorKeysOnTheMapMoveTheCursorAndRefreshTheLabels)
     map()->setFocus();
     QTest::keyClick(map(), Qt::Key_PageDown);
     QTest::keyClick(map(), Qt::Key_Right, Qt::ShiftModifier);  // the shift state is ignored
-    EXPECT_EQ(QPoint(state().cursorX, state().cursorY), QPoint(2, 1));
+    EXPECT_EQ(QPoint(state().view.cursorX, state().view.cursorY), QPoint(2, 1));
     EXPECT_EQ(label(0), "( 2, 1)");
-    EXPECT_TRUE(state().controls.selected.visible);
+    EXPECT_TRUE(state().view.selected.visible);
 }
 
 TEST_F(EditingWindow, BrushMenuKeepsOneCheckMark)
 {
     window.brushSizeAction(2)->trigger();
-    EXPECT_EQ(state().brushSize, 2);
+    EXPECT_EQ(state().tools.brushSize, 2);
     EXPECT_TRUE(window.brushSizeAction(2)->isChecked());
     EXPECT_FALSE(window.brushSizeAction(0)->isChecked());
 
     window.brushCrossAction()->trigger();
     window.brushCrossAction()->trigger();
-    EXPECT_EQ(state().brushShape, CrossBrush);
+    EXPECT_EQ(state().tools.brushShape, CrossBrush);
     EXPECT_TRUE(window.brushCrossAction()->isChecked()) << "choosing it again leaves it checked";
     EXPECT_FALSE(window.brushSizeAction(2)->isChecked());
 }
@@ -132,7 +132,7 @@ TEST_F(EditingWindow, VillageButtonShowsTheTribeChooser)
     EXPECT_EQ(chooser->parentWidget(), &window);
     EXPECT_EQ(chooser->windowType(), Qt::Tool);
     EXPECT_FALSE(chooser->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(state().selectedTerrain, VillageEntry);
+    EXPECT_EQ(state().tools.selectedTerrain, VillageEntry);
     EXPECT_EQ(label(2), "T16");
 
     // Options 0..3 down the left column, 4..7 down the right, tab order by index.
@@ -155,8 +155,8 @@ TEST_F(EditingWindow, VillageButtonShowsTheTribeChooser)
 TEST_F(EditingWindow, NamesShowExactlyAsWritten)
 {
     // Neither markup nor a shortcut mark: "&" stays "&", "<b>" stays "<b>".
-    state().catalog.terrainNames[0] = "<b>Bold</b> & co";
-    state().catalog.tribes[1].name = "K&ai <i>Sen</i>";
+    state().loaded.catalog.terrainNames[0] = "<b>Bold</b> & co";
+    state().loaded.catalog.tribes[1].name = "K&ai <i>Sen</i>";
     state().controls.villageButtonCaption = "Vil&lage";
     DescribeTile(state());
     window.showState();
@@ -177,19 +177,19 @@ TEST_F(EditingWindow, ChosenTribeSurvivesHidingAndTheCloseBox)
     QTest::mouseClick(villageButton(), Qt::LeftButton);
     TribeChooser* chooser = window.tribeChooser();
     QTest::mouseClick(chooser->option(5), Qt::LeftButton);
-    EXPECT_EQ(state().controls.currentTribe, 6);
+    EXPECT_EQ(state().tools.currentTribe, 6);
 
     chooser->close();
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_TRUE(villageButton()->isChecked()) << "village mode goes on";
     QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(5, 5));
     QTest::mouseRelease(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(5, 5));
-    EXPECT_EQ(state().villages, (VillageList{{6, 5, 5}}));
+    EXPECT_EQ(state().document.villages(), (VillageList{{6, 5, 5}}));
 
     // A palette press leaves village mode; the button brings the chooser back as it was.
     QTest::mouseClick(window.control(ControlId::Terrains), Qt::LeftButton, Qt::NoModifier, QPoint(60, 20));
     EXPECT_FALSE(villageButton()->isChecked());
-    EXPECT_EQ(state().selectedTerrain, 1);
+    EXPECT_EQ(state().tools.selectedTerrain, 1);
     EXPECT_EQ(label(2), "T1");
     QTest::mouseClick(villageButton(), Qt::LeftButton);
     EXPECT_EQ(window.tribeChooser(), chooser);
@@ -198,14 +198,14 @@ TEST_F(EditingWindow, ChosenTribeSurvivesHidingAndTheCloseBox)
 
     QTest::mouseClick(villageButton(), Qt::LeftButton);
     EXPECT_FALSE(chooser->isVisible());
-    EXPECT_EQ(state().selectedTerrain, 1) << "the entry chosen before village mode";
+    EXPECT_EQ(state().tools.selectedTerrain, 1) << "the entry chosen before village mode";
 }
 
 TEST_F(EditingWindow, ClosingTheWindowClosesTheTribeChooserToo)
 {
     QTest::mouseClick(villageButton(), Qt::LeftButton);
     ASSERT_TRUE(window.tribeChooser()->isVisible());
-    state().dirty = false;  // nothing to ask about
+    state().document.markSaved(state().document.filePath());  // nothing to ask about
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.tribeChooser()->isVisible());
 }

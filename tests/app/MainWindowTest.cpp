@@ -35,17 +35,17 @@ TEST_F(StartedWindow, ShowsTheDesignedControlsForAnEmptyMap)
     EXPECT_EQ(static_cast<QLabel*>(window.control(ControlId::Label0))->text(), "( 0, 0)");
     EXPECT_EQ(static_cast<QLabel*>(window.control(ControlId::Label1))->text(), "Size(0,0)");
     EXPECT_EQ(static_cast<QLabel*>(window.control(ControlId::Label2))->text(),
-              window.state().catalog.terrainNames[0]);
+              window.state().loaded.catalog.terrainNames[0]);
     EXPECT_EQ(static_cast<QLabel*>(window.control(ControlId::Label3))->text(), "");
     EXPECT_EQ(static_cast<QPushButton*>(window.control(ControlId::CmdIndian))->text(),
-              window.state().catalog.terrainNames[VillageEntry]);
+              window.state().loaded.catalog.terrainNames[VillageEntry]);
     EXPECT_FALSE(window.control(ControlId::MapContainer)->isEnabled());
     EXPECT_FALSE(window.control(ControlId::Info)->isEnabled());
 
     QStringList menus;
     for (QAction* menu : window.menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, QStringList({"&File", "&Zoom", "&Brush", "&Help"}));
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Zoom", "&Brush", "&Help"}));
     EXPECT_TRUE(window.zoomAction(1)->isChecked());
 }
 
@@ -64,7 +64,7 @@ TEST_F(StartedWindow, PaletteShowsLandCopiedAndOverlaysMasked)
 {
     window.show();
     const QImage shown = window.control(ControlId::Terrains)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const PictureSets& pictures = window.state().pictures;
+    const PictureSets& pictures = window.state().loaded.pictures;
 
     // Entry 9 (ocean): a plain copy at column 1, row 4.
     const QPoint ocean = PalettePicturePosition(OceanEntry);
@@ -120,7 +120,7 @@ TEST_F(FileMenu, NewShowsTheMapAndEnablesSaving)
 TEST_F(FileMenu, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
 {
     window.show();
-    window.state().dirty = true;
+    window.state().document.markUnsaved();
     platform.messageReplies = {MessageReply::Cancel, MessageReply::No};
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
@@ -131,7 +131,7 @@ TEST_F(FileMenu, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
 TEST_F(FileMenu, ExitAsksOnceAndTheWindowThenClosesWithoutAsking)
 {
     window.show();
-    window.state().dirty = true;
+    window.state().document.markUnsaved();
     platform.messageReplies = {MessageReply::No};
     item("&Exit")->trigger();
     EXPECT_EQ(platform.endStatus, 0);

@@ -21,10 +21,10 @@ protected:
     {
         ASSERT_TRUE(window.start(testing::BuiltProgramFolder()));
         EditorState& state = window.state();
-        state.grid = MapGrid(40, 30, OceanTile);
+        state.document.replaceMap(MapGrid(40, 30, OceanTile), {}, {}, false, false);
         SetEditingEnabled(state, true);
         SizeMapSurface(state);
-        DrawAllTiles(state);
+        DrawAllTiles(state.view);
         window.showState();
         window.show();
     }
@@ -56,7 +56,7 @@ TEST_F(WindowWithMap, ZoomMenuResizesTheSurfaceAndKeepsOneCheckMark)
     // The checked item stays checked when chosen again.
     window.zoomAction(2)->trigger();
     EXPECT_EQ(checkedZoomLevels(), std::vector<int>{2});
-    EXPECT_EQ(window.state().tileSize, 16.0);
+    EXPECT_EQ(window.state().view.tileSize, 16.0);
 }
 
 TEST_F(WindowWithMap, ScrollBarsMoveTheSurfaceByWholeCells)

@@ -38,15 +38,19 @@ protected:
     void open(int width, int height, int zoomLevel)
     {
         const testing::TestPictures pictures = testing::NoisyPictures();
-        state.pictures = pictures.sets;
-        state.catalog.tribes = pictures.tribes;
-        state.grid = MapGrid(width, height, OceanTile);
-        for (int x = 0; x < width; x += 3)
-            state.grid.at(x, x % height) = Tile{.terrain = 4, .kind = ForestedLand, .river = true, .tribe = 2};
+        state.loaded.pictures = pictures.sets;
+        state.loaded.catalog.tribes = pictures.tribes;
+        MapGrid grid(width, height, OceanTile);
+        VillageList villages;
+        for (int x = 0; x < width; x += 3) {
+            grid.at(x, x % height) = Tile{.terrain = 4, .kind = ForestedLand, .river = true};
+            villages.push_back({2, std::int16_t(x), std::int16_t(x % height)});
+        }
+        state.document.replaceMap(std::move(grid), std::move(villages), {}, false, false);
         state.mapOpen = true;
         SizeMapSurface(state);
         ChangeZoomLevel(state, zoomLevel);
-        state.controls.redraws.clear();
+        state.view.redraws.clear();
 
         view.resize(300, 200);
         surface.setGeometry(QRect(state.controls.mapSurfacePosition, state.controls.mapSurfaceSize));
@@ -81,18 +85,18 @@ protected:
 TEST_F(MapSurface, DrawTileRepaintsExactlyItsCells)
 {
     open(40, 30, 3);
-    DrawTile(state, 3, 2);
-    DrawTile(state, 5, 2);
-    surface.repaintRedraws(state.controls.redraws);
-    EXPECT_TRUE(state.controls.redraws.empty());
-    EXPECT_EQ(repainted(), QRegion(CellRect(3, 2, state.tileSize)) + CellRect(5, 2, state.tileSize));
+    DrawTile(state.view, 3, 2);
+    DrawTile(state.view, 5, 2);
+    surface.repaintRedraws(state.view.redraws);
+    EXPECT_TRUE(state.view.redraws.empty());
+    EXPECT_EQ(repainted(), QRegion(CellRect(3, 2, state.view.tileSize)) + CellRect(5, 2, state.view.tileSize));
 }
 
 TEST_F(MapSurface, AWholeMapRedrawPaintsOnlyWhatIsInView)
 {
     open(1000, 1000, 1);  // a surface of 32000 x 32000 pixels
-    DrawAllTiles(state);
-    surface.repaintRedraws(state.controls.redraws);
+    DrawAllTiles(state.view);
+    surface.repaintRedraws(state.view.redraws);
     EXPECT_EQ(repainted(), QRegion(0, 0, 300, 200));
 }
 
@@ -102,16 +106,16 @@ TEST_F(MapSurface, ShowsTheCellsTheRendererDraws)
     const QRect area(7, 9, 250, 150);
     const QImage shown = surface.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
 
-    MapRenderer renderer(state.pictures, state.catalog.tribes);
+    MapRenderer renderer(state.loaded.pictures, state.loaded.catalog.tribes);
     QImage expected(area.size(), QImage::Format_RGB32);
-    renderer.render(state.grid, state.tileSize, area, expected, 0);
+    renderer.render(state.document.grid(), state.view.tileSize, area, expected, 0);
     EXPECT_EQ(shown, expected);
 }
 
 TEST_F(MapSurface, CursorFrameRepaintsWhereItWasAndWhereItIs)
 {
     open(40, 30, 1);
-    CursorFrame& frame = state.controls.selected;
+    CursorFrame& frame = state.view.selected;
     frame = {.visible = true, .tag = {}, .rect = QRectF(32, 64, 32, 32)};
     surface.showCursorFrame();
     EXPECT_EQ(repainted(), QRegion(32, 64, 32, 32));

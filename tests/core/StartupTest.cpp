@@ -23,14 +23,14 @@ TEST(Startup, ShippedFolderGivesTheStartState)
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_FALSE(platform.endStatus.has_value());
     EXPECT_FALSE(state.mapOpen);
-    EXPECT_EQ(state.tileSize, 32.0);
-    EXPECT_TRUE(state.appPath.endsWith('/'));
+    EXPECT_EQ(state.view.tileSize, 32.0);
+    EXPECT_TRUE(state.loaded.appPath.endsWith('/'));
     EXPECT_EQ(state.controls.labelTags[0], "(%X,%Y)");
     EXPECT_EQ(state.controls.labelTags[3], "%SELTERRAIN%");
-    EXPECT_EQ(state.controls.villageButtonCaption, state.catalog.terrainNames[VillageEntry]);
+    EXPECT_EQ(state.controls.villageButtonCaption, state.loaded.catalog.terrainNames[VillageEntry]);
     for (int t = 1; t <= TribeCount; ++t) {
-        EXPECT_FALSE(state.catalog.tribes[t].name.isEmpty());
-        EXPECT_FALSE(state.catalog.tribes[t].picture.isNull());
+        EXPECT_FALSE(state.loaded.catalog.tribes[t].name.isEmpty());
+        EXPECT_FALSE(state.loaded.catalog.tribes[t].picture.isNull());
     }
     EXPECT_EQ(state.controls.palette.size(), QSize(85, 292));
     EXPECT_EQ(described, 1);
@@ -44,7 +44,7 @@ TEST(Startup, VillageButtonKeepsItsCaptionWithoutAVillageName)
     ScriptedPlatform platform;
     ASSERT_TRUE(RunStartup(state, platform, folder.path(), {}));
     EXPECT_EQ(state.controls.villageButtonCaption, "Indian Village");
-    EXPECT_TRUE(state.catalog.tribes[1].picture.isNull());
+    EXPECT_TRUE(state.loaded.catalog.tribes[1].picture.isNull());
 }
 
 QByteArray Utf16(const QString& text, bool littleEndian)
@@ -84,10 +84,10 @@ TEST(Startup, ConfigurationFileInEveryEncodingAndLineEnding)
         EditorState state;
         ScriptedPlatform platform;
         ASSERT_TRUE(RunStartup(state, platform, folder.path(), {})) << c.name;
-        EXPECT_EQ(state.catalog.terrainNames[0], "Tundra") << c.name;
-        EXPECT_EQ(state.catalog.terrainNames[1], QString::fromUtf8("D\u00e9sert \u20ac")) << c.name;
-        EXPECT_EQ(state.catalog.tribes[1].name, "Vennari") << c.name;
-        EXPECT_FALSE(state.catalog.tribes[1].picture.isNull()) << c.name;
+        EXPECT_EQ(state.loaded.catalog.terrainNames[0], "Tundra") << c.name;
+        EXPECT_EQ(state.loaded.catalog.terrainNames[1], QString::fromUtf8("D\u00e9sert \u20ac")) << c.name;
+        EXPECT_EQ(state.loaded.catalog.tribes[1].name, "Vennari") << c.name;
+        EXPECT_FALSE(state.loaded.catalog.tribes[1].picture.isNull()) << c.name;
     }
 }
 

@@ -37,7 +37,7 @@ TEST(PalettePress, ChoosesTheNearestEntryAndMovesTheMarkOntoIt)
     for (const Press& p : presses) {
         EditorState state = OpenMap(4, 4);
         PressPalette(state, p.at);
-        EXPECT_EQ(state.selectedTerrain, p.entry) << p.at.x() << "," << p.at.y();
+        EXPECT_EQ(state.tools.selectedTerrain, p.entry) << p.at.x() << "," << p.at.y();
         EXPECT_EQ(state.controls.terrainMark, QPoint(36 * PaletteColumn(p.entry), 36 * PaletteRow(p.entry)))
             << p.at.x() << "," << p.at.y();
         EXPECT_EQ(state.controls.labelCaptions[2], QStringLiteral("T%1").arg(p.entry));
@@ -53,7 +53,7 @@ TEST(PalettePress, InVillageModeLeavesItFirstThenChoosesThePressedEntry)
     const int refreshes = state.controls.labelRefreshes;
 
     PressPalette(state, QPointF(20, 200));  // row 5, first column: sea lane
-    EXPECT_EQ(state.selectedTerrain, SeaLaneEntry);
+    EXPECT_EQ(state.tools.selectedTerrain, SeaLaneEntry);
     EXPECT_FALSE(state.controls.villageButtonChecked);
     EXPECT_FALSE(state.controls.tribeChooserVisible);
     EXPECT_TRUE(state.controls.terrainMarkVisible);
@@ -67,9 +67,9 @@ protected:
     // Puts the cursor on (x, y) with a frozen frame and labels that show it.
     void startAt(int x, int y)
     {
-        state.cursorX = x;
-        state.cursorY = y;
-        state.controls.selected = CursorFrame{};
+        state.view.cursorX = x;
+        state.view.cursorY = y;
+        state.view.selected = CursorFrame{};
         state.controls.labelCaptions = {};
     }
 
@@ -104,20 +104,20 @@ TEST_F(CursorKeys, EachAxisMovesOnItsOwnWithinTheMap)
         startAt(m.from.x(), m.from.y());
         PressMapKey(state, m.key);
         const bool moved = m.to != m.from;
-        EXPECT_EQ(QPoint(state.cursorX, state.cursorY), m.to) << "key " << m.key << " from " << m.from.x() << ","
+        EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), m.to) << "key " << m.key << " from " << m.from.x() << ","
                                                               << m.from.y();
-        EXPECT_EQ(state.controls.selected.visible, moved);
-        EXPECT_EQ(state.controls.selected.tag, moved ? "" : "FREEZE");
+        EXPECT_EQ(state.view.selected.visible, moved);
+        EXPECT_EQ(state.view.selected.tag, moved ? "" : "FREEZE");
         EXPECT_EQ(state.controls.labelCaptions[0].isEmpty(), !moved) << "labels untouched unless moved";
     }
 }
 
 TEST_F(CursorKeys, MoveShowsTheFrameOnTheCellKeepingItsSize)
 {
-    state.tileSize = FullTileSize / 4;
+    state.view.tileSize = FullTileSize / 4;
     startAt(1, 1);
     PressMapKey(state, KeyDown);
-    EXPECT_EQ(state.controls.selected.rect, QRectF(8, 16, 33, 33));
+    EXPECT_EQ(state.view.selected.rect, QRectF(8, 16, 33, 33));
     EXPECT_EQ(state.controls.labelCaptions[0], "( 1, 2)");
 }
 
@@ -125,7 +125,7 @@ TEST_F(CursorKeys, ACursorLeftBeyondASmallerMapStepsFromItsNearestCell)
 {
     startAt(40, 30);
     PressMapKey(state, KeyLeft);
-    EXPECT_EQ(QPoint(state.cursorX, state.cursorY), QPoint(3, 3));
+    EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), QPoint(3, 3));
     EXPECT_EQ(state.controls.labelCaptions[3], "T2");
 }
 

@@ -20,7 +20,7 @@ protected:
     {
         state.controls.villageButtonChecked = true;
         VillageModeToggled(state);
-        state.controls.redraws.clear();
+        state.view.redraws.clear();
     }
 
     // Shift with the left (place) or right (remove) button on cell (x, y).
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(VillageMode, ButtonShowsTheChooserAndHidesTheMarkUntilCleared)
 {
-    EXPECT_EQ(state.selectedTerrain, VillageEntry);
+    EXPECT_EQ(state.tools.selectedTerrain, VillageEntry);
     EXPECT_TRUE(state.controls.tribeChooserVisible);
     EXPECT_FALSE(state.controls.terrainMarkVisible);
     EXPECT_EQ(state.controls.labelCaptions[2], "T16");
@@ -46,7 +46,7 @@ TEST_F(VillageMode, ButtonShowsTheChooserAndHidesTheMarkUntilCleared)
     state.controls.terrainMark = QPoint(0, 7 * 36);
     state.controls.villageButtonChecked = false;
     VillageModeToggled(state);
-    EXPECT_EQ(state.selectedTerrain, HillsEntry);
+    EXPECT_EQ(state.tools.selectedTerrain, HillsEntry);
     EXPECT_FALSE(state.controls.tribeChooserVisible);
     EXPECT_TRUE(state.controls.terrainMarkVisible);
     EXPECT_EQ(state.controls.labelCaptions[2], "T14");
@@ -58,34 +58,37 @@ TEST_F(VillageMode, PlacesNewVillagesAndChangesTheTribeInPlace)
     place(1, 1);
     ChooseTribe(state, 4);
     place(3, 2);
-    EXPECT_EQ(state.villages, (VillageList{{1, 1, 1}, {5, 3, 2}}));
-    EXPECT_EQ(state.grid.at(3, 2).tribe, 5);
-    EXPECT_EQ(state.grid.at(3, 2).villageIndex, 1);
+    EXPECT_EQ(state.document.villages(), (VillageList{{1, 1, 1}, {5, 3, 2}}));
+    EXPECT_EQ(state.document.grid().at(3, 2).tribe, 5);
+    EXPECT_EQ(state.document.villageIndexAt(3, 2), 1);
 
     ChooseTribe(state, 7);
     place(1, 1);
-    EXPECT_EQ(state.villages, (VillageList{{8, 1, 1}, {5, 3, 2}}));
-    EXPECT_EQ(state.grid.at(1, 1).tribe, 8);
-    EXPECT_EQ(state.grid.at(1, 1).villageIndex, 0);
-    EXPECT_EQ(RedrawnCells(state), (Cells{{1, 1}, {3, 2}})) << "only the village's own cell";
-    EXPECT_TRUE(state.dirty);
+    EXPECT_EQ(state.document.villages(), (VillageList{{8, 1, 1}, {5, 3, 2}}));
+    EXPECT_EQ(state.document.grid().at(1, 1).tribe, 8);
+    EXPECT_EQ(state.document.villageIndexAt(1, 1), 0);
+    EXPECT_EQ(RedrawnCells(state), testing::WithNeighbours(state, {{1, 1}, {3, 2}}))
+        << "the village cells and their neighbours";
+    EXPECT_TRUE(state.document.dirty());
     EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(VillageMode, RefusesArcticOceanAndSeaLane)
 {
     for (const int water : {Arctic, Ocean, SeaLane}) {
-        state.grid.at(2, 2) = {.terrain = static_cast<std::uint8_t>(water), .kind = SpecialTerrain};
-        state.dirty = false;
+        testing::SetUpMap(state, [water](MapGrid& grid, VillageList&) {
+            grid.at(2, 2) = {.terrain = static_cast<std::uint8_t>(water), .kind = SpecialTerrain};
+        });
+        state.document.markSaved(state.document.filePath());
         platform.messages.clear();
         place(2, 2);
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].text, "Villages can't be placed on this terrain");
         EXPECT_EQ(platform.messages[0].title, "Restriction");
         EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
-        EXPECT_TRUE(state.villages.empty());
-        EXPECT_EQ(state.grid.at(2, 2).tribe, 0);
-        EXPECT_TRUE(state.dirty) << "the attempt has already marked the map";
+        EXPECT_TRUE(state.document.villages().empty());
+        EXPECT_EQ(state.document.grid().at(2, 2).tribe, 0);
+        EXPECT_FALSE(state.document.dirty()) << "a refused village changes nothing";
     }
 }
 
@@ -93,8 +96,8 @@ TEST_F(VillageMode, LimitRefusesANewVillageAndAChangeOfTribe)
 {
     for (int i = 0; i < MaxPlacedVillages; ++i)
         place(i % 12, i / 12);  // rows 0 to 6
-    ASSERT_EQ(state.villages.size(), 84u);
-    state.controls.redraws.clear();
+    ASSERT_EQ(state.document.villages().size(), 84u);
+    state.view.redraws.clear();
 
     ChooseTribe(state, 2);
     place(0, 8);  // a free cell
@@ -105,10 +108,10 @@ TEST_F(VillageMode, LimitRefusesANewVillageAndAChangeOfTribe)
         EXPECT_EQ(m.title, "Limit");
         EXPECT_EQ(m.icon, MessageIcon::Information);
     }
-    EXPECT_EQ(state.villages.size(), 84u);
-    EXPECT_EQ(state.grid.at(0, 0).tribe, 1);
-    EXPECT_EQ(state.villages[0].tribe, 1);
-    EXPECT_TRUE(state.controls.redraws.empty());
+    EXPECT_EQ(state.document.villages().size(), 84u);
+    EXPECT_EQ(state.document.grid().at(0, 0).tribe, 1);
+    EXPECT_EQ(state.document.villages()[0].tribe, 1);
+    EXPECT_TRUE(state.view.redraws.empty());
 }
 
 TEST_F(VillageMode, RemovingTheFirstOfThreeKeepsTheOthersInStep)
@@ -118,25 +121,25 @@ TEST_F(VillageMode, RemovingTheFirstOfThreeKeepsTheOthersInStep)
     place(2, 1);
     ChooseTribe(state, 2);
     place(3, 1);
-    state.controls.redraws.clear();
+    state.view.redraws.clear();
 
     remove(1, 1);
-    EXPECT_EQ(state.villages, (VillageList{{2, 2, 1}, {3, 3, 1}}));
-    EXPECT_EQ(state.grid.at(1, 1).tribe, 0);
-    EXPECT_EQ(state.grid.at(1, 1).villageIndex, 0);
-    EXPECT_EQ(state.grid.at(2, 1).villageIndex, 0);
-    EXPECT_EQ(state.grid.at(3, 1).villageIndex, 1);
-    EXPECT_EQ(RedrawnCells(state), (Cells{{1, 1}}));
+    EXPECT_EQ(state.document.villages(), (VillageList{{2, 2, 1}, {3, 3, 1}}));
+    EXPECT_EQ(state.document.grid().at(1, 1).tribe, 0);
+    EXPECT_EQ(state.document.villageIndexAt(1, 1), NoVillageEntry);
+    EXPECT_EQ(state.document.villageIndexAt(2, 1), 0);
+    EXPECT_EQ(state.document.villageIndexAt(3, 1), 1);
+    EXPECT_EQ(RedrawnCells(state), testing::WithNeighbours(state, {{1, 1}}));
 
     // Removal where there is none changes and redraws nothing.
-    state.controls.redraws.clear();
+    state.view.redraws.clear();
     remove(1, 1);
-    EXPECT_EQ(state.villages.size(), 2u);
-    EXPECT_TRUE(state.controls.redraws.empty());
+    EXPECT_EQ(state.document.villages().size(), 2u);
+    EXPECT_TRUE(state.view.redraws.empty());
 
     remove(3, 1);
     remove(2, 1);
-    EXPECT_TRUE(state.villages.empty());
+    EXPECT_TRUE(state.document.villages().empty());
 }
 
 TEST_F(VillageMode, ClosingTheChooserKeepsTheTribe)
@@ -144,12 +147,12 @@ TEST_F(VillageMode, ClosingTheChooserKeepsTheTribe)
     ChooseTribe(state, 5);
     TribeChooserClosed(state);
     EXPECT_FALSE(state.controls.tribeChooserVisible);
-    EXPECT_EQ(state.selectedTerrain, VillageEntry);
+    EXPECT_EQ(state.tools.selectedTerrain, VillageEntry);
     place(4, 4);
-    EXPECT_EQ(state.villages, (VillageList{{6, 4, 4}}));
+    EXPECT_EQ(state.document.villages(), (VillageList{{6, 4, 4}}));
 
     ChooseTribe(state, 8);  // no such option
-    EXPECT_EQ(state.controls.currentTribe, 6);
+    EXPECT_EQ(state.tools.currentTribe, 6);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "files/MapFileFormat.h"
 #include "files/MapSize.h"
 #include "files/support/MapFolder.h"
+#include "support/EditorFixture.h"
 #include "support/ScriptedPlatform.h"
 
 #include <QDir>
@@ -21,7 +22,7 @@ FileDialogResult Chosen(const QString& path, bool readOnlyChecked = false)
 
 class FileCommandsTest : public ::testing::Test {
 protected:
-    FileCommandsTest() { state.catalog = testing::TribeCatalog(); }
+    FileCommandsTest() { state.loaded.catalog = testing::TribeCatalog(); }
 
     void newMap(const QString& width, const QString& height)
     {
@@ -84,24 +85,22 @@ TEST(MapSize, Limits)
 
 TEST_F(FileCommandsTest, NewMakesAnUnsavedOceanMapWithoutFileOrVillages)
 {
-    state.villages = {{1, 3, 3}};
-    state.filePath = "/somewhere/old.mp";
-    state.readOnly = true;
-    state.cursorX = 40;
-    state.cursorY = 3;
+    state.document.replaceMap(MapGrid(50, 5, OceanTile), {{1, 3, 3}}, "/somewhere/old.mp", true, false);
+    state.view.cursorX = 40;
+    state.view.cursorY = 3;
     platform.mapSizeReplies = {{"15", "200"}, {"20", "16"}};
     RunNew(state, platform);
 
     EXPECT_EQ(platform.messageTitles(), QStringList{"The map is to small"});
-    EXPECT_EQ(state.grid, MapGrid(20, 16, OceanTile));
-    EXPECT_TRUE(state.villages.empty());
-    EXPECT_TRUE(state.filePath.isEmpty());
-    EXPECT_TRUE(state.dirty);
-    EXPECT_FALSE(state.readOnly);
+    EXPECT_EQ(state.document.grid(), MapGrid(20, 16, OceanTile));
+    EXPECT_TRUE(state.document.villages().empty());
+    EXPECT_TRUE(state.document.filePath().isEmpty());
+    EXPECT_TRUE(state.document.dirty());
+    EXPECT_FALSE(state.document.readOnly());
     EXPECT_TRUE(state.mapOpen);
     // The cursor moves onto the new map; the whole map is drawn at the current cell size.
-    EXPECT_EQ(QPoint(state.cursorX, state.cursorY), QPoint(19, 3));
-    EXPECT_TRUE(state.controls.redraws.wholeMap);
+    EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), QPoint(19, 3));
+    EXPECT_TRUE(state.view.redraws.wholeMap);
     EXPECT_EQ(state.controls.mapSurfaceSize, QSize(640, 512));
     EXPECT_EQ(state.controls.hScrollMaximum, 20);
 }
@@ -124,9 +123,9 @@ TEST_F(FileCommandsTest, TheUnsavedMapQuestionOnExit)
     };
     for (const Flow& flow : flows) {
         platform = {};
-        state.dirty = false;
+        state.document.markSaved(state.document.filePath());
         newMap("16", "16");
-        state.villages = {{1, 1, 1}};
+        testing::SetUpMap(state, [](MapGrid&, VillageList& villages) { villages = {{1, 1, 1}}; });
         platform.messageReplies = {flow.reply};
         if (flow.saveDialog)
             platform.fileDialogReplies = {*flow.saveDialog};
@@ -134,7 +133,7 @@ TEST_F(FileCommandsTest, TheUnsavedMapQuestionOnExit)
         RunExit(state, platform);
 
         EXPECT_EQ(platform.endStatus.has_value(), flow.ends) << flow.what;
-        EXPECT_EQ(state.dirty, !flow.saved) << flow.what;
+        EXPECT_EQ(state.document.dirty(), !flow.saved) << flow.what;
         EXPECT_EQ(folder.exists("exit.mp"), flow.saved) << flow.what;
         ASSERT_FALSE(platform.messages.empty());
         const auto& question = platform.messages[0];
@@ -147,7 +146,7 @@ TEST_F(FileCommandsTest, TheUnsavedMapQuestionOnExit)
 
     // Nothing unsaved: Exit ends at once.
     platform = {};
-    state.dirty = false;
+    state.document.markSaved(state.document.filePath());
     RunExit(state, platform);
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(platform.endStatus, 0);
@@ -156,14 +155,16 @@ TEST_F(FileCommandsTest, TheUnsavedMapQuestionOnExit)
 TEST_F(FileCommandsTest, CancelInTheQuestionLeavesTheMapAsItWas)
 {
     newMap("16", "16");
-    state.villages = {{1, 1, 1}};
-    const EditorState before = state;
+    testing::SetUpMap(state, [](MapGrid&, VillageList& villages) { villages = {{1, 1, 1}}; });
+    const MapGrid beforeGrid = state.document.grid();
+    const VillageList beforeVillages = state.document.villages();
+    const QString beforePath = state.document.filePath();
     platform.messageReplies = {MessageReply::Cancel, MessageReply::Cancel};
     RunNew(state, platform);
     RunOpen(state, platform);
-    EXPECT_EQ(state.grid, before.grid);
-    EXPECT_EQ(state.villages, before.villages);
-    EXPECT_TRUE(state.dirty);
+    EXPECT_EQ(state.document.grid(), beforeGrid);
+    EXPECT_EQ(state.document.villages(), beforeVillages);
+    EXPECT_TRUE(state.document.dirty());
     EXPECT_TRUE(platform.fileDialogs.empty());
     EXPECT_EQ(platform.mapSizesTried.size(), 1u);
 }
@@ -185,13 +186,13 @@ TEST_F(FileCommandsTest, ANewMapIsSavedThroughTheSaveDialog)
     EXPECT_FALSE(dialog.confirmOverwrite);
     EXPECT_FALSE(dialog.showReadOnlyBox);
 
-    EXPECT_EQ(state.filePath, folder.path("first.mp"));
-    EXPECT_FALSE(state.dirty);
+    EXPECT_EQ(state.document.filePath(), folder.path("first.mp"));
+    EXPECT_FALSE(state.document.dirty());
     EXPECT_EQ(folder.read("first.mp").size(), 774);
     EXPECT_EQ(folder.read("first.mpp").count("@STOP"), 8);
 
     // Now the map has its file: Save asks for nothing.
-    state.dirty = true;
+    state.document.markUnsaved();
     platform.messageReplies = {MessageReply::Yes};
     EXPECT_TRUE(RunSave(state, platform));
     EXPECT_EQ(platform.fileDialogs.size(), 1u);
@@ -210,55 +211,55 @@ TEST_F(FileCommandsTest, OpeningANameThatDoesNotExistStartsANewMapSavedThereWith
     EXPECT_EQ(dialog.title, "Select Mapfile");
     EXPECT_TRUE(dialog.promptToCreate);
     EXPECT_TRUE(dialog.showReadOnlyBox);
-    EXPECT_EQ(state.grid, MapGrid(16, 16, OceanTile));
-    EXPECT_EQ(state.filePath, path);
-    EXPECT_TRUE(state.dirty);
+    EXPECT_EQ(state.document.grid(), MapGrid(16, 16, OceanTile));
+    EXPECT_EQ(state.document.filePath(), path);
+    EXPECT_TRUE(state.document.dirty());
 
     platform.messageReplies = {MessageReply::Yes};
     EXPECT_TRUE(RunSave(state, platform));
     EXPECT_EQ(platform.fileDialogs.size(), 1u);
-    EXPECT_EQ(folder.read("fresh.mp"), EncodeMapFile(state.grid));
+    EXPECT_EQ(folder.read("fresh.mp"), EncodeMapFile(state.document.grid()));
 }
 
 TEST_F(FileCommandsTest, OpenReadsTheMapAndItsVillagesAndShowsThem)
 {
     newMap("40", "30");
-    state.cursorX = 39;
-    state.cursorY = 29;
-    state.controls.redraws.clear();
+    state.view.cursorX = 39;
+    state.view.cursorY = 29;
+    state.view.redraws.clear();
     platform.messageReplies = {MessageReply::No};
     platform.fileDialogReplies = {Chosen(writeMap("m.mp", 20, 16))};
     RunOpen(state, platform);
 
     EXPECT_EQ(state.mapWidth(), 20);
-    EXPECT_EQ(state.grid.at(5, 5), (Tile{.terrain = 3}));
-    EXPECT_EQ(state.villages, (VillageList{{2, 1, 2}}));
-    EXPECT_EQ(state.grid.at(1, 2).tribe, 2);
-    EXPECT_EQ(state.filePath, folder.path("m.mp"));
-    EXPECT_FALSE(state.dirty);
-    EXPECT_FALSE(state.readOnly);
-    EXPECT_EQ(QPoint(state.cursorX, state.cursorY), QPoint(19, 15));
-    EXPECT_TRUE(state.controls.redraws.wholeMap);
+    EXPECT_EQ(state.document.grid().at(5, 5), (Tile{.terrain = 3}));
+    EXPECT_EQ(state.document.villages(), (VillageList{{2, 1, 2}}));
+    EXPECT_EQ(state.document.grid().at(1, 2).tribe, 2);
+    EXPECT_EQ(state.document.filePath(), folder.path("m.mp"));
+    EXPECT_FALSE(state.document.dirty());
+    EXPECT_FALSE(state.document.readOnly());
+    EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), QPoint(19, 15));
+    EXPECT_TRUE(state.view.redraws.wholeMap);
     EXPECT_EQ(state.controls.vScrollMaximum, 16);
 
     // "No" gave up the changes, and the opened map has none: nothing to ask.
     platform.fileDialogReplies = {FileDialogResult{}};
     RunOpen(state, platform);
     EXPECT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(state.filePath, folder.path("m.mp"));
+    EXPECT_EQ(state.document.filePath(), folder.path("m.mp"));
 }
 
 TEST_F(FileCommandsTest, YesSavesTheMapBeforeOpeningAnother)
 {
     newMap("16", "16");
-    state.villages = {{1, 1, 1}};
+    testing::SetUpMap(state, [](MapGrid&, VillageList& villages) { villages = {{1, 1, 1}}; });
     platform.messageReplies = {MessageReply::Yes};
     platform.fileDialogReplies = {Chosen(folder.path("kept.mp")), Chosen(writeMap("m.mp", 20, 16))};
     RunOpen(state, platform);
     EXPECT_EQ(folder.read("kept.mpp"), "@VELKA\r\n1,1\r\n@STOP\r\n\r\n@ORU\r\n@STOP\r\n\r\n@TAM SEN\r\n@STOP\r\n\r\n"
                                        "@ISHAR\r\n@STOP\r\n\r\n@DUNMO\r\n@STOP\r\n\r\n@KAEL\r\n@STOP\r\n\r\n"
                                        "@BRIN\r\n@STOP\r\n\r\n@HETHRA\r\n@STOP\r\n\r\n");
-    EXPECT_EQ(state.filePath, folder.path("m.mp"));
+    EXPECT_EQ(state.document.filePath(), folder.path("m.mp"));
 }
 
 TEST_F(FileCommandsTest, AReadOnlyMapIsSavedUnderANewName)
@@ -275,42 +276,78 @@ TEST_F(FileCommandsTest, AReadOnlyMapIsSavedUnderANewName)
         platform.readOnlyFiles[path] = c.attribute;
         platform.fileDialogReplies = {Chosen(path, c.boxChecked)};
         RunOpen(state, platform);
-        EXPECT_EQ(state.readOnly, c.boxChecked || c.attribute) << c.what;
+        EXPECT_EQ(state.document.readOnly(), c.boxChecked || c.attribute) << c.what;
     }
 
     // The last map came from a read-only file: Save asks for a name, and the
     // map stays read-only after it.
-    state.dirty = true;
+    state.document.markUnsaved();
     platform.fileDialogReplies = {Chosen(folder.path("copy.mp"))};
     EXPECT_TRUE(RunSave(state, platform));
     EXPECT_EQ(platform.fileDialogs.back().mode, FileDialogMode::Save);
-    EXPECT_EQ(state.filePath, folder.path("copy.mp"));
-    EXPECT_TRUE(state.readOnly);
+    EXPECT_EQ(state.document.filePath(), folder.path("copy.mp"));
+    EXPECT_TRUE(state.document.readOnly());
     EXPECT_TRUE(folder.exists("copy.mpp"));
 
     platform.fileDialogReplies = {FileDialogResult{}};
-    state.dirty = true;
+    state.document.markUnsaved();
     EXPECT_FALSE(RunSave(state, platform));
     EXPECT_EQ(platform.fileDialogs.size(), 3u);
 }
 
-TEST_F(FileCommandsTest, OpeningAnIncompleteMapKeepsTheOpenMapAndItsChanges)
+TEST_F(FileCommandsTest, OpeningAnIncompleteOrTooLargeMapKeepsTheOpenMapAndItsChanges)
 {
-    newMap("16", "16");
-    state.villages = {{1, 1, 1}};
-    state.grid.at(1, 1).tribe = 1;
-    const EditorState before = state;
-    folder.write("short.mp", EncodeMapFile(MapGrid(20, 20, OceanTile)).first(100));
+    struct RefusedCase {
+        const char* what;
+        QByteArray file;
+        QString said;  // what the message says besides the file's name
+    };
+    const RefusedCase cases[] = {
+        {"incomplete", EncodeMapFile(MapGrid(20, 20, OceanTile)).first(100), "shorter than the map"},
+        // The header alone: 432 MB of layers it promises are never read or allocated.
+        {"too large", QByteArray::fromHex("e02ee02e0400"), "12000 x 12000 cells (144000000 cells)"},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        state = EditorState{};
+        state.loaded.catalog = testing::TribeCatalog();
+        platform = {};
+        newMap("16", "16");
+        testing::SetUpMap(state, [](MapGrid&, VillageList& villages) { villages = {{1, 1, 1}}; });
+        const MapGrid beforeGrid = state.document.grid();
+        const VillageList beforeVillages = state.document.villages();
+        const QString beforePath = state.document.filePath();
+        folder.write("refused.mp", c.file);
 
-    platform.messageReplies = {MessageReply::No};
-    platform.fileDialogReplies = {Chosen(folder.path("short.mp"))};
+        platform.messageReplies = {MessageReply::No};
+        platform.fileDialogReplies = {Chosen(folder.path("refused.mp"))};
+        RunOpen(state, platform);
+
+        EXPECT_EQ(platform.messageTitles(), (QStringList{UnsavedTitle, "The map could not be opened"}));
+        EXPECT_TRUE(platform.messages.back().text.contains(QDir::toNativeSeparators(folder.path("refused.mp"))));
+        EXPECT_TRUE(platform.messages.back().text.contains(c.said)) << platform.messages.back().text.toStdString();
+        EXPECT_EQ(state.document.grid(), beforeGrid);
+        EXPECT_EQ(state.document.villages(), beforeVillages);
+        EXPECT_EQ(state.document.filePath(), beforePath);
+        EXPECT_TRUE(state.document.dirty());
+    }
+}
+
+TEST_F(FileCommandsTest, OpenTellsOnceOfVillageLinesItDropsAndThatSaveLeavesThemOut)
+{
+    folder.write("m.mp", EncodeMapFile(MapGrid(20, 16, OceanTile)));
+    folder.write("m.mpp", "@ORU\r\n1,2\r\n70000,1\r\n12\r\n@STOP\r\n@NOBODY\r\n3,3\r\n@STOP\r\n");
+    platform.fileDialogReplies = {Chosen(folder.path("m.mp"))};
     RunOpen(state, platform);
 
-    EXPECT_EQ(platform.messageTitles(), (QStringList{UnsavedTitle, "The map could not be opened"}));
-    EXPECT_EQ(state.grid, before.grid);
-    EXPECT_EQ(state.villages, before.villages);
-    EXPECT_EQ(state.filePath, before.filePath);
-    EXPECT_TRUE(state.dirty);
+    EXPECT_EQ(state.document.villages(), (VillageList{{2, 1, 2}}));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    const auto& message = platform.messages[0];
+    EXPECT_EQ(message.title, "Some villages could not be read");
+    EXPECT_EQ(message.icon, MessageIcon::Information);
+    EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(folder.path("m.mpp"))));
+    EXPECT_TRUE(message.text.contains("Saving the map will leave them out."));
+    EXPECT_TRUE(message.text.endsWith("3 lines with numbers give no village: 3, 4, 7.")) << message.text.toStdString();
 }
 
 }  // namespace

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <cstdlib>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace arvenna {
 namespace {
 
@@ -123,6 +130,30 @@ TEST(MapFileFormat, IncompleteOrTooLargeFilesAreRefused)
     EXPECT_EQ(refused.problem, MapFileProblem::TooLarge);
     EXPECT_EQ(refused.width, 12000);
     EXPECT_EQ(refused.height, 12000);
+}
+
+// In a child process whose address space is cut down to leave room for the
+// file's bytes but not for its grid; the exit status tells what was decoded.
+[[noreturn]] void DecodeWithTooLittleMemory()
+{
+    constexpr int Side = 7000;  // 49 million cells, 196 MB of grid
+    const QByteArray file = Header(Side, Side) + QByteArray(qsizetype(Side) * Side, '\x19');
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        std::exit(2);
+    const rlim_t used = statm.readAll().split(' ').first().toULongLong() * sysconf(_SC_PAGESIZE);
+    const rlim_t room = 64 * 1024 * 1024;
+    const rlimit limit{used + room, used + room};
+    if (setrlimit(RLIMIT_AS, &limit) != 0)
+        std::exit(3);
+    const DecodedMap decoded = DecodeMapFile(file);
+    std::exit(decoded.problem == MapFileProblem::OutOfMemory && decoded.grid.empty() ? 0 : 1);
+}
+
+TEST(MapFileFormatDeathTest, AnAllocationThatFailsAllTheSameIsReported)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(DecodeWithTooLittleMemory(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "files/MapFiles.h"
 
+#include "files/FileCommands.h"
 #include "files/MapFileFormat.h"
 #include "files/VillageFileFormat.h"
+#include "files/support/FailingFileWriting.h"
 #include "files/support/MapFolder.h"
+#include "support/EditorFixture.h"
 #include "support/ScriptedPlatform.h"
 
 #include <QDir>
@@ -17,23 +20,28 @@ namespace {
 
 class MapFilesTest : public ::testing::Test {
 protected:
-    MapFilesTest() { state.catalog = testing::TribeCatalog(); }
+    MapFilesTest() { state.loaded.catalog = testing::TribeCatalog(); }
 
     void place(int tribe, int x, int y)
     {
-        Tile& cell = state.grid.at(x, y);
-        cell.tribe = std::uint8_t(tribe);
-        cell.villageIndex = AppendVillage(state.villages, {std::uint8_t(tribe), std::int16_t(x), std::int16_t(y)});
+        testing::SetUpMap(state, [=](MapGrid&, VillageList& villages) {
+            villages.push_back({std::uint8_t(tribe), std::int16_t(x), std::int16_t(y)});
+        });
+    }
+    void setCell(int x, int y, Tile tile)
+    {
+        testing::SetUpMap(state, [=](MapGrid& grid, VillageList&) { grid.at(x, y) = tile; });
     }
 
+    bool save(const QString& path) { return SaveMapFiles(state.document, state.loaded.catalog, platform, path); }
+
     // Opens a file the way Open does after its checks.
-    bool readBack(EditorState& into, const QString& path)
+    bool readBack(MapDocument& into, const QString& path)
     {
-        into.catalog = state.catalog;
-        if (!ReadMapFile(into, platform, path))
+        LoadedMap loaded = LoadMapFiles(path, state.loaded.catalog);
+        if (!loaded.grid || !loaded.problems.empty())
             return false;
-        into.filePath = path;
-        ReadVillageFile(into, platform);
+        into.replaceMap(std::move(*loaded.grid), std::move(loaded.villages), path, false, false);
         return true;
     }
 
@@ -49,33 +57,32 @@ protected:
 
 TEST_F(MapFilesTest, SavedFilesReadBackAndWriteBackByteForByte)
 {
-    state.grid = MapGrid(20, 16, OceanTile);
-    state.grid.at(3, 7) = Tile{.terrain = 2, .kind = ForestedLand, .river = true};
-    state.grid.at(19, 15) = Tile{.terrain = 6, .hills = true, .major = 1};
+    state.document.replaceMap(MapGrid(20, 16, OceanTile), {}, {}, false, false);
+    setCell(3, 7, Tile{.terrain = 2, .kind = ForestedLand, .river = true});
+    setCell(19, 15, Tile{.terrain = 6, .hills = true, .major = 1});
     place(3, 3, 7);
     place(1, 19, 15);
     place(1, 0, 0);
-    AppendVillage(state.villages, {2, 20, 3});  // outside the map, still kept
-    state.dirty = true;
+    place(2, 20, 3);  // outside the map, still kept
+    state.document.markUnsaved();
 
     const QString path = folder.path("west.mp");
-    ASSERT_TRUE(SaveMapFiles(state, platform, path));
-    EXPECT_EQ(state.filePath, path);
-    EXPECT_FALSE(state.dirty);
+    ASSERT_TRUE(save(path));
+    EXPECT_EQ(state.document.filePath(), path);
+    EXPECT_FALSE(state.document.dirty());
     EXPECT_TRUE(platform.messages.empty());  // villages present: nothing to ask
 
-    EditorState opened;
+    MapDocument opened;
     ASSERT_TRUE(readBack(opened, path));
-    EXPECT_EQ(EncodeMapFile(opened.grid), EncodeMapFile(state.grid));
+    EXPECT_EQ(EncodeMapFile(opened.grid()), EncodeMapFile(state.document.grid()));
     // The file lists tribe by tribe; every marked cell names its own entry.
-    EXPECT_EQ(opened.villages, (VillageList{{1, 19, 15}, {1, 0, 0}, {2, 20, 3}, {3, 3, 7}}));
+    EXPECT_EQ(opened.villages(), (VillageList{{1, 19, 15}, {1, 0, 0}, {2, 20, 3}, {3, 3, 7}}));
     for (const Village& village : {Village{1, 19, 15}, Village{1, 0, 0}, Village{3, 3, 7}}) {
-        const Tile& cell = opened.grid.at(village.x, village.y);
-        EXPECT_EQ(cell.tribe, village.tribe);
-        EXPECT_EQ(opened.villages.at(cell.villageIndex), village);
+        EXPECT_EQ(opened.grid().at(village.x, village.y).tribe, village.tribe);
+        EXPECT_EQ(opened.villages().at(opened.villageIndexAt(village.x, village.y)), village);
     }
 
-    ASSERT_TRUE(SaveMapFiles(opened, platform, folder.path("again.mp")));
+    ASSERT_TRUE(SaveMapFiles(opened, state.loaded.catalog, platform, folder.path("again.mp")));
     EXPECT_EQ(folder.read("again.mp"), folder.read("west.mp"));
     EXPECT_EQ(folder.read("again.mpp"), folder.read("west.mpp"));
 }
@@ -89,22 +96,22 @@ TEST_F(MapFilesTest, LaterVillagesTakeOverCellsAndEveryEntryIsKept)
         villages += QByteArray::number(i % 20) + "," + QByteArray::number(i / 20) + "\r\n";
     folder.write("m.mpp", villages);
 
-    state.villages = {{5, 1, 1}};
-    ASSERT_TRUE(readBack(state, folder.path("m.mp")));
-    ASSERT_EQ(state.villages.size(), 304u);
-    EXPECT_EQ(state.villages[1], (Village{1, 20, 0}));
-    EXPECT_EQ(state.villages[2], (Village{1, 0, -1}));
-    const Tile& taken = state.grid.at(4, 4);
-    EXPECT_EQ(taken.tribe, 2);
-    EXPECT_EQ(taken.villageIndex, 88);  // the last of three lines for (4, 4)
-    EXPECT_EQ(state.grid.at(19, 14).villageIndex, 303);
-    EXPECT_EQ(state.grid.at(0, 0).villageIndex, 4);
+    MapDocument& document = state.document;
+    ASSERT_TRUE(readBack(document, folder.path("m.mp")));
+    ASSERT_EQ(document.villages().size(), 304u);
+    EXPECT_EQ(document.villages()[1], (Village{1, 20, 0}));
+    EXPECT_EQ(document.villages()[2], (Village{1, 0, -1}));
+    EXPECT_EQ(document.grid().at(4, 4).tribe, 2);
+    EXPECT_EQ(document.villageIndexAt(4, 4), 88);  // the last of three lines for (4, 4)
+    EXPECT_EQ(document.villageIndexAt(19, 14), 303);
+    EXPECT_EQ(document.villageIndexAt(0, 0), 4);
 
     // Without a village file the map has none, whatever was there before.
     QFile::remove(folder.path("m.mpp"));
-    ReadVillageFile(state, platform);
-    EXPECT_TRUE(state.villages.empty());
-    EXPECT_TRUE(platform.messages.empty());
+    LoadedMap map{MapGrid(20, 20, OceanTile), {{5, 1, 1}}, {}};
+    ReadVillageFile(map, folder.path("m.mp"), state.loaded.catalog);
+    EXPECT_TRUE(map.villages.empty());
+    EXPECT_TRUE(map.problems.empty());
 }
 
 TEST_F(MapFilesTest, WithoutVillagesTheGameMayPlaceThemOrTheFileListsNone)
@@ -116,18 +123,16 @@ TEST_F(MapFilesTest, WithoutVillagesTheGameMayPlaceThemOrTheFileListsNone)
     const QByteArray older = "@VELKA\r\n1,1\r\n@STOP\r\n";
     const Answer answers[] = {
         {MessageReply::Yes, older},  // no village file written: the older one stays
-        {MessageReply::No, EncodeVillageFile({}, state.catalog)},
+        {MessageReply::No, EncodeVillageFile({}, state.loaded.catalog)},
     };
     for (const Answer& answer : answers) {
         folder.write("m.mpp", older);
-        state.grid = MapGrid(16, 16, OceanTile);
-        state.villages.clear();
-        state.dirty = true;
+        state.document.replaceMap(MapGrid(16, 16, OceanTile), {}, {}, false, true);
         platform.messages.clear();
         platform.messageReplies = {answer.reply};
 
-        EXPECT_TRUE(SaveMapFiles(state, platform, folder.path("m.mp")));
-        EXPECT_FALSE(state.dirty);
+        EXPECT_TRUE(save(folder.path("m.mp")));
+        EXPECT_FALSE(state.document.dirty());
         EXPECT_EQ(folder.read("m.mpp"), answer.villageFile);
         ASSERT_EQ(platform.messages.size(), 1u);
         const auto& question = platform.messages[0];
@@ -142,9 +147,9 @@ TEST_F(MapFilesTest, WithoutVillagesTheGameMayPlaceThemOrTheFileListsNone)
 TEST_F(MapFilesTest, SavingOverALongerFileLeavesExactlyTheNewMap)
 {
     folder.write("m.mp", QByteArray(5000, 'x'));
-    state.grid = MapGrid(16, 16, OceanTile);
+    state.document.replaceMap(MapGrid(16, 16, OceanTile), {}, {}, false, false);
     place(1, 2, 2);
-    ASSERT_TRUE(SaveMapFiles(state, platform, folder.path("m.mp")));
+    ASSERT_TRUE(save(folder.path("m.mp")));
     EXPECT_EQ(folder.read("m.mp").size(), 6 + 3 * 16 * 16);
 }
 
@@ -166,27 +171,23 @@ TEST_F(MapFilesTest, AFailedSaveIsReportedAndTheMapStaysUnsaved)
         {"a folder holds the village file's name", folder.path("villages.mp"), folder.path("villages.mpp"),
          "The villages could not be saved"},
     };
-    state.grid = MapGrid(16, 16, OceanTile);
+    state.document.replaceMap(MapGrid(16, 16, OceanTile), {}, {}, false, false);
     place(1, 2, 2);
     for (const Failure& failure : failures) {
-        state.dirty = true;
-        state.filePath = folder.path("before.mp");
+        testing::SetUpFile(state, folder.path("before.mp"), false, true);
         platform.messages.clear();
 
-        EXPECT_FALSE(SaveMapFiles(state, platform, failure.mapPath)) << failure.how;
-        EXPECT_TRUE(state.dirty) << failure.how;
-        if (failure.title == "The map could not be saved") {
-            EXPECT_EQ(state.filePath, folder.path("before.mp")) << failure.how;
-        }
+        EXPECT_FALSE(save(failure.mapPath)) << failure.how;
+        EXPECT_TRUE(state.document.dirty()) << failure.how;
+        EXPECT_EQ(state.document.filePath(), folder.path("before.mp")) << failure.how;
         ASSERT_EQ(platform.messages.size(), 1u) << failure.how;
         EXPECT_EQ(platform.messages[0].title, failure.title) << failure.how;
         EXPECT_EQ(platform.messages[0].icon, MessageIcon::Error);
         EXPECT_TRUE(platform.messages[0].text.contains(QDir::toNativeSeparators(failure.reportedPath)))
             << platform.messages[0].text.toStdString();
     }
-    // Only the map whose village file failed was written, and then kept its new name.
-    EXPECT_EQ(state.filePath, folder.path("villages.mp"));
-    EXPECT_EQ(folder.read("villages.mp"), EncodeMapFile(state.grid));
+    // The map whose village file failed was not written either.
+    EXPECT_EQ(folder.read("villages.mp"), "older map");
 }
 
 TEST_F(MapFilesTest, AFolderThatMayNotBeWrittenKeepsTheOlderFile)
@@ -195,32 +196,77 @@ TEST_F(MapFilesTest, AFolderThatMayNotBeWrittenKeepsTheOlderFile)
         GTEST_SKIP() << "permissions do not stop the superuser";
     folder.write("m.mp", "older map");
     QFile::setPermissions(folder.path(""), QFile::ReadOwner | QFile::ExeOwner);
-    state.grid = MapGrid(16, 16, OceanTile);
-    state.dirty = true;
-    EXPECT_FALSE(SaveMapFiles(state, platform, folder.path("m.mp")));
+    state.document.replaceMap(MapGrid(16, 16, OceanTile), {}, {}, false, false);
+    state.document.markUnsaved();
+    EXPECT_FALSE(save(folder.path("m.mp")));
     QFile::setPermissions(folder.path(""), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_TRUE(state.dirty);
+    EXPECT_TRUE(state.document.dirty());
     EXPECT_EQ(folder.read("m.mp"), "older map");
 }
 
-TEST_F(MapFilesTest, AMapFileThatIsNotWholeIsRefusedAndTheOpenMapStays)
+TEST_F(MapFilesTest, AMapFileThatIsNotWholeIsRefusedWithAMessageNamingIt)
 {
-    state.grid = MapGrid(17, 18, OceanTile);
-    place(2, 1, 1);
-    const MapGrid before = state.grid;
-
     QByteArray truncated = EncodeMapFile(MapGrid(20, 20, OceanTile)).first(6 + 399);
     folder.write("short.mp", truncated);
     folder.write("nosize.mp", QByteArray::fromHex("000010000400") + QByteArray(48, '\x19'));
     QDir(folder.path("")).mkdir("folder.mp");
     for (const QString name : {"short.mp", "nosize.mp", "folder.mp", "missing.mp"}) {
         platform.messages.clear();
-        EXPECT_FALSE(ReadMapFile(state, platform, folder.path(name))) << name.toStdString();
-        EXPECT_EQ(state.grid, before);
+        const LoadedMap map = ReadMapFile(folder.path(name));
+        EXPECT_FALSE(map.grid) << name.toStdString();
+        ASSERT_EQ(map.problems.size(), 1u);
+        ReportFileProblem(platform, map.problems[0]);
         ASSERT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(platform.messages[0].title, "The map could not be opened");
         EXPECT_TRUE(platform.messages[0].text.contains(QDir::toNativeSeparators(folder.path(name))));
     }
+}
+
+TEST_F(MapFilesTest, ASaveThatMeetsAFullDiskKeepsTheOldPairAndStaysUnsaved)
+{
+    state.document.replaceMap(MapGrid(16, 16, OceanTile), {}, {}, false, false);
+    place(1, 2, 2);
+    ASSERT_TRUE(save(folder.path("m.mp")));
+    const QByteArray oldMap = folder.read("m.mp");
+    const QByteArray oldVillages = folder.read("m.mpp");
+    testing::SetUpMap(state, [](MapGrid& grid, VillageList& villages) {
+        grid.at(0, 0) = Tile{.terrain = 5};
+        villages.push_back({3, 4, 4});
+    });
+    testing::SetUpFile(state, folder.path("m.mp"), false, true);
+    const qsizetype mapSize = EncodeMapFile(state.document.grid()).size();
+    const qsizetype villageSize = EncodeVillageFile(state.document.villages(), state.loaded.catalog).size();
+
+    struct DiskFullCase {
+        const char* what;
+        QString file;
+        qsizetype byte;
+        QString title;
+    };
+    const DiskFullCase cases[] = {
+        {"map, first byte", folder.path("m.mp"), 0, "The map could not be saved"},
+        {"map, middle", folder.path("m.mp"), mapSize / 2, "The map could not be saved"},
+        {"map, last byte", folder.path("m.mp"), mapSize - 1, "The map could not be saved"},
+        {"villages, first byte", folder.path("m.mpp"), 0, "The villages could not be saved"},
+        {"villages, middle", folder.path("m.mpp"), villageSize / 2, "The villages could not be saved"},
+        {"villages, last byte", folder.path("m.mpp"), villageSize - 1, "The villages could not be saved"},
+    };
+    for (const DiskFullCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.messages.clear();
+        testing::FailingFileWriting files;
+        files.failWriting(c.file, c.byte);
+        EXPECT_FALSE(SaveMapFiles(state.document, state.loaded.catalog, platform, folder.path("m.mp"), files));
+
+        EXPECT_EQ(folder.read("m.mp"), oldMap);
+        EXPECT_EQ(folder.read("m.mpp"), oldVillages);
+        EXPECT_TRUE(state.document.dirty());
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].title, c.title);
+        EXPECT_TRUE(platform.messages[0].text.contains(QDir::toNativeSeparators(c.file)));
+        EXPECT_TRUE(platform.messages[0].text.endsWith(testing::FailingFileWriting::DiskFull));
+    }
+    EXPECT_EQ(QDir(folder.path("")).entryList(QDir::Files), (QStringList{"m.mp", "m.mpp"}));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(VillageFileFormat, ReadingRules)
         const char* rule;
         QByteArray text;
         VillageList villages;
-        std::vector<int> droppedLines;  // lines with digits that gave no village
+        std::vector<int> droppedLines = {};  // lines with digits that gave no village
     };
     const ReadCase cases[] = {
         {"comment after a village, comment line", "@VELKA\r\n3,7 ; by the river\r\n;9,9\r\n@STOP\r\n", {{1, 3, 7}}},

@@ -23,8 +23,7 @@ namespace arvenna {
 inline void PrintTo(const Tile& t, std::ostream* os)
 {
     *os << "{terrain " << int(t.terrain) << ", kind " << int(t.kind) << ", hills " << t.hills << ", river "
-        << t.river << ", major " << int(t.major) << ", tribe " << int(t.tribe) << ", villageIndex "
-        << t.villageIndex << "}";
+        << t.river << ", major " << int(t.major) << ", tribe " << int(t.tribe) << "}";
 }
 
 }  // namespace arvenna
@@ -41,11 +40,11 @@ inline EditorState NamedEditor()
     for (size_t i = 0; i < StatusLabels.size(); ++i)
         state.controls.labelTags[i] = DesignText(DesignOf(StatusLabels[i]).caption);
     for (int i = 0; i < PaletteEntryCount; ++i)
-        state.catalog.terrainNames[i] = QStringLiteral("T%1").arg(i);
+        state.loaded.catalog.terrainNames[i] = QStringLiteral("T%1").arg(i);
     for (int i = 0; i < LandTerrainCount; ++i)
-        state.catalog.forestNames[i] = QStringLiteral("F%1").arg(i);
+        state.loaded.catalog.forestNames[i] = QStringLiteral("F%1").arg(i);
     for (int tribe = 1; tribe <= TribeCount; ++tribe)
-        state.catalog.tribes[tribe].name = QStringLiteral("Tribe%1").arg(tribe);
+        state.loaded.catalog.tribes[tribe].name = QStringLiteral("Tribe%1").arg(tribe);
     return state;
 }
 
@@ -53,9 +52,34 @@ inline EditorState NamedEditor()
 inline EditorState OpenMap(int width, int height, Tile fill = PlainsTile)
 {
     EditorState state = NamedEditor();
-    state.grid = MapGrid(width, height, fill);
+    state.document.replaceMap(MapGrid(width, height, fill), {}, {}, false, false);
+    state.document.takeChanges();
     state.mapOpen = true;
     return state;
+}
+
+// Sets up the open map for a test: `change` gets copies of the grid and the
+// village list, and the map is replaced by them, with the same file and
+// unsaved state and an empty history. Villages mark their cells.
+template <typename Change>
+void SetUpMap(EditorState& state, Change change)
+{
+    MapGrid grid = state.document.grid();
+    VillageList villages = state.document.villages();
+    change(grid, villages);
+    const bool unsaved = state.document.dirty();
+    state.document.replaceMap(std::move(grid), std::move(villages), state.document.filePath(),
+                              state.document.readOnly(), unsaved);
+    state.document.takeChanges();
+}
+
+// The open map gets a file, a read-only state and an unsaved state, as Open
+// and the edits would leave them.
+inline void SetUpFile(EditorState& state, const QString& path, bool readOnly, bool unsaved)
+{
+    state.document.replaceMap(MapGrid(state.document.grid()), VillageList(state.document.villages()), path, readOnly,
+                              unsaved);
+    state.document.takeChanges();
 }
 
 // The cells within `reach` of (cx, cy) along both axes that lie in the map.
@@ -64,18 +88,32 @@ inline std::set<std::pair<int, int>> SquareInMap(const EditorState& state, int c
     std::set<std::pair<int, int>> cells;
     for (int y = cy - reach; y <= cy + reach; ++y) {
         for (int x = cx - reach; x <= cx + reach; ++x) {
-            if (state.grid.contains(x, y))
+            if (state.document.grid().contains(x, y))
                 cells.emplace(x, y);
         }
     }
     return cells;
 }
 
+// The cells and their four neighbours in the map: what a change draws again,
+// since relief and river join across the cell edges.
+inline std::set<std::pair<int, int>> WithNeighbours(const EditorState& state, const std::set<std::pair<int, int>>& cells)
+{
+    std::set<std::pair<int, int>> drawn;
+    for (const auto& [x, y] : cells) {
+        for (const auto& [dx, dy] : std::set<std::pair<int, int>>{{0, 0}, {0, -1}, {-1, 0}, {1, 0}, {0, 1}}) {
+            if (state.document.grid().contains(x + dx, y + dy))
+                drawn.emplace(x + dx, y + dy);
+        }
+    }
+    return drawn;
+}
+
 // The cells drawn again since the last clear, without repeats.
 inline std::set<std::pair<int, int>> RedrawnCells(const EditorState& state)
 {
     std::set<std::pair<int, int>> cells;
-    for (const QPoint cell : state.controls.redraws.cells)
+    for (const QPoint cell : state.view.redraws.cells)
         cells.emplace(cell.x(), cell.y());
     return cells;
 }
@@ -86,7 +124,7 @@ inline std::set<std::pair<int, int>> ChangedCells(const EditorState& state, Tile
     std::set<std::pair<int, int>> cells;
     for (int y = 0; y < state.mapHeight(); ++y) {
         for (int x = 0; x < state.mapWidth(); ++x) {
-            if (!(state.grid.at(x, y) == fill))
+            if (!(state.document.grid().at(x, y) == fill))
                 cells.emplace(x, y);
         }
     }

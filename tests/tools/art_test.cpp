@@ -364,11 +364,42 @@ TEST_F(Generator, RedrawsTheSameBytesEveryRun)
         EXPECT_EQ(readBytes(out / name), readBytes(artDir() / name)) << name << " differs between runs";
 }
 
+// Width and height from a PNG's header, or (0, 0) when it is not a PNG.
+std::pair<int, int> pngSize(const std::string& bytes)
+{
+    const std::string signature = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 24 || bytes.compare(0, signature.size(), signature) != 0 || bytes.compare(12, 4, "IHDR") != 0)
+        return {0, 0};
+    auto word = [&](std::size_t at) {
+        int v = 0;
+        for (std::size_t i = at; i < at + 4; ++i)
+            v = v << 8 | static_cast<unsigned char>(bytes[i]);
+        return v;
+    };
+    return {word(16), word(20)};
+}
+
+TEST_F(Generator, DrawsTheDesktopIconAtEveryThemeSize)
+{
+    const fs::path pictures = scratch_ / "pictures", icons = scratch_ / "icons";
+    ASSERT_EQ(runGenerator("\"" + pictures.string() + "\" \"" + icons.string() + "\""), 0);
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const std::string dimensions = std::to_string(size) + "x" + std::to_string(size);
+        const fs::path icon = icons / "hicolor" / dimensions / "apps" / "arvenna-mapeditor.png";
+        EXPECT_EQ(pngSize(readBytes(icon)), std::pair(size, size)) << icon;
+    }
+    // Without an icon folder only the pictures are drawn, as before.
+    EXPECT_FALSE(fs::exists(pictures / "hicolor"));
+}
+
 TEST_F(Generator, FailsWithoutAUsableFolder)
 {
     const fs::path file = scratch_ / "not-a-folder";
     std::ofstream(file) << "x";
     EXPECT_EQ(runGenerator(""), 2) << "no folder given";
+    EXPECT_EQ(runGenerator("a b c"), 2) << "too many folders given";
+    EXPECT_EQ(runGenerator("\"" + (scratch_ / "pictures").string() + "\" \"" + file.string() + "\""), 1)
+        << "icon folder is a file";
     EXPECT_EQ(runGenerator("\"" + file.string() + "\""), 1) << "folder is a file";
     EXPECT_EQ(runGenerator("\"" + (file / "below").string() + "\""), 1) << "folder under a file";
 }

@@ -23,16 +23,16 @@ TEST(StatusText, EmptyEditorShowsZerosAndTheFirstEntry)
 TEST(StatusText, CursorAndSizeFormatting)
 {
     EditorState state = OpenMap(58, 72, OceanTile);
-    state.cursorX = 5;
-    state.cursorY = 7;
+    state.view.cursorX = 5;
+    state.view.cursorY = 7;
     DescribeTile(state);
     EXPECT_EQ(state.controls.labelCaptions[0], "( 5, 7)");
     EXPECT_EQ(state.controls.labelCaptions[1], "Size(58,72)");
     EXPECT_EQ(state.controls.labelCaptions[3], "T9");
 
     state.controls.labelTags[0] = "%X/%X %Y";
-    state.cursorX = -3;
-    state.cursorY = 70;
+    state.view.cursorX = -3;
+    state.view.cursorY = 70;
     DescribeTile(state);
     EXPECT_EQ(state.controls.labelCaptions[0], "-3/-3  70") << "no space before a negative number";
 }
@@ -55,7 +55,7 @@ TEST(StatusText, PlaceholdersInNamesCannotBlowACaptionUp)
 {
     // Each of the thousand placeholders in the name would bring the whole name back.
     EditorState state = OpenMap(3, 3, Tile{.terrain = 0});
-    state.catalog.terrainNames[0] = QStringLiteral("%SELTERRAIN%").repeated(1000);
+    state.loaded.catalog.terrainNames[0] = QStringLiteral("%SELTERRAIN%").repeated(1000);
     state.controls.labelTags[2] = "(%TERRAIN%)";
     DescribeTile(state);
     const QString& caption = state.controls.labelCaptions[2];
@@ -70,12 +70,12 @@ TEST(StatusText, LaterPassesSeeWhatEarlierPassesInserted)
 {
     // The "%X" pass ran before the name came in; the "%STATUS%" pass runs after.
     EditorState state = OpenMap(3, 3);
-    state.catalog.terrainNames[0] = "a%X%STATUS%b";
+    state.loaded.catalog.terrainNames[0] = "a%X%STATUS%b";
     state.controls.labelTags[2] = "%TERRAIN%%STATUS%";
     DescribeTile(state, "");
     EXPECT_EQ(state.controls.labelCaptions[2], "a%Xb");
 
-    state.selectedTerrain = VillageEntry;
+    state.tools.selectedTerrain = VillageEntry;
     DescribeTile(state);
     EXPECT_EQ(state.controls.labelCaptions[2], "T16");
 }
@@ -98,7 +98,9 @@ TEST(StatusText, DescribesGroundThenReliefThenRiverThenVillage)
     };
     for (const Cell& c : cells) {
         EditorState state = OpenMap(2, 2, c.tile);
-        state.cursorX = 1;
+        if (c.tile.tribe != 0)
+            testing::SetUpMap(state, [&c](MapGrid&, VillageList& villages) { villages = {{c.tile.tribe, 1, 0}}; });
+        state.view.cursorX = 1;
         DescribeTile(state);
         EXPECT_EQ(state.controls.labelCaptions[3], c.description);
     }
@@ -107,8 +109,8 @@ TEST(StatusText, DescribesGroundThenReliefThenRiverThenVillage)
 TEST(StatusText, CursorOutsideTheMapDescribesNothing)
 {
     EditorState state = OpenMap(4, 4);
-    state.cursorX = 9;
-    state.cursorY = 2;
+    state.view.cursorX = 9;
+    state.view.cursorY = 2;
     DescribeTile(state);
     EXPECT_EQ(state.controls.labelCaptions[0], "( 9, 2)");
     EXPECT_EQ(state.controls.labelCaptions[3], "");

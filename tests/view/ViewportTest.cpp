@@ -8,7 +8,7 @@ namespace {
 EditorState OpenMap(int width, int height)
 {
     EditorState state;
-    state.grid = MapGrid(width, height, OceanTile);
+    state.document.replaceMap(MapGrid(width, height, OceanTile), {}, {}, false, false);
     state.mapOpen = true;
     SizeMapSurface(state);
     return state;
@@ -43,13 +43,13 @@ TEST(Viewport, ChoosingTheCheckedZoomLevelDoesNothing)
 {
     EditorState state = OpenMap(40, 30);
     ChangeZoomLevel(state, 1);
-    EXPECT_EQ(state.tileSize, 32.0);
-    EXPECT_TRUE(state.controls.redraws.empty());
+    EXPECT_EQ(state.view.tileSize, 32.0);
+    EXPECT_TRUE(state.view.redraws.empty());
 
     ChangeZoomLevel(state, 4);
     EXPECT_EQ(state.controls.checkedZoomLevel, 4);
-    EXPECT_EQ(state.tileSize, 8.0);
-    EXPECT_TRUE(state.controls.redraws.wholeMap);
+    EXPECT_EQ(state.view.tileSize, 8.0);
+    EXPECT_TRUE(state.view.redraws.wholeMap);
 }
 
 TEST(Viewport, ZoomKeepsTheViewWhereTheScrollBarsAre)
@@ -57,19 +57,19 @@ TEST(Viewport, ZoomKeepsTheViewWhereTheScrollBarsAre)
     EditorState state = OpenMap(40, 30);
     ScrollHorizontally(state, 3);
     ScrollVertically(state, 2);
-    state.cursorX = 5;
-    state.cursorY = 6;
-    state.controls.selected = {.visible = true, .tag = {}, .rect = QRectF(160, 192, 32, 32)};
+    state.view.cursorX = 5;
+    state.view.cursorY = 6;
+    state.view.selected = {.visible = true, .tag = {}, .rect = QRectF(160, 192, 32, 32)};
 
     ChangeZoomLevel(state, 3);
     EXPECT_EQ(state.controls.mapSurfacePosition, QPoint(-32, -21));
-    EXPECT_EQ(state.controls.selected.rect, QRectF(5 * 32.0 / 3, 64, 32.0 / 3, 32.0 / 3));
+    EXPECT_EQ(state.view.selected.rect, QRectF(5 * 32.0 / 3, 64, 32.0 / 3, 32.0 / 3));
 
     // A frozen frame is hidden and is placed again when it thaws.
-    state.controls.selected.tag = CursorFrame::Freeze;
+    state.view.selected.tag = CursorFrame::Freeze;
     ChangeZoomLevel(state, 1);
     EXPECT_EQ(state.controls.mapSurfacePosition, QPoint(-96, -64));
-    EXPECT_EQ(state.controls.selected.rect, QRectF(5 * 32.0 / 3, 64, 32.0 / 3, 32.0 / 3));
+    EXPECT_EQ(state.view.selected.rect, QRectF(5 * 32.0 / 3, 64, 32.0 / 3, 32.0 / 3));
 }
 
 TEST(Viewport, ASmallerMapLowersTheScrollValues)
@@ -77,7 +77,7 @@ TEST(Viewport, ASmallerMapLowersTheScrollValues)
     EditorState state = OpenMap(40, 30);
     ScrollHorizontally(state, 35);
     ScrollVertically(state, 10);
-    state.grid = MapGrid(20, 12, OceanTile);
+    state.document.replaceMap(MapGrid(20, 12, OceanTile), {}, {}, false, false);
     SizeMapSurface(state);
     EXPECT_EQ(state.controls.hScrollValue, 20);
     EXPECT_EQ(state.controls.vScrollValue, 10);
@@ -93,12 +93,12 @@ TEST(Viewport, BlinkTogglesTheFrameUnlessItsTagIsExactlyFreeze)
     const Case cases[] = {{"FREEZE", false}, {"", true}, {"freeze", true}, {"FREEZE ", true}};
     for (const Case& c : cases) {
         EditorState state;
-        state.controls.selected.tag = c.tag;
-        state.controls.selected.visible = true;
+        state.view.selected.tag = c.tag;
+        state.view.selected.visible = true;
         BlinkCursorFrame(state);
-        EXPECT_EQ(state.controls.selected.visible, !c.blinks) << c.tag.toStdString();
+        EXPECT_EQ(state.view.selected.visible, !c.blinks) << c.tag.toStdString();
         BlinkCursorFrame(state);
-        EXPECT_TRUE(state.controls.selected.visible) << c.tag.toStdString();
+        EXPECT_TRUE(state.view.selected.visible) << c.tag.toStdString();
     }
 }
 

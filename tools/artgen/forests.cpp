@@ -37,6 +37,21 @@ void broadleaf(Layer& s, double x, double base, double r, const Foliage& f)
     fillShaded(s, crown, shade, f.tones[0]);
 }
 
+// Tall, slender poplar: a narrow column of leaves on a short trunk.
+void poplar(Layer& s, double x, double base, double h, const Foliage& f)
+{
+    fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base - 2), static_cast<int>(x), static_cast<int>(base)), kBarkShade);
+    const double rx = 2.7, ry = (h - 2) / 2, cx = x, cy = base - 2 - ry;
+    auto shade = [&](int px, int py) {
+        const double nx = (px + 0.5 - cx) / (rx * 1.3), ny = (py + 0.5 - cy) / (ry * 1.2);
+        double light = lightOnBulge(nx, ny) + (bayer(px, py) - 0.5) * 0.25;
+        if (random01(px, py, 6) < 0.1)
+            light -= 0.25;
+        return pick(f.tones, light * 1.1 - 0.05);
+    };
+    fillShaded(s, ellipse(cx, cy, rx, ry), shade, f.tones[0]);
+}
+
 // Tiered spruce; snowy boughs on the tundra.
 void conifer(Layer& s, double x, double base, double h, const Foliage& f, bool snow)
 {
@@ -244,14 +259,14 @@ Layer desertForest()
     });
 }
 
-Layer broadleafForest(const Foliage& f, double size)
+Layer plainsForest()
 {
     return grow({
-        [&](Layer& s) { broadleaf(s, 23, 14, 4.5 * size, f); },
-        [&](Layer& s) { broadleaf(s, 9, 15, 4.5 * size, f); },
-        [&](Layer& s) { broadleaf(s, 16, 22, 5 * size, f); },
-        [&](Layer& s) { broadleaf(s, 25, 28, 4.5 * size, f); },
-        [&](Layer& s) { broadleaf(s, 7, 29, 4.5 * size, f); },
+        [](Layer& s) { broadleaf(s, 23, 14, 4.5, kPlainsLeaves); },
+        [](Layer& s) { broadleaf(s, 9, 15, 4.5, kPlainsLeaves); },
+        [](Layer& s) { broadleaf(s, 16, 22, 5, kPlainsLeaves); },
+        [](Layer& s) { broadleaf(s, 25, 28, 4.5, kPlainsLeaves); },
+        [](Layer& s) { broadleaf(s, 7, 29, 4.5, kPlainsLeaves); },
     });
 }
 
@@ -264,6 +279,20 @@ Layer prarieForest()
         [](Layer& s) { bush(s, 25, 21, 2.5, kPrarieLeaves); },
         [](Layer& s) { broadleaf(s, 18, 28, 4.2, kPrarieLeaves); },
         [](Layer& s) { bush(s, 6, 29, 2.5, kPrarieLeaves); },
+    });
+}
+
+Layer grasslandForest()
+{
+    // Rows of poplars along the meadows: tall and narrow where the plains
+    // grow round crowns.
+    return grow({
+        [](Layer& s) { poplar(s, 6.5, 14, 12, kGrassLeaves); },
+        [](Layer& s) { poplar(s, 15.5, 13, 13, kGrassLeaves); },
+        [](Layer& s) { poplar(s, 24.5, 15, 12, kGrassLeaves); },
+        [](Layer& s) { poplar(s, 10.5, 28, 13, kGrassLeaves); },
+        [](Layer& s) { poplar(s, 19.5, 29, 12, kGrassLeaves); },
+        [](Layer& s) { poplar(s, 27.5, 30, 11, kGrassLeaves); },
     });
 }
 
@@ -317,9 +346,9 @@ Pictures forestPictures()
     const std::array<Layer, kLands.size()> forests = {
         tundraForest(),
         desertForest(),
-        broadleafForest(kPlainsLeaves, 1.0),
+        plainsForest(),
         prarieForest(),
-        broadleafForest(kGrassLeaves, 1.05),
+        grasslandForest(),
         savannahForest(),
         marshForest(),
         swampForest(),

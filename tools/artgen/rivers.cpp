@@ -84,10 +84,21 @@ Layer drawRiver(const RiverStyle& style, int mask)
     std::vector<Piece> pieces;
     const double c = style.centre;
     if (mask == 0) {
-        // A small lake.
-        const double s = style.poolRadius / 3.2;
-        for (auto [x, y, r] : {std::array{c - 1.5, c + 1, 6.5}, {c + 3.5, c - 2, 4.5}, {c - 5, c + 3, 3.5}})
-            pieces.push_back({{x, y}, {x, y}, r * (0.8 + 0.2 * s)});
+        // A spring and the short stream it feeds, running off towards the
+        // lower right and sinking away inside the cell: water that leads
+        // nowhere yet, not a pond.
+        const Point spring{c - 5.5, c - 6};
+        const Point end{c + 6.5, c + 5.5};
+        pieces.push_back({spring, spring, style.poolRadius * 0.8});
+        constexpr int kSteps = 16;
+        Point from = spring;
+        for (int i = 1; i <= kSteps; ++i) {
+            const double t = static_cast<double>(i) / kSteps;
+            const double swing = 1.8 * std::sin(2 * std::numbers::pi * t);
+            const Point to{spring.x + (end.x - spring.x) * t + swing * 0.7, spring.y + (end.y - spring.y) * t - swing * 0.7};
+            pieces.push_back({from, to, style.halfWidth * (1 - 0.3 * t)});
+            from = to;
+        }
     } else {
         for (Direction dir : kDirections)
             if (mask & dir)

@@ -13,7 +13,6 @@ struct Colours {
     Rgb dark, mid, light;
 };
 
-const Rgb kOutline = hex(0x1A140E);
 const Rgb kDoor = hex(0x3A2616);
 const Colours kDaub{hex(0x9A7448), hex(0xC09A66), hex(0xDCBC88)};
 const Colours kTimber{hex(0x6E4426), hex(0x8C5C34), hex(0xA87444)};
@@ -26,14 +25,14 @@ Rgb sided(const Colours& c, double px, double axis)
     return px < axis - 0.5 ? c.light : (px < axis + 1 ? c.mid : c.dark);
 }
 
-// Round hut: daub walls under a conical thatch.
-void hut(Layer& s, double x, double base, double w, const Colours& roof)
+// Round hut: daub (or wattle) walls under a conical thatch.
+void hut(Layer& s, double x, double base, double w, const Colours& roof, const Colours& walls = kDaub)
 {
     const double wall = base - 4;
     fill(s, rect(static_cast<int>(x - w / 2), static_cast<int>(wall), static_cast<int>(x + w / 2) - 1, static_cast<int>(base)),
-         kDaub.mid);
+         walls.mid);
     fill(s, rect(static_cast<int>(x + w / 2) - 3, static_cast<int>(wall), static_cast<int>(x + w / 2) - 1, static_cast<int>(base)),
-         kDaub.dark);
+         walls.dark);
     fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base) - 2, static_cast<int>(x), static_cast<int>(base)), kDoor);
     const double apex = wall - w * 0.75;
     auto cone = polygon({{x, apex}, {x + w / 2 + 1.5, wall + 1}, {x - w / 2 - 1.5, wall + 1}});
@@ -133,6 +132,55 @@ void tower(Layer& s, double x, double base, double h, const Colours& roof)
     fill(s, rect(x0, top + 1, x1, top + 1), roof.mid);
 }
 
+// Stepped block of flat-roofed adobe rooms, the upper storey set back, with
+// a ladder between them.
+void pueblo(Layer& s, double x, double base, double w, const Colours& walls)
+{
+    const int x0 = static_cast<int>(x - w / 2), x1 = static_cast<int>(x + w / 2) - 1;
+    const int b = static_cast<int>(base);
+    auto block = [&](int left, int right, int top, int bottom) {
+        fill(s, rect(left, top, right, bottom), walls.mid);
+        fill(s, rect(left, top, right, top), walls.light);          // the lit roof edge
+        fill(s, rect(right - 1, top + 1, right, bottom), walls.dark); // the shaded end
+    };
+    const int upperRight = x0 + static_cast<int>(w * 0.6);
+    block(x0 + 1, upperRight, b - 9, b - 5);
+    block(x0, x1, b - 5, b);
+    for (int px = x0 + 2; px < x1 - 1; px += 4)
+        fill(s, rect(px, b - 3, px, b - 2), kDoor); // windows
+    fill(s, rect(upperRight - 3, b - 8, upperRight - 3, b - 7), kDoor);
+    fill(s, line({upperRight + 1.5, b - 4.5}, {upperRight + 1.5, b - 10.0}, 1), kTimber.light); // the ladder
+}
+
+// A ring of sharpened stakes, seen from the front, in the tribe's paint.
+void palisade(Layer& s, int x0, int x1, double base, const Colours& paint)
+{
+    const int b = static_cast<int>(base);
+    for (int px = x0; px <= x1; ++px) {
+        const int top = b - 6 - (px % 2);
+        fill(s, rect(px, top, px, b), px % 3 == 2 ? paint.dark : (px % 3 == 0 ? paint.light : paint.mid));
+    }
+    fill(s, rect(x0, b - 3, x1, b - 3), kTimber.dark); // the binding rail
+    fill(s, rect((x0 + x1) / 2 - 1, b - 3, (x0 + x1) / 2, b), kDoor); // the gate
+}
+
+// A house on stilts, its walls and gabled roof in the tribe's colours.
+void stiltHouse(Layer& s, double x, double base, double w, const Colours& colours)
+{
+    const int x0 = static_cast<int>(x - w / 2), x1 = static_cast<int>(x + w / 2) - 1;
+    const int floor = static_cast<int>(base) - 4;
+    for (int px : {x0 + 1, x1 - 1})
+        fill(s, rect(px, floor, px, static_cast<int>(base)), kPole);
+    fill(s, rect(x0, floor - 4, x1, floor), colours.mid);
+    fill(s, rect(x1 - 1, floor - 4, x1, floor), colours.dark);
+    fill(s, rect(static_cast<int>(x) - 1, floor - 3, static_cast<int>(x), floor - 1), kDoor);
+    auto gable = polygon({{x0 - 1.0, floor - 3.5}, {x1 + 2.0, floor - 3.5}, {x + 0.5, floor - 4.0 - w * 0.45}});
+    for (int py = kReachLo; py < kReachHi; ++py)
+        for (int px = kReachLo; px < kReachHi; ++px)
+            if (gable(px, py))
+                s.plot(px, py, sided(colours, px + 0.5, x + 0.5));
+}
+
 // The tribe's banner on a pole: the quickest way to tell villages apart.
 void banner(Layer& s, double x, double base, const Colours& colours)
 {
@@ -156,27 +204,33 @@ Layer build(const Tribe& tribe)
     for (const Piece& piece : tribe.pieces) {
         Layer sprite;
         piece(sprite);
-        village.stamp(sprite, kOutline);
+        // Rimmed in a deep shade of the tribe's own colour rather than one
+        // dark brown for all, so the rims carry the colour too when a village
+        // shrinks to a few pixels.
+        village.stamp(sprite, mix(tribe.colours.dark, kBlack, 0.6));
     }
     return village;
 }
 
+// Each tribe has a colour family of its own, far from every other one, and a
+// kind of building of its own, so that villages stay apart even at a
+// quarter of full size, where a village is 8 x 8 pixels.
 std::vector<Tribe> tribes()
 {
-    const Colours green{hex(0x26702C), hex(0x3E9E3C), hex(0x74CC5E)};
-    const Colours blue{hex(0x23468E), hex(0x3468CC), hex(0x74A4F0)};
-    const Colours red{hex(0x8A1E18), hex(0xC8362A), hex(0xEE7A62)};
-    const Colours gold{hex(0xA6781A), hex(0xDCAA2A), hex(0xF6DC74)};
-    const Colours purple{hex(0x5A2A86), hex(0x8444BA), hex(0xBC8CE6)};
-    const Colours slate{hex(0x4A4C56), hex(0x6C6E7A), hex(0x9A9CA8)};
-    const Colours orange{hex(0xA8500E), hex(0xE67E1E), hex(0xFFB45E)};
-    const Colours teal{hex(0x126E6C), hex(0x1EA09C), hex(0x62D6C8)};
+    const Colours green{hex(0x1E6A22), hex(0x38A034), hex(0x7ADA5A)};
+    const Colours blue{hex(0x1A2E8E), hex(0x2848D8), hex(0x6A86FF)};
+    const Colours red{hex(0x8A1410), hex(0xD42A1E), hex(0xFF6E58)};
+    const Colours yellow{hex(0xB49A10), hex(0xECD22A), hex(0xFFF27A)};
+    const Colours magenta{hex(0x86145E), hex(0xC8309A), hex(0xF67ACC)};
+    const Colours slate{hex(0x6A6C78), hex(0x9A9CA8), hex(0xD0D2DC)};
+    const Colours orange{hex(0xA44A08), hex(0xEE7A12), hex(0xFFAE58)};
+    const Colours teal{hex(0x0A6A66), hex(0x14AAA2), hex(0x5CE6D8)};
 
     return {
         {"vennari", green,
          {[=](Layer& s) { banner(s, 24, 17, green); },
-          [=](Layer& s) { hut(s, 11, 18, 9, green); },
-          [=](Layer& s) { hut(s, 20, 27, 10, green); }}},
+          [=](Layer& s) { hut(s, 11, 18, 9, green, kTimber); },
+          [=](Layer& s) { hut(s, 20, 27, 10, green, kTimber); }}},
         {"oskeli", blue,
          {[=](Layer& s) { banner(s, 7, 18, blue); },
           [=](Layer& s) { tent(s, 19, 18, 9, 10, blue); },
@@ -186,29 +240,27 @@ std::vector<Tribe> tribes()
          {[=](Layer& s) { banner(s, 20, 16, red); },
           [=](Layer& s) { hut(s, 9, 18, 8, red); },
           [=](Layer& s) { longhouse(s, 17, 27, 18, red); }}},
-        {"tirvani", gold,
-         {[=](Layer& s) { banner(s, 8, 17, gold); },
-          [=](Layer& s) { dome(s, 20, 18, 6, gold); },
-          [=](Layer& s) { dome(s, 12, 27, 6.5, gold); },
-          [=](Layer& s) { dome(s, 24, 27, 4.5, gold); }}},
-        {"quessa", purple,
-         {[=](Layer& s) { banner(s, 7, 17, purple); },
-          [=](Layer& s) { tent(s, 18, 20, 10, 12, purple); },
-          [=](Layer& s) { tent(s, 10, 28, 9, 10, purple); },
-          [=](Layer& s) { hut(s, 23, 28, 8, purple); }}},
+        {"tirvani", yellow,
+         {[=](Layer& s) { banner(s, 8, 17, yellow); },
+          [=](Layer& s) { dome(s, 20, 18, 6, yellow); },
+          [=](Layer& s) { dome(s, 12, 27, 6.5, yellow); },
+          [=](Layer& s) { dome(s, 24, 27, 4.5, yellow); }}},
+        {"quessa", magenta,
+         {[=](Layer& s) { banner(s, 24, 13, magenta); },
+          [=](Layer& s) { pueblo(s, 14, 19, 16, magenta); },
+          [=](Layer& s) { pueblo(s, 18, 28, 18, magenta); }}},
         {"dorrak", slate,
          {[=](Layer& s) { tower(s, 22, 22, 14, slate); },
           [=](Layer& s) { banner(s, 8, 17, slate); },
           [=](Layer& s) { stoneHouse(s, 13, 27, 12, slate); }}},
         {"sulime", orange,
-         {[=](Layer& s) { banner(s, 21, 15, orange); },
-          [=](Layer& s) { dome(s, 11, 19, 5, orange); },
-          [=](Layer& s) { tent(s, 22, 27, 9, 11, orange); },
-          [=](Layer& s) { dome(s, 11, 28, 5.5, orange); }}},
+         {[=](Layer& s) { banner(s, 21, 12, orange); },
+          [=](Layer& s) { hut(s, 16, 20, 10, orange); },
+          [=](Layer& s) { palisade(s, 5, 27, 28, orange); }}},
         {"haldune", teal,
-         {[=](Layer& s) { banner(s, 6, 16, teal); },
-          [=](Layer& s) { tent(s, 23, 18, 9, 11, teal); },
-          [=](Layer& s) { longhouse(s, 14, 28, 16, teal); }}},
+         {[=](Layer& s) { banner(s, 6, 15, teal); },
+          [=](Layer& s) { stiltHouse(s, 21, 19, 10, teal); },
+          [=](Layer& s) { stiltHouse(s, 12, 29, 11, teal); }}},
     };
 }
 

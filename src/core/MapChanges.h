@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+#include <cstddef>
+#include <vector>
+
+namespace arvenna {
+
+// The cells whose look changed since the views last took them. A long list
+// is given up for the rectangle around it: past that size a view repaints
+// an area anyway, and a whole-map edit must not build a list of every cell.
+struct MapChanges {
+    static constexpr std::size_t MostListedCells = 4096;
+
+    bool wholeMap = false;     // a new map replaced the old one
+    std::vector<QPoint> cells; // empty when only `area` is known
+    QRect area;                // the cells changed, in cell units
+
+    bool empty() const { return !wholeMap && area.isEmpty(); }
+
+    void add(QPoint cell)
+    {
+        area |= QRect(cell, QSize(1, 1));
+        if (cells.size() < MostListedCells)
+            cells.push_back(cell);
+        else if (!listGivenUp_) {
+            listGivenUp_ = true;
+            cells.clear();
+        }
+    }
+    bool listed() const { return !listGivenUp_; }
+
+    void clear() { *this = MapChanges{}; }
+
+private:
+    bool listGivenUp_ = false;
+};
+
+}  // namespace arvenna

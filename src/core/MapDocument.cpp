@@ -1,0 +1,344 @@
+#include "MapDocument.h"
+
+#include "MapHistory.h"
+
+#include <QUndoStack>
+
+#include <optional>
+#include <unordered_map>
+
+namespace arvenna {
+
+namespace {
+
+// The changes of the open edit, each cell and link with its value from
+// before the edit; the values after are read when the edit closes.
+struct OpenEdit {
+    EditKind kind = EditKind::Paint;
+    std::vector<CellChange> cells;
+    std::vector<bool> cellSeen;  // one bit a cell of the map, while the edit is open
+    std::unordered_map<std::uint32_t, std::int32_t> linksBefore;
+    std::vector<VillageListChange> villages;
+};
+
+}  // namespace
+
+struct MapDocument::Data : EditTarget {
+    MapGrid grid;
+    VillageList villages;
+    std::unordered_map<std::uint32_t, std::int32_t> links;  // village cell -> its entry
+    QString filePath;
+    bool readOnly = false;
+    bool unsavedBeyondHistory = false;
+    MapChanges changes;
+    std::optional<OpenEdit> edit;
+    MapHistory history{*this};
+
+    std::uint32_t cellNumber(int x, int y) const
+    {
+        return static_cast<std::uint32_t>(y) * static_cast<std::uint32_t>(grid.width()) + static_cast<std::uint32_t>(x);
+    }
+    QPoint cellAt(std::uint32_t number) const
+    {
+        return {static_cast<int>(number % grid.width()), static_cast<int>(number / grid.width())};
+    }
+
+    std::int32_t linkOf(std::uint32_t cell) const
+    {
+        const auto found = links.find(cell);
+        return found == links.end() ? NoVillageEntry : found->second;
+    }
+    void setLink(std::uint32_t cell, std::int32_t position)
+    {
+        if (position == NoVillageEntry)
+            links.erase(cell);
+        else
+            links[cell] = position;
+    }
+
+    // Recording: the first change of a cell or link in an edit keeps its old value.
+    void noteCell(std::uint32_t cell)
+    {
+        if (!edit)
+            return;
+        if (edit->cellSeen.empty())
+            edit->cellSeen.assign(grid.cells().size(), false);
+        if (edit->cellSeen[cell])
+            return;
+        edit->cellSeen[cell] = true;
+        edit->cells.push_back({cell, grid.cells()[cell], {}});
+    }
+    void noteLink(std::uint32_t cell)
+    {
+        if (edit)
+            edit->linksBefore.try_emplace(cell, linkOf(cell));
+    }
+    void noteVillages(const VillageListChange& change)
+    {
+        if (edit)
+            edit->villages.push_back(change);
+    }
+
+    void writeCell(std::uint32_t cell, Tile value)
+    {
+        Tile& current = grid.cells()[cell];
+        if (current == value)
+            return;
+        noteCell(cell);
+        current = value;
+        changes.add(cellAt(cell));
+    }
+    void writeLink(std::uint32_t cell, std::int32_t position)
+    {
+        if (linkOf(cell) == position)
+            return;
+        noteLink(cell);
+        setLink(cell, position);
+    }
+
+    // Removes entry `position`; the cells of the later entries follow them
+    // down, but only a cell that named the moved entry: entries from a
+    // village file may lie off the map or name a cell a later entry took over.
+    void removeEntry(std::int32_t position)
+    {
+        noteVillages({VillageListChange::Op::Remove, position, villages[position], {}});
+        villages.erase(villages.begin() + position);
+        for (std::int32_t i = position; i < static_cast<std::int32_t>(villages.size()); ++i) {
+            const Village& v = villages[i];
+            if (!grid.contains(v.x, v.y))
+                continue;
+            const std::uint32_t cell = cellNumber(v.x, v.y);
+            if (linkOf(cell) == i + 1)
+                writeLink(cell, i);
+        }
+    }
+
+    std::shared_ptr<const MapEdit> finishEdit()
+    {
+        auto finished = std::make_shared<MapEdit>();
+        finished->kind = edit->kind;
+        for (CellChange& change : edit->cells) {
+            change.after = grid.cells()[change.cell];
+            if (!(change.after == change.before))
+                finished->cells.push_back(change);
+        }
+        for (const auto& [cell, before] : edit->linksBefore) {
+            const std::int32_t after = linkOf(cell);
+            if (after != before)
+                finished->links.push_back({cell, before, after});
+        }
+        finished->villages = std::move(edit->villages);
+        finished->cells.shrink_to_fit();
+        edit.reset();
+        return finished;
+    }
+
+    void applyEdit(const MapEdit& step, bool forward) override
+    {
+        if (forward) {
+            for (const VillageListChange& change : step.villages)
+                replay(change);
+        } else {
+            for (auto it = step.villages.rbegin(); it != step.villages.rend(); ++it)
+                revert(*it);
+        }
+        for (const CellChange& change : step.cells) {
+            grid.cells()[change.cell] = forward ? change.after : change.before;
+            changes.add(cellAt(change.cell));
+        }
+        for (const LinkChange& change : step.links)
+            setLink(change.cell, forward ? change.after : change.before);
+    }
+    void replay(const VillageListChange& change)
+    {
+        switch (change.op) {
+        case VillageListChange::Op::Append:
+            villages.push_back(change.after);
+            break;
+        case VillageListChange::Op::Remove:
+            villages.erase(villages.begin() + change.position);
+            break;
+        case VillageListChange::Op::Rewrite:
+            villages[change.position] = change.after;
+            break;
+        }
+    }
+    void revert(const VillageListChange& change)
+    {
+        switch (change.op) {
+        case VillageListChange::Op::Append:
+            villages.pop_back();
+            break;
+        case VillageListChange::Op::Remove:
+            villages.insert(villages.begin() + change.position, change.before);
+            break;
+        case VillageListChange::Op::Rewrite:
+            villages[change.position] = change.before;
+            break;
+        }
+    }
+};
+
+MapDocument::MapDocument() : d_(std::make_unique<Data>()) {}
+MapDocument::~MapDocument() = default;
+MapDocument::MapDocument(MapDocument&&) noexcept = default;
+MapDocument& MapDocument::operator=(MapDocument&&) noexcept = default;
+
+const MapGrid& MapDocument::grid() const { return d_->grid; }
+const VillageList& MapDocument::villages() const { return d_->villages; }
+const QString& MapDocument::filePath() const { return d_->filePath; }
+bool MapDocument::readOnly() const { return d_->readOnly; }
+
+bool MapDocument::dirty() const
+{
+    const bool editHasChanges = d_->edit && (!d_->edit->cells.empty() || !d_->edit->villages.empty());
+    return d_->unsavedBeyondHistory || editHasChanges || !d_->history.atSavedPoint();
+}
+
+std::int32_t MapDocument::villageIndexAt(int x, int y) const
+{
+    if (!d_->grid.contains(x, y))
+        return NoVillageEntry;
+    return d_->linkOf(d_->cellNumber(x, y));
+}
+
+void MapDocument::replaceMap(MapGrid grid, VillageList villages, QString filePath, bool readOnly, bool unsaved)
+{
+    Data& d = *d_;
+    d.edit.reset();
+    d.history.clear();
+    d.grid = std::move(grid);
+    d.villages = std::move(villages);
+    d.links.clear();
+    for (Tile& cell : d.grid.cells())
+        cell.tribe = 0;
+    for (std::int32_t position = 0; position < static_cast<std::int32_t>(d.villages.size()); ++position) {
+        const Village& village = d.villages[position];
+        if (!d.grid.contains(village.x, village.y))
+            continue;
+        const std::uint32_t cell = d.cellNumber(village.x, village.y);
+        d.grid.cells()[cell].tribe = village.tribe;
+        d.links[cell] = position;
+    }
+    d.filePath = std::move(filePath);
+    d.readOnly = readOnly;
+    d.unsavedBeyondHistory = unsaved;
+    d.changes.clear();
+    d.changes.wholeMap = true;
+}
+
+void MapDocument::markSaved(const QString& path)
+{
+    endEdit();
+    d_->filePath = path;
+    d_->unsavedBeyondHistory = false;
+    d_->history.markSaved();
+}
+
+void MapDocument::markUnsaved()
+{
+    d_->unsavedBeyondHistory = true;
+}
+
+void MapDocument::beginEdit(EditKind kind)
+{
+    endEdit();
+    d_->edit.emplace();
+    d_->edit->kind = kind;
+}
+
+bool MapDocument::endEdit()
+{
+    if (!d_->edit)
+        return false;
+    std::shared_ptr<const MapEdit> finished = d_->finishEdit();
+    if (finished->empty())
+        return false;
+    d_->history.push(std::move(finished));
+    return true;
+}
+
+bool MapDocument::editOpen() const
+{
+    return d_->edit.has_value();
+}
+
+void MapDocument::setCellLook(int x, int y, Tile look)
+{
+    const std::uint32_t cell = d_->cellNumber(x, y);
+    look.tribe = d_->grid.cells()[cell].tribe;
+    d_->writeCell(cell, look);
+}
+
+void MapDocument::placeVillage(int x, int y, int tribe)
+{
+    Data& d = *d_;
+    const std::uint32_t cell = d.cellNumber(x, y);
+    const Village village{static_cast<std::uint8_t>(tribe), static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+    const std::int32_t position = d.linkOf(cell);
+    if (position != NoVillageEntry && position < static_cast<std::int32_t>(d.villages.size())) {
+        // The entry keeps its place in the list.
+        d.noteVillages({VillageListChange::Op::Rewrite, position, d.villages[position], village});
+        d.villages[position] = village;
+    } else {
+        const auto appended = static_cast<std::int32_t>(d.villages.size());
+        d.noteVillages({VillageListChange::Op::Append, appended, {}, village});
+        d.villages.push_back(village);
+        d.writeLink(cell, appended);
+    }
+    Tile look = d.grid.cells()[cell];
+    look.tribe = static_cast<std::uint8_t>(tribe);
+    d.writeCell(cell, look);
+}
+
+bool MapDocument::removeVillage(int x, int y)
+{
+    Data& d = *d_;
+    const std::uint32_t cell = d.cellNumber(x, y);
+    Tile look = d.grid.cells()[cell];
+    if (look.tribe == 0)
+        return false;
+    const std::int32_t position = d.linkOf(cell);
+    d.writeLink(cell, NoVillageEntry);
+    if (position != NoVillageEntry && position < static_cast<std::int32_t>(d.villages.size()))
+        d.removeEntry(position);
+    look.tribe = 0;
+    d.writeCell(cell, look);
+    return true;
+}
+
+QUndoStack& MapDocument::undoStack()
+{
+    return d_->history.stack();
+}
+
+void MapDocument::undo()
+{
+    endEdit();
+    d_->history.undo();
+}
+
+void MapDocument::redo()
+{
+    endEdit();
+    d_->history.redo();
+}
+
+std::size_t MapDocument::historyBytes() const
+{
+    return d_->history.bytes();
+}
+
+void MapDocument::setHistoryBudget(std::size_t bytes)
+{
+    d_->history.setBudget(bytes);
+}
+
+MapChanges MapDocument::takeChanges()
+{
+    MapChanges taken = std::move(d_->changes);
+    d_->changes.clear();
+    return taken;
+}
+
+}  // namespace arvenna

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "MapChanges.h"
+#include "MapEdit.h"
+#include "MapGrid.h"
+#include "VillageList.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class QUndoStack;
+
+namespace arvenna {
+
+// The open map: its cells, its villages, the file it belongs to and whether
+// it is saved. It is the one door for every change of the map: it writes the
+// cells, keeps each village cell linked to its entry in the village list,
+// records every change into the open edit so that it can be undone, and
+// reports the cells that changed so that views repaint just those.
+class MapDocument {
+public:
+    MapDocument();
+    ~MapDocument();
+    MapDocument(MapDocument&&) noexcept;
+    MapDocument& operator=(MapDocument&&) noexcept;
+
+    const MapGrid& grid() const;
+    const VillageList& villages() const;
+    const QString& filePath() const;
+    bool readOnly() const;
+    // Changes that are not saved: edits since the saved point, a new map, or
+    // a change that was refused yet counts as one.
+    bool dirty() const;
+    int width() const { return grid().width(); }
+    int height() const { return grid().height(); }
+    bool empty() const { return grid().empty(); }
+
+    // The position of the entry of the village on cell (x, y), or
+    // NoVillageEntry when the cell has none.
+    std::int32_t villageIndexAt(int x, int y) const;
+
+    // New and Open: a whole map takes the place of the old one. Each village
+    // marks its cell, a later entry taking over a cell an earlier one named;
+    // entries off the map stay in the list and mark nothing. The history
+    // starts empty.
+    void replaceMap(MapGrid grid, VillageList villages, QString filePath, bool readOnly, bool unsaved);
+    // The map is now in the file at `path`: this is the saved point.
+    void markSaved(const QString& path);
+    void markUnsaved();
+
+    // Every change is recorded into an open edit; closing it makes one undo
+    // step of all its changes, or none when nothing changed. Opening an edit
+    // closes the one before. A change made with no edit open is not recorded
+    // (benchmarks do that, to keep the history out of their loops).
+    void beginEdit(EditKind kind);
+    bool endEdit();
+    bool editOpen() const;
+
+    // Gives cell (x, y) the ground, forest, relief and river of `look`; its
+    // village stays (villages change only through the two calls below).
+    void setCellLook(int x, int y, Tile look);
+    // Gives cell (x, y) a village of `tribe`: a cell that has one keeps its
+    // entry and changes its tribe, otherwise a new entry is appended.
+    void placeVillage(int x, int y, int tribe);
+    // Removes the village of cell (x, y) from the cell and the list; later
+    // entries move down one place and their cells follow. False when the
+    // cell had none.
+    bool removeVillage(int x, int y);
+
+    // The history. Undo and redo close an open edit first.
+    QUndoStack& undoStack();
+    void undo();
+    void redo();
+    std::size_t historyBytes() const;
+    void setHistoryBudget(std::size_t bytes);
+
+    // The cells whose look changed since the last call.
+    MapChanges takeChanges();
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d_;
+};
+
+}  // namespace arvenna

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder, checks the files it holds
+# and the packages it depends on, unpacks it into a scratch root and runs the
+# programs from there through their links in usr/bin. Needs no display and
+# no root (dpkg-deb only unpacks), so it runs in CI as it is.
+#
+# Usage: package_test.sh <cpack> <build-folder> <program-folder> <work-folder> <has-arvenna-map: 1 or 0>
+set -uo pipefail
+
+cpack=${1:?usage: package_test.sh <cpack> <build-folder> <program-folder> <work-folder> <has-arvenna-map>}
+build=${2:?}
+program_folder=${3:?}
+work=${4:?}
+has_cli=${5:?}
+app=usr/lib/arvenna-mapeditor
+icon_sizes=(16 22 24 32 48 64 128 256)
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+if ! "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log" >&2
+  fail "cpack could not build the package"
+fi
+debs=("$work"/arvenna-mapeditor_*.deb)
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "expected one arvenna-mapeditor_*.deb in $work, found: ${debs[*]}"
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+# The file list, one path a line without the leading "./".
+listing=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||')
+expect_file() {
+  grep -qxF "$1" <<<"$listing" || fail "the package lacks $1"
+}
+expected=("$app/arvenna-mapeditor" "$app/kelvor.txt" usr/bin/arvenna-mapeditor
+          usr/share/applications/arvenna-mapeditor.desktop usr/share/mime/packages/arvenna-mapeditor.xml)
+for size in "${icon_sizes[@]}"; do
+  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/arvenna-mapeditor.png")
+done
+if [[ $has_cli == 1 ]]; then
+  expected+=("$app/arvenna-map" usr/bin/arvenna-map)
+fi
+for path in "${expected[@]}"; do
+  expect_file "$path"
+done
+pictures=0
+for picture in "$program_folder"/*.gif; do
+  expect_file "$app/$(basename "$picture")"
+  pictures=$((pictures + 1))
+done
+[[ $pictures -gt 150 ]] || fail "only $pictures pictures in the program folder $program_folder"
+echo "holds the programs, kelvor.txt, $pictures pictures, the menu entry, ${#icon_sizes[@]} icon sizes and the map type"
+
+# dpkg-shlibdeps must have found the Qt 6 runtime.
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libc6; do
+  grep -q "\b$package\b" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+echo "depends: $depends"
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root" || fail "cannot unpack the package"
+[[ -L $root/usr/bin/arvenna-mapeditor ]] || fail "usr/bin/arvenna-mapeditor is not a link"
+[[ $(readlink -f "$root/usr/bin/arvenna-mapeditor") == "$(readlink -f "$root/$app/arvenna-mapeditor")" ]] ||
+  fail "usr/bin/arvenna-mapeditor does not lead to the program folder"
+
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$root/usr/share/applications/arvenna-mapeditor.desktop" || fail "the menu entry is not valid"
+else
+  fail "desktop-file-validate is missing: install desktop-file-utils (scripts/install-packages.sh --tests)"
+fi
+# The file type builds into a MIME database, and *.mp files take it.
+if command -v update-mime-database >/dev/null; then
+  mime="$work/mime"
+  mkdir -p "$mime/packages"
+  cp "$root/usr/share/mime/packages/arvenna-mapeditor.xml" "$mime/packages/"
+  output=$(XDG_DATA_HOME="$work" update-mime-database "$mime" 2>&1) || fail "update-mime-database: $output"
+  [[ -z $output ]] || fail "update-mime-database complains: $output"
+  grep -q ':application/x-arvenna-map:\*\.mp$' "$mime/globs2" || fail "no *.mp glob in the MIME database: $(cat "$mime/globs2")"
+fi
+
+if [[ $has_cli == 1 ]]; then
+  version=$("$root/usr/bin/arvenna-map" --version) || fail "arvenna-map --version failed"
+  [[ -n $version ]] || fail "arvenna-map --version printed nothing"
+  echo "arvenna-map --version: $version"
+else
+  echo "SKIPPED: arvenna-map --version (this build has no arvenna-map target)"
+fi
+echo "PASS"
