@@ -111,21 +111,28 @@ QString DecodeConfigurationText(QByteArrayView bytes)
     return DecodeCodePage(bytes);
 }
 
+bool TextLines::next(QStringView& line)
+{
+    const qsizetype size = text_.size();
+    if (position_ >= size)
+        return false;
+    qsizetype end = position_;
+    while (end < size && text_[end] != u'\r' && text_[end] != u'\n')
+        ++end;
+    line = text_.sliced(position_, end - position_);
+    // CR LF is one line ending; a CR or an LF alone is one too.
+    if (end < size)
+        end += text_[end] == u'\r' && end + 1 < size && text_[end + 1] == u'\n' ? 2 : 1;
+    position_ = end;
+    return true;
+}
+
 QStringList SplitLines(QStringView text)
 {
     QStringList lines;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    while (start < size) {
-        qsizetype end = start;
-        while (end < size && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        lines.append(text.sliced(start, end - start).toString());
-        // CR LF is one line ending; a CR or an LF alone is one too.
-        if (end < size)
-            end += text[end] == u'\r' && end + 1 < size && text[end + 1] == u'\n' ? 2 : 1;
-        start = end;
-    }
+    TextLines reader(text);
+    for (QStringView line; reader.next(line);)
+        lines.append(line.toString());
     return lines;
 }
 

@@ -40,4 +40,16 @@ QString DecodeConfigurationText(QByteArrayView bytes);
 // each end a line. A final line ending does not start another, empty line.
 QStringList SplitLines(QStringView text);
 
+// The same lines one by one, as views into the text.
+class TextLines {
+public:
+    explicit TextLines(QStringView text) : text_(text) {}
+    // The next line; false once every line has been given.
+    bool next(QStringView& line);
+
+private:
+    QStringView text_;
+    qsizetype position_ = 0;
+};
+
 }  // namespace arvenna

@@ -79,19 +79,22 @@ QByteArray EncodeVillageFile(const VillageList& villages, const TerrainCatalog& 
 DecodedVillageFile DecodeVillageFile(const QByteArray& bytes, const TerrainCatalog& catalog)
 {
     const SectionHeaders headers = HeadersOf(catalog);
-    const QStringList lines = SplitLines(DecodeCodePage(bytes));
+    const QString text = DecodeCodePage(bytes);
+    TextLines lines(text);
     DecodedVillageFile decoded;
-    auto drop = [&](qsizetype index, QStringView line) {
+    int lineNumber = 0;
+    auto drop = [&](QStringView line) {
         if (HoldsDigit(line))
-            decoded.droppedLines.push_back(static_cast<int>(index + 1));
+            decoded.droppedLines.push_back(lineNumber);
     };
     int tribe = 0;  // the tribe whose section is open; 0 outside sections
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        const QStringView line = WithoutComment(lines[index]);
+    for (QStringView raw; lines.next(raw);) {
+        ++lineNumber;
+        const QStringView line = WithoutComment(raw);
         if (tribe == 0) {
             tribe = SectionTribe(line, headers);
             if (tribe == 0)
-                drop(index, line);
+                drop(line);
             continue;
         }
         // A section without "@STOP" runs on to the next one, or to the end.
@@ -101,7 +104,7 @@ DecodedVillageFile DecodeVillageFile(const QByteArray& bytes, const TerrainCatal
         }
         const qsizetype separator = line.indexOf(CoordinateSeparator);
         if (separator < 0) {
-            drop(index, line);
+            drop(line);
             continue;
         }
         const WholeNumber x = ReadWholeNumber(line.first(separator));
@@ -109,7 +112,7 @@ DecodedVillageFile DecodeVillageFile(const QByteArray& bytes, const TerrainCatal
         if (x.fits() && y.fits())
             decoded.villages.push_back({static_cast<std::uint8_t>(tribe), x.value, y.value});
         else
-            drop(index, line);
+            drop(line);
     }
     return decoded;
 }
