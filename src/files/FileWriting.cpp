@@ -16,6 +16,18 @@ namespace arvenna {
 
 namespace {
 
+int SyncData(int handle)
+{
+#ifdef Q_OS_LINUX
+    return ::fdatasync(handle);  // the data is what counts, not the file's times
+#elif defined(Q_OS_UNIX)
+    return ::fsync(handle);
+#else
+    Q_UNUSED(handle);
+    return 0;
+#endif
+}
+
 // Unbuffered, so that a full disk shows at the write that meets it and not in
 // a final flush whose failure a close would swallow.
 class DiskOutputFile final : public OutputFile {
@@ -42,7 +54,7 @@ public:
             return false;
 #ifdef Q_OS_UNIX
         // A file system may report a full disk only when the data is synced.
-        if (::fsync(file_.handle()) != 0) {
+        if (SyncData(file_.handle()) != 0) {
             syncError_ = QString::fromLocal8Bit(std::strerror(errno));
             return false;
         }
