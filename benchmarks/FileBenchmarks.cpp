@@ -79,8 +79,9 @@ void SaveLargeMap(benchmark::State& bench)
     const TerrainCatalog catalog = CatalogWithTribes();
     const MapGrid grid = RandomMap();
     const VillageList villages = RandomVillages(MaxPlacedVillages);
+    DiskFileWriting disk;
     for (auto _ : bench) {
-        if (WriteMapFiles(path, grid, &villages, catalog))
+        if (WriteMapFiles(disk, path, grid, &villages, catalog))
             bench.SkipWithError("the save failed");
     }
 }

@@ -4,6 +4,7 @@
 #include "app/QtPlatform.h"
 #include "core/LoadTerrainCatalog.h"
 #include "core/Startup.h"
+#include "files/MapFiles.h"
 #include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
 #include "view/ScaledPictures.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPaintEvent>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
@@ -99,12 +101,14 @@ protected:
 // The main window under the offscreen platform with a map made in place, as
 // Open would leave it.
 struct EditorWindow {
-    explicit EditorWindow(MapKind kind, QSize size = {})
+    explicit EditorWindow(MapKind kind, QSize size = {}) : EditorWindow(MakeMap(kind), size) {}
+
+    EditorWindow(MapGrid grid, QSize size)
     {
         if (!window.start(ProgramFolder))
             std::abort();
         EditorState& state = window.state();
-        state.document.replaceMap(MakeMap(kind), {}, {}, false, false);
+        state.document.replaceMap(std::move(grid), {}, {}, false, false);
         SetEditingEnabled(state, true);
         SizeMapSurface(state);
         DrawAllTiles(state.view);
@@ -155,6 +159,51 @@ void ResidentMemory(benchmark::State& state)
     state.counters["resident_MB"] = StatusFieldMegabytes("VmRSS:");
 }
 BENCHMARK(ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A random map file written in pieces, so that writing it leaves nothing
+// behind in the process.
+void WriteRandomMapFile(const QString& path, int side)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+    const std::int16_t header[] = {std::int16_t(side), std::int16_t(side), 4};
+    file.write(reinterpret_cast<const char*>(header), sizeof header);
+    std::mt19937 random(7);
+    QByteArray row(side, '\0');
+    for (int y = 0; y < side; ++y) {
+        for (char& byte : row)
+            byte = static_cast<char>(random() & 0xEF);
+        file.write(row);
+    }
+    row.fill('\0');
+    for (int y = 0; y < 2 * side; ++y)
+        file.write(row);
+}
+
+// Run alone (--benchmark_filter=ResidentMemoryLargeMap), like the case
+// above: the program with a random 4000 x 4000 map opened from its file, in
+// a full HD window painted at every zoom level.
+void ResidentMemoryLargeMap(benchmark::State& state)
+{
+    constexpr int Side = 4000;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("large.mp"));
+    WriteRandomMapFile(path, Side);
+    for (auto _ : state) {
+        LoadedMap loaded = LoadMapFiles(path, TerrainCatalog{});
+        if (!loaded.grid) {
+            state.SkipWithError("the map was refused");
+            return;
+        }
+        EditorWindow editor(std::move(*loaded.grid), ViewSize);
+        for (int level : {2, 3, 4, 1})
+            editor.zoom(level);
+        state.counters["resident_MB"] = StatusFieldMegabytes("VmRSS:");
+    }
+    state.counters["peak_MB"] = StatusFieldMegabytes("VmHWM:");
+}
+BENCHMARK(ResidentMemoryLargeMap)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 struct Pictures {
     Pictures()

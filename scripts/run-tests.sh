@@ -9,5 +9,8 @@ scripts/install-packages.sh --tests
 # Every option is given, so that what another command left in the build's
 # cache never changes what this one builds.
 scripts/build.sh -DARVENNA_BUILD_TESTS=ON -DARVENNA_BUILD_BENCHMARKS=ON
-cd build
-ctest --output-on-failure --timeout 300 --parallel "$(nproc)" "$@"
+(cd build && ctest --output-on-failure --timeout 300 --parallel "$(nproc)" "$@")
+# A whole run also fuzzes every reader briefly; scripts/fuzz.sh 600 for a long run.
+if [[ $# -eq 0 ]]; then
+  scripts/fuzz.sh "${ARVENNA_FUZZ_SECONDS:-15}"
+fi

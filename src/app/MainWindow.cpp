@@ -1,8 +1,9 @@
 #include "MainWindow.h"
 
 #include "AboutBox.h"
-#include "MapCheckWindow.h"
+#include "ButtonText.h"
 #include "FittingLabel.h"
+#include "MapCheckWindow.h"
 #include "MapWidget.h"
 #include "OverviewWindow.h"
 #include "PaletteWidget.h"
@@ -99,6 +100,8 @@ void MainWindow::buildControls()
         case ControlId::Label2:
         case ControlId::Label3: {
             auto* label = new FittingLabel(DesignText(design.caption), parent);
+            // Names from the configuration file are text, never markup.
+            label->setTextFormat(Qt::PlainText);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setWordWrap(design.id == ControlId::Label3);
             const auto index = std::find(StatusLabels.begin(), StatusLabels.end(), design.id) - StatusLabels.begin();
@@ -438,7 +441,7 @@ void MainWindow::showState()
             labels_[i]->setCaption(c.labelCaptions[i]);
         shownLabelRefreshes_ = c.labelRefreshes;
     }
-    cmdIndian_->setText(c.villageButtonCaption);
+    cmdIndian_->setText(ButtonText(c.villageButtonCaption));
     cmdIndian_->setChecked(c.villageButtonChecked);
 
     for (size_t i = 0; i < zoomActions_.size(); ++i)

@@ -1,5 +1,7 @@
 #include "TribeChooser.h"
 
+#include "ButtonText.h"
+
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -25,7 +27,7 @@ TribeChooser::TribeChooser(const std::array<QString, 8>& names, QWidget* owner)
     group_ = new QButtonGroup(this);
     auto* layout = new QGridLayout(this);
     for (int i = 0; i < static_cast<int>(options_.size()); ++i) {
-        auto* option = new QRadioButton(names[i], this);
+        auto* option = new QRadioButton(ButtonText(names[i]), this);
         option->setObjectName(QStringLiteral("optTribe%1").arg(i));
         group_->addButton(option, i);
         layout->addWidget(option, i % OptionsPerColumn, i / OptionsPerColumn);

@@ -6,15 +6,21 @@
 
 #include <QFile>
 
+#include <array>
+
 namespace arvenna {
 
 namespace {
 
-StartupFailure MissingPicture(const QString& path, const QString& reason)
+QString MissingPicture(const QString& path, const QString& reason)
 {
-    return {CatalogErrorTitle, QStringLiteral("The picture %1 named in kelvor.txt could not be loaded.\r\n%2")
-                                   .arg(path, reason)};
+    return QStringLiteral("The picture %1 named in kelvor.txt could not be loaded.\r\n%2").arg(path, reason);
 }
+
+struct TribePictures {
+    QImage picture;
+    QImage pattern;
+};
 
 }  // namespace
 
@@ -26,19 +32,11 @@ std::optional<StartupFailure> LoadTerrainCatalog(const QString& appPath, Terrain
         return StartupFailure{CatalogErrorTitle, QStringLiteral("The configuration file %1 could not be read.\r\n%2")
                                                      .arg(path, file.errorString())};
     }
-    const CatalogParseResult parsed = ParseTerrainCatalog(SplitLines(DecodeText(file.readAll())));
-    if (const auto* error = std::get_if<CatalogError>(&parsed))
-        return StartupFailure{CatalogErrorTitle, CatalogErrorText(*error)};
-
-    const auto& text = std::get<TerrainCatalogText>(parsed);
-    catalog.terrainNames = text.terrainNames;
-    catalog.forestNames = text.forestNames;
-    for (int t = 1; t <= TribeCount; ++t) {
-        Tribe& tribe = catalog.tribes[t];
-        if (!text.tribes[t])
-            continue;
-        tribe.name = text.tribes[t]->name;
-        const QString base = appPath + text.tribes[t]->pictureBase;
+    // Pictures load as their entry is read, so the first error in the file is
+    // the one reported, and an entry that a later section replaces is checked too.
+    std::array<TribePictures, TribeCount + 1> pictures;
+    auto loadPictures = [&](int tribe, const TerrainCatalogText::TribeLine& entry) -> std::optional<QString> {
+        const QString base = appPath + entry.pictureBase;
         QString reason;
         std::optional<QImage> picture = LoadPicture(base + QStringLiteral(".gif"), &reason);
         if (!picture)
@@ -46,8 +44,24 @@ std::optional<StartupFailure> LoadTerrainCatalog(const QString& appPath, Terrain
         std::optional<QImage> pattern = LoadPicture(base + QStringLiteral("pattern.gif"), &reason);
         if (!pattern)
             return MissingPicture(base + QStringLiteral("pattern.gif"), reason);
-        tribe.picture = *picture;
-        tribe.pattern = *pattern;
+        pictures[tribe] = {*picture, *pattern};
+        return std::nullopt;
+    };
+    const CatalogParseResult parsed =
+        ParseTerrainCatalog(SplitLines(DecodeConfigurationText(file.readAll())), loadPictures);
+    if (const auto* error = std::get_if<CatalogError>(&parsed))
+        return StartupFailure{CatalogErrorTitle, CatalogErrorText(*error)};
+
+    const auto& text = std::get<TerrainCatalogText>(parsed);
+    catalog.terrainNames = text.terrainNames;
+    catalog.forestNames = text.forestNames;
+    for (int t = 1; t <= TribeCount; ++t) {
+        if (!text.tribes[t])
+            continue;
+        Tribe& tribe = catalog.tribes[t];
+        tribe.name = text.tribes[t]->name;
+        tribe.picture = pictures[t].picture;
+        tribe.pattern = pictures[t].pattern;
     }
     return std::nullopt;
 }

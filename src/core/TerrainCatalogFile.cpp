@@ -1,6 +1,6 @@
 #include "TerrainCatalogFile.h"
 
-#include <functional>
+#include "TextCodec.h"
 
 namespace arvenna {
 
@@ -29,7 +29,7 @@ QString LineText(const QString& raw)
 
 class CatalogReader {
 public:
-    explicit CatalogReader(const QStringList& lines) : lines_(lines) {}
+    CatalogReader(const QStringList& lines, const TribeEntryReader& readTribe) : lines_(lines), readTribe_(readTribe) {}
 
     CatalogParseResult read()
     {
@@ -58,9 +58,9 @@ private:
         return true;
     }
 
-    bool fail(CatalogError::Kind kind, const QString& section)
+    bool fail(CatalogError::Kind kind, const QString& section, const QString& detail = {})
     {
-        error_ = CatalogError{kind, static_cast<int>(lineNumber_), raw_, section};
+        error_ = CatalogError{kind, static_cast<int>(lineNumber_), raw_, section, detail};
         return false;
     }
 
@@ -102,12 +102,21 @@ private:
             const qsizetype comma = text_.indexOf(u',');
             if (comma < 0)
                 return fail(CatalogError::Kind::MissingComma, IndiansHeader);
-            catalog_.tribes[index + 1] = TerrainCatalogText::TribeLine{text_.left(comma), LineText(text_.mid(comma + 1))};
+            TerrainCatalogText::TribeLine entry{text_.left(comma), LineText(text_.mid(comma + 1))};
+            // The name heads the tribe's section of every village file.
+            if (const qsizetype outside = FirstOutsideCodePage(entry.name); outside >= 0)
+                return fail(CatalogError::Kind::TribeNameOutsideCodePage, IndiansHeader, entry.name.mid(outside, 1));
+            if (readTribe_) {
+                if (std::optional<QString> refusal = readTribe_(index + 1, entry))
+                    return fail(CatalogError::Kind::TribeEntryRefused, IndiansHeader, *refusal);
+            }
+            catalog_.tribes[index + 1] = std::move(entry);
             return true;
         };
     }
 
     const QStringList& lines_;
+    const TribeEntryReader& readTribe_;
     qsizetype lineNumber_ = 0;
     QString raw_;
     QString text_;
@@ -117,9 +126,9 @@ private:
 
 }  // namespace
 
-CatalogParseResult ParseTerrainCatalog(const QStringList& lines)
+CatalogParseResult ParseTerrainCatalog(const QStringList& lines, const TribeEntryReader& readTribe)
 {
-    return CatalogReader(lines).read();
+    return CatalogReader(lines, readTribe).read();
 }
 
 QString CatalogErrorText(const CatalogError& error)
@@ -134,6 +143,13 @@ QString CatalogErrorText(const CatalogError& error)
                               "are complete and before \"@END\".")
                    .arg(error.section)
             + where;
+    case CatalogError::Kind::TribeNameOutsideCodePage:
+        return QStringLiteral("A tribe name in kelvor.txt holds the character \"%1\", which the village file "
+                              "cannot store.")
+                   .arg(error.detail)
+            + where;
+    case CatalogError::Kind::TribeEntryRefused:
+        return error.detail + where;
     }
     return {};
 }

@@ -74,10 +74,9 @@ bool CreateNewMap(EditorState& state, Platform& platform, const QString& filePat
 }
 
 void ShowMessage(Platform& platform, const QString& title, const QString& text, const QString& path,
-                 const QString& reason)
+                 const QString& reason, MessageIcon icon = MessageIcon::Error)
 {
-    platform.showMessage(text.arg(QDir::toNativeSeparators(path), reason), title, MessageButtons::Ok,
-                         MessageIcon::Error);
+    platform.showMessage(text.arg(QDir::toNativeSeparators(path), reason), title, MessageButtons::Ok, icon);
 }
 
 const QString QuestionTitle = QStringLiteral("Question");
@@ -109,6 +108,12 @@ void ReportFileProblem(Platform& platform, const FileProblem& problem)
         ShowMessage(platform, QStringLiteral("The villages could not be read"),
                     QStringLiteral("The village file %1 could not be read.\r\n%2"), problem.path, problem.reason);
         break;
+    case FileProblem::Kind::VillageLinesDropped:
+        ShowMessage(platform, QStringLiteral("Some villages could not be read"),
+                    QStringLiteral("The village file %1 holds lines that give no village. Saving the map will "
+                                   "leave them out.\r\n%2"),
+                    problem.path, problem.reason, MessageIcon::Information);
+        break;
     case FileProblem::Kind::MapNotWritten:
         ShowMessage(platform, QStringLiteral("The map could not be saved"),
                     QStringLiteral("The file %1 could not be written.\r\n%2"), problem.path, problem.reason);
@@ -123,6 +128,13 @@ void ReportFileProblem(Platform& platform, const FileProblem& problem)
 
 bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform& platform, const QString& path)
 {
+    DiskFileWriting disk;
+    return SaveMapFiles(document, catalog, platform, path, disk);
+}
+
+bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform& platform, const QString& path,
+                  FileWriting& files)
+{
     // Without villages the game may place them at random: then no village
     // file is written, and one already beside the map stays as it is.
     const bool randomVillages =
@@ -130,18 +142,13 @@ bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform
         && platform.showMessage(RandomVillagesPrompt, QuestionTitle, MessageButtons::YesNo, MessageIcon::None)
                == MessageReply::Yes;
     const std::optional<FileProblem> problem =
-        WriteMapFiles(path, document.grid(), randomVillages ? nullptr : &document.villages(), catalog);
+        WriteMapFiles(files, path, document.grid(), randomVillages ? nullptr : &document.villages(), catalog);
     if (!problem) {
         document.markSaved(path);
         return true;
     }
+    // Neither file changed on the disk: the map keeps its file and stays unsaved.
     ReportFileProblem(platform, *problem);
-    // A map file written without its villages belongs to its new name, yet
-    // the work is not saved while the villages are not.
-    if (problem->kind == FileProblem::Kind::VillagesNotWritten) {
-        document.markSaved(path);
-        document.markUnsaved();
-    }
     return false;
 }
 

@@ -13,10 +13,13 @@ namespace arvenna {
 void ReportFileProblem(Platform& platform, const FileProblem& problem);
 
 // Saves the map to `path` with its village file, first asking about random
-// villages when there are none. On success `path` becomes the map's file and
-// this is the saved point; a failure is reported with the file and the
-// reason, and the map stays unsaved.
+// villages when there are none. A save succeeds only when both files are
+// whole on the disk: then `path` becomes the map's file and this is the saved
+// point. A failure is reported with the file and the reason; the files on
+// the disk stay as they were and the map stays unsaved.
 bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform& platform, const QString& path);
+bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform& platform, const QString& path,
+                  FileWriting& files);
 
 // Asked before a command discards a map with unsaved changes. Yes saves the
 // map first, No discards the changes, Cancel keeps them. True when the

@@ -28,19 +28,6 @@ QString SpecialTerrainName(const TerrainCatalog& names, int terrain)
     return name.isEmpty() ? plain[terrain] : name;
 }
 
-QString DroppedReasonText(DroppedVillageLine::Reason reason)
-{
-    switch (reason) {
-    case DroppedVillageLine::Reason::NoComma:
-        return QStringLiteral("no \",\" between x and y");
-    case DroppedVillageLine::Reason::OutOfRange:
-        return QStringLiteral("a coordinate does not fit 16 bits");
-    case DroppedVillageLine::Reason::OutsideSections:
-        return QStringLiteral("not inside a tribe's section");
-    }
-    return {};
-}
-
 bool OnMap(const MapGrid& grid, const Village& village)
 {
     return grid.contains(village.x, village.y);
@@ -174,9 +161,8 @@ void CheckDroppedLines(const std::vector<DroppedVillageLine>& lines, std::vector
 {
     for (const DroppedVillageLine& line : lines) {
         problems.push_back({CheckRule::DroppedLine, std::nullopt,
-                            QStringLiteral("village file line %1 dropped (%2): %3")
-                                .arg(line.lineNumber)
-                                .arg(DroppedReasonText(line.reason), line.text)});
+                            QStringLiteral("village file line %1 names no village and is dropped; Save leaves it out")
+                                .arg(line.lineNumber)});
     }
 }
 

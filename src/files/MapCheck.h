@@ -40,17 +40,10 @@ struct MapProblem {
     friend bool operator==(const MapProblem&, const MapProblem&) = default;
 };
 
-// A line of the village file that named no village although it sat where
-// villages are listed, with why.
+// A line of the village file that holds digits yet gave no village when the
+// file was read (see DecodeVillageFile).
 struct DroppedVillageLine {
-    enum class Reason {
-        NoComma,          // inside a tribe's section, a line without ","
-        OutOfRange,       // a coordinate beyond 16 bits
-        OutsideSections,  // a village line under no tribe's header
-    };
     int lineNumber = 0;  // from 1, every line counted
-    QString text;        // the line without its comment
-    Reason reason = Reason::NoComma;
 };
 
 // Everything the check looks at: the map, its village list as the file gives

@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include <array>
+#include <new>
 
 namespace arvenna {
 
@@ -99,17 +100,44 @@ qint64 MapFileBytesNeeded(QByteArrayView header)
     return MapHeaderSize + qint64(width) * height;
 }
 
-DecodedMap DecodeMapFile(QByteArrayView bytes)
+qint64 MapMemoryNeeded(qint64 cellCount)
 {
-    if (bytes.size() < MapHeaderSize)
-        return {{}, MapFileProblem::Truncated};
-    const qint64 needed = MapFileBytesNeeded(bytes);
-    if (needed == 0)
-        return {{}, MapFileProblem::BadSize};
-    if (bytes.size() < needed)
-        return {{}, MapFileProblem::Truncated};
+    return cellCount * qint64(1 + sizeof(Tile));
+}
 
-    DecodedMap decoded{MapGrid(ReadWord(bytes, 0), ReadWord(bytes, 2)), MapFileProblem::None};
+MapFileProblem JudgeMapHeader(QByteArrayView header, qint64 availableMemory)
+{
+    if (header.size() < MapHeaderSize)
+        return MapFileProblem::Truncated;
+    const qint64 needed = MapFileBytesNeeded(header);
+    if (needed == 0)
+        return MapFileProblem::BadSize;
+    const qint64 cellCount = needed - MapHeaderSize;
+    if (cellCount > OpenableMapCellLimit || MapMemoryNeeded(cellCount) > availableMemory)
+        return MapFileProblem::TooLarge;
+    return MapFileProblem::None;
+}
+
+DecodedMap DecodeMapFile(QByteArrayView bytes, qint64 availableMemory)
+{
+    DecodedMap decoded;
+    if (bytes.size() >= MapHeaderSize) {
+        decoded.width = ReadWord(bytes, 0);
+        decoded.height = ReadWord(bytes, 2);
+    }
+    decoded.problem = JudgeMapHeader(bytes, availableMemory);
+    if (decoded.problem != MapFileProblem::None)
+        return decoded;
+    if (bytes.size() < MapFileBytesNeeded(bytes)) {
+        decoded.problem = MapFileProblem::Truncated;
+        return decoded;
+    }
+    try {
+        decoded.grid = MapGrid(decoded.width, decoded.height);
+    } catch (const std::bad_alloc&) {
+        decoded.problem = MapFileProblem::OutOfMemory;
+        return decoded;
+    }
     const auto* terrain = reinterpret_cast<const std::uint8_t*>(bytes.data()) + MapHeaderSize;
     const std::array<Tile, 256>& tiles = TilesByByte();
     for (Tile& tile : decoded.grid.cells())

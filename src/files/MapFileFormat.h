@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 
 #include <cstdint>
+#include <limits>
 
 namespace arvenna {
 
@@ -24,26 +25,45 @@ Tile DecodeTerrainByte(std::uint8_t byte);
 // The whole file for a grid, byte for byte as the game reads it.
 QByteArray EncodeMapFile(const MapGrid& grid);
 
+// Larger maps are refused before anything is allocated: the game's maps hold
+// a few thousand cells, and a header may promise a thousand million.
+constexpr qint64 OpenableMapCellLimit = 100'000'000;
+
 enum class MapFileProblem {
     None,
-    Truncated,  // the file ends before its header or the terrain layer the header promises
-    BadSize,    // the header names a width or height below 1
+    Truncated,    // the file ends before its header or the terrain layer the header promises
+    BadSize,      // the header names a width or height below 1
+    TooLarge,     // more cells than OpenableMapCellLimit, or than the memory can hold
+    OutOfMemory,  // the memory ran out all the same
 };
 
 struct DecodedMap {
     MapGrid grid;
     MapFileProblem problem = MapFileProblem::None;
+    int width = 0;  // as the header gives them, also for a refused map
+    int height = 0;
 
     bool ok() const { return problem == MapFileProblem::None; }
 };
+
+constexpr qint64 UnlimitedMemory = std::numeric_limits<qint64>::max();
+
+// The memory that reading a map of that many cells takes: its terrain layer
+// as read from the file and the grid built from it.
+qint64 MapMemoryNeeded(qint64 cellCount);
+
+// What the header alone tells: a size below 1, or a map too large to read
+// with `availableMemory` bytes. Truncated for less than a header.
+MapFileProblem JudgeMapHeader(QByteArrayView header, qint64 availableMemory = UnlimitedMemory);
 
 // The bytes a map file needs to hold for its header and terrain layer, from
 // its first MapHeaderSize bytes; 0 when they name no valid size.
 qint64 MapFileBytesNeeded(QByteArrayView header);
 
 // The grid of a map file. The second and third layers and the header word
-// are not read. A file whose header or terrain layer is incomplete is refused
-// without building a grid.
-DecodedMap DecodeMapFile(QByteArrayView bytes);
+// are not read. A file whose header or terrain layer is incomplete, or whose
+// map is too large (see JudgeMapHeader), is refused without building a grid;
+// an allocation that fails all the same is reported as OutOfMemory.
+DecodedMap DecodeMapFile(QByteArrayView bytes, qint64 availableMemory = UnlimitedMemory);
 
 }  // namespace arvenna

@@ -1,57 +1,75 @@
 #include "MapFiles.h"
 
 #include "MapFileFormat.h"
+#include "SafeFileWrite.h"
 #include "VillageFileFormat.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QStringList>
 
 #include <algorithm>
+#include <new>
 
 namespace arvenna {
 
 namespace {
 
-QString DescribeProblem(MapFileProblem problem)
+constexpr qint64 Megabyte = 1024 * 1024;
+
+QString DescribeProblem(const DecodedMap& decoded, qint64 availableMemory)
 {
-    switch (problem) {
+    const qint64 cells = qint64(decoded.width) * decoded.height;
+    const QString size = QStringLiteral("%1 x %2 cells").arg(decoded.width).arg(decoded.height);
+    switch (decoded.problem) {
     case MapFileProblem::Truncated:
         return QStringLiteral("The file is shorter than the map its header describes.");
     case MapFileProblem::BadSize:
         return QStringLiteral("Its header gives a width or height below 1.");
+    case MapFileProblem::TooLarge:
+        if (cells > OpenableMapCellLimit)
+            return QStringLiteral("Its map of %1 (%2 cells) is larger than the editor opens: at most %3 cells.")
+                .arg(size).arg(cells).arg(OpenableMapCellLimit);
+        return QStringLiteral("Its map of %1 needs %2 MB of memory, and only %3 MB are free.")
+            .arg(size).arg(MapMemoryNeeded(cells) / Megabyte).arg(availableMemory / Megabyte);
+    case MapFileProblem::OutOfMemory:
+        return QStringLiteral("The memory ran out while reading its map of %1.").arg(size);
     case MapFileProblem::None:
         break;
     }
     return {};
 }
 
-// Writes a whole file through a temporary beside it that replaces the file
-// only once everything is written.
-bool WriteWholeFile(const QString& path, const QByteArray& bytes, QString& error)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    error = file.errorString();
-    file.cancelWriting();
-    return false;
-}
-
-// The header first: its size says how much of the file to read, and the file's
-// own size bounds it, so a lying header allocates nothing.
-QByteArray ReadMapBytes(QFile& file)
+// The header first: it says how much of the file to read and whether the
+// map fits at all, so a lying or huge header allocates nothing.
+DecodedMap ReadMap(QFile& file, qint64 availableMemory)
 {
     QByteArray bytes = file.read(MapHeaderSize);
+    if (JudgeMapHeader(bytes, availableMemory) != MapFileProblem::None)
+        return DecodeMapFile(bytes, availableMemory);
     const qint64 needed = MapFileBytesNeeded(bytes);
     const qint64 available = file.isSequential() ? needed : std::min(needed, file.size());
     if (available > MapHeaderSize)
         bytes += file.read(available - MapHeaderSize);
-    return bytes;
+    return DecodeMapFile(bytes, availableMemory);
+}
+
+// The lines, counted from 1, as a short list: a file of many bad lines
+// names the first of them.
+QString LineList(const std::vector<int>& lines)
+{
+    constexpr std::size_t Shown = 20;
+    QStringList numbers;
+    for (std::size_t i = 0; i < lines.size() && i < Shown; ++i)
+        numbers << QString::number(lines[i]);
+    QString list = numbers.join(QStringLiteral(", "));
+    if (lines.size() > Shown)
+        list += QStringLiteral(" and %1 more").arg(lines.size() - Shown);
+    return list;
 }
 
 }  // namespace
 
-LoadedMap ReadMapFile(const QString& path)
+LoadedMap ReadMapFile(const QString& path, qint64 availableMemory)
 {
     LoadedMap map;
     QFile file(path);
@@ -59,9 +77,15 @@ LoadedMap ReadMapFile(const QString& path)
         map.problems.push_back({FileProblem::Kind::MapUnreadable, path, file.errorString()});
         return map;
     }
-    DecodedMap decoded = DecodeMapFile(ReadMapBytes(file));
+    DecodedMap decoded;
+    try {
+        decoded = ReadMap(file, availableMemory);
+    } catch (const std::bad_alloc&) {
+        decoded = DecodedMap{};
+        decoded.problem = MapFileProblem::OutOfMemory;
+    }
     if (!decoded.ok()) {
-        map.problems.push_back({FileProblem::Kind::MapNotAMap, path, DescribeProblem(decoded.problem)});
+        map.problems.push_back({FileProblem::Kind::MapNotAMap, path, DescribeProblem(decoded, availableMemory)});
         return map;
     }
     map.grid = std::move(decoded.grid);
@@ -79,29 +103,39 @@ void ReadVillageFile(LoadedMap& map, const QString& mapPath, const TerrainCatalo
         map.problems.push_back({FileProblem::Kind::VillagesUnreadable, path, file.errorString()});
         return;
     }
-    map.villages = DecodeVillageFile(file.readAll(), catalog);
+    DecodedVillageFile decoded = DecodeVillageFile(file.readAll(), catalog);
+    map.villages = std::move(decoded.villages);
+    if (!decoded.droppedLines.empty()) {
+        const auto count = static_cast<qsizetype>(decoded.droppedLines.size());
+        map.problems.push_back({FileProblem::Kind::VillageLinesDropped, path,
+                                QStringLiteral("%1 %2 with numbers %3 no village: %4.")
+                                    .arg(count)
+                                    .arg(count == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
+                                    .arg(count == 1 ? QStringLiteral("gives") : QStringLiteral("give"))
+                                    .arg(LineList(decoded.droppedLines))});
+    }
 }
 
-LoadedMap LoadMapFiles(const QString& path, const TerrainCatalog& catalog)
+LoadedMap LoadMapFiles(const QString& path, const TerrainCatalog& catalog, qint64 availableMemory)
 {
-    LoadedMap map = ReadMapFile(path);
+    LoadedMap map = ReadMapFile(path, availableMemory);
     if (map.grid)
         ReadVillageFile(map, path, catalog);
     return map;
 }
 
-std::optional<FileProblem> WriteMapFiles(const QString& path, const MapGrid& grid, const VillageList* villages,
-                                         const TerrainCatalog& catalog)
+std::optional<FileProblem> WriteMapFiles(FileWriting& files, const QString& path, const MapGrid& grid,
+                                         const VillageList* villages, const TerrainCatalog& catalog)
 {
-    QString error;
-    if (!WriteWholeFile(path, EncodeMapFile(grid), error))
-        return FileProblem{FileProblem::Kind::MapNotWritten, path, error};
-    if (!villages)
+    const FileToWrite mapFile{path, EncodeMapFile(grid)};
+    std::optional<FileToWrite> villageFile;
+    if (villages)
+        villageFile = FileToWrite{VillageFilePath(path), EncodeVillageFile(*villages, catalog)};
+    const std::optional<FileWriteProblem> problem = WriteMapFilePair(files, mapFile, villageFile);
+    if (!problem)
         return std::nullopt;
-    const QString villagePath = VillageFilePath(path);
-    if (!WriteWholeFile(villagePath, EncodeVillageFile(*villages, catalog), error))
-        return FileProblem{FileProblem::Kind::VillagesNotWritten, villagePath, error};
-    return std::nullopt;
+    const auto kind = problem->path == path ? FileProblem::Kind::MapNotWritten : FileProblem::Kind::VillagesNotWritten;
+    return FileProblem{kind, problem->path, problem->reason};
 }
 
 }  // namespace arvenna

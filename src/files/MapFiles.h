@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AvailableMemory.h"
+#include "FileWriting.h"
 #include "core/MapGrid.h"
 #include "core/TerrainCatalog.h"
 #include "core/VillageList.h"
@@ -18,6 +20,7 @@ struct FileProblem {
         MapUnreadable,      // the map file cannot be opened or read
         MapNotAMap,         // it does not hold a whole map
         VillagesUnreadable, // the village file exists but cannot be read
+        VillageLinesDropped, // lines of the village file that give no village; Save leaves them out
         MapNotWritten,
         VillagesNotWritten,
     };
@@ -34,22 +37,25 @@ struct LoadedMap {
     std::vector<FileProblem> problems;
 };
 
-// Reads the map file at `path`. A file that cannot be read, or that holds
-// less than its header promises, gives a problem that names it and no grid.
-LoadedMap ReadMapFile(const QString& path);
+// Reads the map file at `path`. A file that cannot be read, that holds less
+// than its header promises, or whose map is larger than the editor opens or
+// than `availableMemory` bytes hold, gives a problem that names it and no
+// grid; its header is judged before anything is allocated.
+LoadedMap ReadMapFile(const QString& path, qint64 availableMemory = AvailableMemory());
 
 // Reads the village file beside the map file `mapPath` into `map`. Without a
 // village file the map has no villages; one that exists but cannot be read
-// is a problem.
+// is a problem, and so are lines with numbers that give no village.
 void ReadVillageFile(LoadedMap& map, const QString& mapPath, const TerrainCatalog& catalog);
 
 // The map file at `path` and its village file, as Open reads them.
-LoadedMap LoadMapFiles(const QString& path, const TerrainCatalog& catalog);
+LoadedMap LoadMapFiles(const QString& path, const TerrainCatalog& catalog,
+                       qint64 availableMemory = AvailableMemory());
 
-// Writes the map file at `path`, then (when `villages` is given) the village
-// file beside it. Each file is replaced only once its new content is
-// complete; a failure stops the save and is returned.
-std::optional<FileProblem> WriteMapFiles(const QString& path, const MapGrid& grid, const VillageList* villages,
-                                         const TerrainCatalog& catalog);
+// Writes the map file at `path` and (when `villages` is given) the village
+// file beside it, so that both are replaced whole or neither changes; a
+// failure names the file and is returned.
+std::optional<FileProblem> WriteMapFiles(FileWriting& files, const QString& path, const MapGrid& grid,
+                                         const VillageList* villages, const TerrainCatalog& catalog);
 
 }  // namespace arvenna

@@ -1,6 +1,5 @@
 #include "OpenMapCheck.h"
 
-#include "DroppedVillageLines.h"
 #include "VillageFileFormat.h"
 
 #include <QFile>
@@ -14,8 +13,10 @@ std::vector<MapProblem> CheckOpenMap(const EditorState& state)
     if (!state.document.filePath().isEmpty()) {
         QFile villageFile(VillageFilePath(state.document.filePath()));
         villageFileFound = villageFile.exists();
-        if (villageFileFound && villageFile.open(QIODevice::ReadOnly))
-            droppedLines = FindDroppedVillageLines(villageFile.readAll(), state.loaded.catalog);
+        if (villageFileFound && villageFile.open(QIODevice::ReadOnly)) {
+            for (const int line : DecodeVillageFile(villageFile.readAll(), state.loaded.catalog).droppedLines)
+                droppedLines.push_back({line});
+        }
     }
     return CheckMap({state.document.grid(), state.document.villages(), villageFileFound, std::move(droppedLines)}, state.loaded.catalog);
 }

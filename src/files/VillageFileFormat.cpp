@@ -5,6 +5,8 @@
 
 #include <QStringView>
 
+#include <algorithm>
+
 namespace arvenna {
 
 namespace {
@@ -22,7 +24,7 @@ SectionHeaders HeadersOf(const TerrainCatalog& catalog)
 {
     SectionHeaders headers;
     for (int tribe = 1; tribe <= TribeCount; ++tribe)
-        headers[tribe] = HeaderMark + catalog.tribes[tribe].name.toUpper();
+        headers[tribe] = HeaderMark + UpperCaseInCodePage(catalog.tribes[tribe].name);
     return headers;
 }
 
@@ -39,34 +41,18 @@ int SectionTribe(QStringView line, const SectionHeaders& headers)
     return 0;
 }
 
-// Reads a text line by line, each line without its comment. Lines may end in
-// CR LF, LF or CR alone; a final line ending does not start another line.
-class LineReader {
-public:
-    explicit LineReader(QStringView text) : text_(text) {}
+// The line without its comment.
+QStringView WithoutComment(QStringView line)
+{
+    if (const qsizetype comment = line.indexOf(CommentMark); comment >= 0)
+        line.truncate(comment);
+    return line;
+}
 
-    bool atEnd() const { return position_ >= text_.size(); }
-
-    QStringView next()
-    {
-        qsizetype end = position_;
-        while (end < text_.size() && text_[end] != u'\r' && text_[end] != u'\n')
-            ++end;
-        QStringView line = text_.sliced(position_, end - position_);
-        position_ = end;
-        if (position_ < text_.size() && text_[position_] == u'\r')
-            ++position_;
-        if (position_ < text_.size() && text_[position_] == u'\n')
-            ++position_;
-        if (const qsizetype comment = line.indexOf(CommentMark); comment >= 0)
-            line.truncate(comment);
-        return line;
-    }
-
-private:
-    QStringView text_;
-    qsizetype position_ = 0;
-};
+bool HoldsDigit(QStringView line)
+{
+    return std::any_of(line.begin(), line.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
 
 }  // namespace
 
@@ -87,33 +73,48 @@ QByteArray EncodeVillageFile(const VillageList& villages, const TerrainCatalog& 
         }
         text += SectionEnd + LineEnd + LineEnd;
     }
-    return EncodeText(text);
+    return EncodeCodePage(text);
 }
 
-VillageList DecodeVillageFile(const QByteArray& bytes, const TerrainCatalog& catalog)
+DecodedVillageFile DecodeVillageFile(const QByteArray& bytes, const TerrainCatalog& catalog)
 {
     const SectionHeaders headers = HeadersOf(catalog);
-    const QString text = DecodeText(bytes);
-    LineReader reader(text);
-    VillageList villages;
-    while (!reader.atEnd()) {
-        const QStringView header = reader.next();
-        const int tribe = SectionTribe(header, headers);
-        if (tribe == 0)
+    const QString text = DecodeCodePage(bytes);
+    TextLines lines(text);
+    DecodedVillageFile decoded;
+    int lineNumber = 0;
+    auto drop = [&](QStringView line) {
+        if (HoldsDigit(line))
+            decoded.droppedLines.push_back(lineNumber);
+    };
+    int tribe = 0;  // the tribe whose section is open; 0 outside sections
+    for (QStringView raw; lines.next(raw);) {
+        ++lineNumber;
+        const QStringView line = WithoutComment(raw);
+        if (tribe == 0) {
+            tribe = SectionTribe(line, headers);
+            if (tribe == 0)
+                drop(line);
             continue;
-        // A section without "@STOP" runs on to the next one, or to the end.
-        for (QStringView line = header; line != SectionEnd && !reader.atEnd();) {
-            line = reader.next();
-            const qsizetype separator = line.indexOf(CoordinateSeparator);
-            if (separator < 0)
-                continue;
-            const WholeNumber x = ReadWholeNumber(line.first(separator));
-            const WholeNumber y = ReadWholeNumber(line.sliced(separator + 1));
-            if (x.fits() && y.fits())
-                villages.push_back({static_cast<std::uint8_t>(tribe), x.value, y.value});
         }
+        // A section without "@STOP" runs on to the next one, or to the end.
+        if (line == SectionEnd) {
+            tribe = 0;
+            continue;
+        }
+        const qsizetype separator = line.indexOf(CoordinateSeparator);
+        if (separator < 0) {
+            drop(line);
+            continue;
+        }
+        const WholeNumber x = ReadWholeNumber(line.first(separator));
+        const WholeNumber y = ReadWholeNumber(line.sliced(separator + 1));
+        if (x.fits() && y.fits())
+            decoded.villages.push_back({static_cast<std::uint8_t>(tribe), x.value, y.value});
+        else
+            drop(line);
     }
-    return villages;
+    return decoded;
 }
 
 }  // namespace arvenna

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 namespace arvenna {
 
 // The village file lies beside the map file: the map file's path with "p"
@@ -15,13 +17,22 @@ QString VillageFilePath(const QString& mapPath);
 // The village file for a list: one section per tribe in table order, each
 // headed by "@" and the tribe's name in capitals, listing that tribe's
 // villages as "x,y" in list order and closed by "@STOP" and an empty line.
-// Lines end in CR LF.
+// Lines end in CR LF; the text is in the editor's 8-bit code page.
 QByteArray EncodeVillageFile(const VillageList& villages, const TerrainCatalog& catalog);
+
+struct DecodedVillageFile {
+    VillageList villages;
+    // Lines (counted from 1) that held digits but gave no village: coordinates
+    // that do not fit 16 bits, a number without its ",", villages under a
+    // header that names no tribe. The next save leaves them out.
+    std::vector<int> droppedLines;
+};
 
 // The villages a village file lists, in file order. A ";" starts a comment;
 // a section runs from a header that names a tribe exactly to a line that is
 // exactly "@STOP" (or the end of the file), and every line in it with a ","
 // is a village. A village whose coordinates do not fit 16 bits is dropped.
-VillageList DecodeVillageFile(const QByteArray& bytes, const TerrainCatalog& catalog);
+// Lines may end in CR LF, LF or CR.
+DecodedVillageFile DecodeVillageFile(const QByteArray& bytes, const TerrainCatalog& catalog);
 
 }  // namespace arvenna

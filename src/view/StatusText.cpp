@@ -1,5 +1,6 @@
 #include "StatusText.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -20,17 +21,27 @@ QString SpliceText(const QString& text, const QString& replacement, int position
     return text.left(position - 1) + replacement + text.mid(position - 1 + length);
 }
 
-QString ReplacePlaceholder(const QString& text, const QString& placeholder, const QString& replacement)
+QString ReplacePlaceholder(const QString& text, const QString& placeholder, const QString& replacement,
+                           qsizetype limit)
 {
-    QString result = text;
+    // One pass over the text, appending to the result: each splice would copy
+    // everything after it again.
+    if (placeholder.isEmpty())
+        return text.left(limit);
+    QString result;
+    result.reserve(std::min(text.size(), limit));
     qsizetype from = 0;
-    for (;;) {
-        const qsizetype found = result.indexOf(placeholder, from, Qt::CaseSensitive);
+    while (result.size() < limit) {
+        const qsizetype found = text.indexOf(placeholder, from, Qt::CaseSensitive);
+        const qsizetype end = found < 0 ? text.size() : found;
+        result += QStringView(text).sliced(from, end - from);
         if (found < 0)
-            return result;
-        result = SpliceText(result, replacement, static_cast<int>(found) + 1, static_cast<int>(placeholder.size()));
-        from = found + replacement.size();
+            break;
+        result += replacement;
+        from = found + placeholder.size();
     }
+    result.truncate(limit);
+    return result;
 }
 
 QString DescribeCell(const EditorState& state, const Tile& cell)
@@ -45,9 +56,9 @@ QString DescribeCell(const EditorState& state, const Tile& cell)
         description = state.loaded.catalog.forestNames[cell.terrain] + QStringLiteral(" Forest");
         break;
     default:
-        // Foreign files may hold special terrains beyond sea lane: they have no name.
-        if (cell.terrain <= SeaLane)
-            description = names[cell.terrain + ArcticEntry];
+        // Files of other programs may hold special terrains beyond sea lane:
+        // they take the names that follow it in the table.
+        description = names[cell.terrain + ArcticEntry];
         break;
     }
     if (cell.hills)

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 #include "app/MapWidget.h"
 #include "app/TribeChooser.h"
+#include "view/StatusText.h"
 
 #include "support/EditorFixture.h"
 #include "support/ScriptedPlatform.h"
@@ -179,6 +180,26 @@ TEST_F(EditingWindow, VillageButtonShowsTheTribeChooser)
     }
     EXPECT_GT(chooser->option(4)->x(), chooser->option(0)->x());
     EXPECT_TRUE(chooser->option(0)->isChecked()) << "a tribe is chosen from the start";
+}
+
+TEST_F(EditingWindow, NamesShowExactlyAsWritten)
+{
+    // Neither markup nor a shortcut mark: "&" stays "&", "<b>" stays "<b>".
+    state().loaded.catalog.terrainNames[0] = "<b>Bold</b> & co";
+    state().loaded.catalog.tribes[1].name = "K&ai <i>Sen</i>";
+    state().controls.villageButtonCaption = "Vil&lage";
+    DescribeTile(state());
+    window.showState();
+    auto* terrainLabel = static_cast<QLabel*>(window.control(StatusLabels[2]));
+    EXPECT_EQ(terrainLabel->textFormat(), Qt::PlainText);
+    EXPECT_EQ(terrainLabel->text(), "<b>Bold</b> & co");
+    EXPECT_TRUE(villageButton()->shortcut().isEmpty());
+
+    QTest::mouseClick(villageButton(), Qt::LeftButton);
+    ASSERT_NE(window.tribeChooser(), nullptr);
+    QRadioButton* option = window.tribeChooser()->option(0);
+    EXPECT_TRUE(option->shortcut().isEmpty());
+    EXPECT_EQ(option->text().replace("&&", "&"), "K&ai <i>Sen</i>");
 }
 
 TEST_F(EditingWindow, ChosenTribeSurvivesHidingAndTheCloseBox)

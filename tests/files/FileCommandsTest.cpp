@@ -322,24 +322,59 @@ TEST_F(FileCommandsTest, AReadOnlyMapIsSavedUnderANewName)
     EXPECT_EQ(platform.fileDialogs.size(), 3u);
 }
 
-TEST_F(FileCommandsTest, OpeningAnIncompleteMapKeepsTheOpenMapAndItsChanges)
+TEST_F(FileCommandsTest, OpeningAnIncompleteOrTooLargeMapKeepsTheOpenMapAndItsChanges)
 {
-    newMap("16", "16");
-    testing::SetUpMap(state, [](MapGrid&, VillageList& villages) { villages = {{1, 1, 1}}; });
-    const MapGrid beforeGrid = state.document.grid();
-    const VillageList beforeVillages = state.document.villages();
-    const QString beforePath = state.document.filePath();
-    folder.write("short.mp", EncodeMapFile(MapGrid(20, 20, OceanTile)).first(100));
+    struct RefusedCase {
+        const char* what;
+        QByteArray file;
+        QString said;  // what the message says besides the file's name
+    };
+    const RefusedCase cases[] = {
+        {"incomplete", EncodeMapFile(MapGrid(20, 20, OceanTile)).first(100), "shorter than the map"},
+        // The header alone: 432 MB of layers it promises are never read or allocated.
+        {"too large", QByteArray::fromHex("e02ee02e0400"), "12000 x 12000 cells (144000000 cells)"},
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        state = EditorState{};
+        state.loaded.catalog = testing::TribeCatalog();
+        platform = {};
+        newMap("16", "16");
+        testing::SetUpMap(state, [](MapGrid&, VillageList& villages) { villages = {{1, 1, 1}}; });
+        const MapGrid beforeGrid = state.document.grid();
+        const VillageList beforeVillages = state.document.villages();
+        const QString beforePath = state.document.filePath();
+        folder.write("refused.mp", c.file);
 
-    platform.messageReplies = {MessageReply::No};
-    platform.fileDialogReplies = {Chosen(folder.path("short.mp"))};
+        platform.messageReplies = {MessageReply::No};
+        platform.fileDialogReplies = {Chosen(folder.path("refused.mp"))};
+        RunOpen(state, platform);
+
+        EXPECT_EQ(platform.messageTitles(), (QStringList{UnsavedTitle, "The map could not be opened"}));
+        EXPECT_TRUE(platform.messages.back().text.contains(QDir::toNativeSeparators(folder.path("refused.mp"))));
+        EXPECT_TRUE(platform.messages.back().text.contains(c.said)) << platform.messages.back().text.toStdString();
+        EXPECT_EQ(state.document.grid(), beforeGrid);
+        EXPECT_EQ(state.document.villages(), beforeVillages);
+        EXPECT_EQ(state.document.filePath(), beforePath);
+        EXPECT_TRUE(state.document.dirty());
+    }
+}
+
+TEST_F(FileCommandsTest, OpenTellsOnceOfVillageLinesItDropsAndThatSaveLeavesThemOut)
+{
+    folder.write("m.mp", EncodeMapFile(MapGrid(20, 16, OceanTile)));
+    folder.write("m.mpp", "@ORU\r\n1,2\r\n70000,1\r\n12\r\n@STOP\r\n@NOBODY\r\n3,3\r\n@STOP\r\n");
+    platform.fileDialogReplies = {Chosen(folder.path("m.mp"))};
     RunOpen(state, platform);
 
-    EXPECT_EQ(platform.messageTitles(), (QStringList{UnsavedTitle, "The map could not be opened"}));
-    EXPECT_EQ(state.document.grid(), beforeGrid);
-    EXPECT_EQ(state.document.villages(), beforeVillages);
-    EXPECT_EQ(state.document.filePath(), beforePath);
-    EXPECT_TRUE(state.document.dirty());
+    EXPECT_EQ(state.document.villages(), (VillageList{{2, 1, 2}}));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    const auto& message = platform.messages[0];
+    EXPECT_EQ(message.title, "Some villages could not be read");
+    EXPECT_EQ(message.icon, MessageIcon::Information);
+    EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(folder.path("m.mpp"))));
+    EXPECT_TRUE(message.text.contains("Saving the map will leave them out."));
+    EXPECT_TRUE(message.text.endsWith("3 lines with numbers give no village: 3, 4, 7.")) << message.text.toStdString();
 }
 
 TEST_F(FileCommandsTest, EscapeInTheSizeDialogLeavesTheMapAndItsChanges)

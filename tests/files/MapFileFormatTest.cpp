@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include <cstdlib>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace arvenna {
 namespace {
 
@@ -93,26 +100,60 @@ TEST(MapFileFormat, HeaderWordAndLowerLayersAreNotReadAndWrittenAfresh)
     EXPECT_TRUE(DecodeMapFile(Header(2, 1) + QByteArray::fromHex("19AA")).ok());
 }
 
-TEST(MapFileFormat, IncompleteFilesAreRefused)
+TEST(MapFileFormat, IncompleteOrTooLargeFilesAreRefused)
 {
     struct RefusalCase {
         const char* what;
         QByteArray bytes;
         MapFileProblem problem;
+        qint64 availableMemory = UnlimitedMemory;
     };
     const RefusalCase cases[] = {
         {"empty", {}, MapFileProblem::Truncated},
         {"half a header", Header(16, 16).first(5), MapFileProblem::Truncated},
         {"one terrain byte short", Header(16, 16) + QByteArray(255, '\x19'), MapFileProblem::Truncated},
-        {"largest header, no cells", Header(32767, 32767), MapFileProblem::Truncated},
+        {"largest header, no cells", Header(32767, 32767), MapFileProblem::TooLarge},
+        {"one row beyond the cell limit", Header(10000, 10001), MapFileProblem::TooLarge},
+        {"more than the memory holds", Header(100, 100) + QByteArray(10000, '\x19'), MapFileProblem::TooLarge,
+         MapMemoryNeeded(10000) - 1},
         {"width 0", Header(0, 16) + QByteArray(768, '\x19'), MapFileProblem::BadSize},
         {"negative height", Header(16, -16) + QByteArray(768, '\x19'), MapFileProblem::BadSize},
     };
     for (const RefusalCase& c : cases) {
-        const DecodedMap decoded = DecodeMapFile(c.bytes);
+        const DecodedMap decoded = DecodeMapFile(c.bytes, c.availableMemory);
         EXPECT_EQ(decoded.problem, c.problem) << c.what;
         EXPECT_TRUE(decoded.grid.empty()) << c.what;
     }
+    // Just enough memory is enough, and a refused map still tells its size.
+    EXPECT_TRUE(DecodeMapFile(Header(100, 100) + QByteArray(10000, '\x19'), MapMemoryNeeded(10000)).ok());
+    const DecodedMap refused = DecodeMapFile(Header(12000, 12000));
+    EXPECT_EQ(refused.problem, MapFileProblem::TooLarge);
+    EXPECT_EQ(refused.width, 12000);
+    EXPECT_EQ(refused.height, 12000);
+}
+
+// In a child process whose address space is cut down to leave room for the
+// file's bytes but not for its grid; the exit status tells what was decoded.
+[[noreturn]] void DecodeWithTooLittleMemory()
+{
+    constexpr int Side = 7000;  // 49 million cells, 196 MB of grid
+    const QByteArray file = Header(Side, Side) + QByteArray(qsizetype(Side) * Side, '\x19');
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        std::exit(2);
+    const rlim_t used = statm.readAll().split(' ').first().toULongLong() * sysconf(_SC_PAGESIZE);
+    const rlim_t room = 64 * 1024 * 1024;
+    const rlimit limit{used + room, used + room};
+    if (setrlimit(RLIMIT_AS, &limit) != 0)
+        std::exit(3);
+    const DecodedMap decoded = DecodeMapFile(file);
+    std::exit(decoded.problem == MapFileProblem::OutOfMemory && decoded.grid.empty() ? 0 : 1);
+}
+
+TEST(MapFileFormatDeathTest, AnAllocationThatFailsAllTheSameIsReported)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(DecodeWithTooLittleMemory(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "files/FileCommands.h"
 #include "files/MapFileFormat.h"
 #include "files/VillageFileFormat.h"
+#include "files/support/FailingFileWriting.h"
 #include "files/support/MapFolder.h"
 #include "support/EditorFixture.h"
 #include "support/ScriptedPlatform.h"
@@ -178,18 +179,15 @@ TEST_F(MapFilesTest, AFailedSaveIsReportedAndTheMapStaysUnsaved)
 
         EXPECT_FALSE(save(failure.mapPath)) << failure.how;
         EXPECT_TRUE(state.document.dirty()) << failure.how;
-        if (failure.title == "The map could not be saved") {
-            EXPECT_EQ(state.document.filePath(), folder.path("before.mp")) << failure.how;
-        }
+        EXPECT_EQ(state.document.filePath(), folder.path("before.mp")) << failure.how;
         ASSERT_EQ(platform.messages.size(), 1u) << failure.how;
         EXPECT_EQ(platform.messages[0].title, failure.title) << failure.how;
         EXPECT_EQ(platform.messages[0].icon, MessageIcon::Error);
         EXPECT_TRUE(platform.messages[0].text.contains(QDir::toNativeSeparators(failure.reportedPath)))
             << platform.messages[0].text.toStdString();
     }
-    // Only the map whose village file failed was written, and then kept its new name.
-    EXPECT_EQ(state.document.filePath(), folder.path("villages.mp"));
-    EXPECT_EQ(folder.read("villages.mp"), EncodeMapFile(state.document.grid()));
+    // The map whose village file failed was not written either.
+    EXPECT_EQ(folder.read("villages.mp"), "older map");
 }
 
 TEST_F(MapFilesTest, AFolderThatMayNotBeWrittenKeepsTheOlderFile)
@@ -222,6 +220,53 @@ TEST_F(MapFilesTest, AMapFileThatIsNotWholeIsRefusedWithAMessageNamingIt)
         EXPECT_EQ(platform.messages[0].title, "The map could not be opened");
         EXPECT_TRUE(platform.messages[0].text.contains(QDir::toNativeSeparators(folder.path(name))));
     }
+}
+
+TEST_F(MapFilesTest, ASaveThatMeetsAFullDiskKeepsTheOldPairAndStaysUnsaved)
+{
+    state.document.replaceMap(MapGrid(16, 16, OceanTile), {}, {}, false, false);
+    place(1, 2, 2);
+    ASSERT_TRUE(save(folder.path("m.mp")));
+    const QByteArray oldMap = folder.read("m.mp");
+    const QByteArray oldVillages = folder.read("m.mpp");
+    testing::SetUpMap(state, [](MapGrid& grid, VillageList& villages) {
+        grid.at(0, 0) = Tile{.terrain = 5};
+        villages.push_back({3, 4, 4});
+    });
+    testing::SetUpFile(state, folder.path("m.mp"), false, true);
+    const qsizetype mapSize = EncodeMapFile(state.document.grid()).size();
+    const qsizetype villageSize = EncodeVillageFile(state.document.villages(), state.loaded.catalog).size();
+
+    struct DiskFullCase {
+        const char* what;
+        QString file;
+        qsizetype byte;
+        QString title;
+    };
+    const DiskFullCase cases[] = {
+        {"map, first byte", folder.path("m.mp"), 0, "The map could not be saved"},
+        {"map, middle", folder.path("m.mp"), mapSize / 2, "The map could not be saved"},
+        {"map, last byte", folder.path("m.mp"), mapSize - 1, "The map could not be saved"},
+        {"villages, first byte", folder.path("m.mpp"), 0, "The villages could not be saved"},
+        {"villages, middle", folder.path("m.mpp"), villageSize / 2, "The villages could not be saved"},
+        {"villages, last byte", folder.path("m.mpp"), villageSize - 1, "The villages could not be saved"},
+    };
+    for (const DiskFullCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform.messages.clear();
+        testing::FailingFileWriting files;
+        files.failWriting(c.file, c.byte);
+        EXPECT_FALSE(SaveMapFiles(state.document, state.loaded.catalog, platform, folder.path("m.mp"), files));
+
+        EXPECT_EQ(folder.read("m.mp"), oldMap);
+        EXPECT_EQ(folder.read("m.mpp"), oldVillages);
+        EXPECT_TRUE(state.document.dirty());
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_EQ(platform.messages[0].title, c.title);
+        EXPECT_TRUE(platform.messages[0].text.contains(QDir::toNativeSeparators(c.file)));
+        EXPECT_TRUE(platform.messages[0].text.endsWith(testing::FailingFileWriting::DiskFull));
+    }
+    EXPECT_EQ(QDir(folder.path("")).entryList(QDir::Files), (QStringList{"m.mp", "m.mpp"}));
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ TEST(VillageFileFormat, WritesEveryTribeInTableOrderWithNamesInCapitals)
     EXPECT_EQ(EncodeVillageFile(villages, catalog), Lines(expected));
 
     // Read back, the villages come tribe by tribe, each tribe in list order.
-    EXPECT_EQ(DecodeVillageFile(Lines(expected), catalog), (VillageList{{1, 3, 7}, {1, 40, 12}, {3, 5, 5}}));
+    const DecodedVillageFile read = DecodeVillageFile(Lines(expected), catalog);
+    EXPECT_EQ(read.villages, (VillageList{{1, 3, 7}, {1, 40, 12}, {3, 5, 5}}));
+    EXPECT_TRUE(read.droppedLines.empty());
 }
 
 TEST(VillageFileFormat, NoVillagesWritesEightEmptySections)
@@ -59,32 +61,36 @@ TEST(VillageFileFormat, ReadingRules)
         const char* rule;
         QByteArray text;
         VillageList villages;
+        std::vector<int> droppedLines = {};  // lines with digits that gave no village
     };
     const ReadCase cases[] = {
         {"comment after a village, comment line", "@VELKA\r\n3,7 ; by the river\r\n;9,9\r\n@STOP\r\n", {{1, 3, 7}}},
         {"comment right after a header", "@ORU;second tribe\r\n1,2\r\n", {{2, 1, 2}}},
-        {"header in small letters", "@velka\r\n3,7\r\n@STOP\r\n", {}},
-        {"blank after the header name", "@VELKA \r\n3,7\r\n@STOP\r\n", {}},
-        {"blank inside a name counts", "@TAMSEN\r\n1,1\r\n@TAM SEN\r\n2,2\r\n", {{3, 2, 2}}},
-        {"unmatched header hides its lines", "@NOBODY\r\n3,7\r\n@STOP\r\n", {}},
-        {"lines outside a section", "3,7\r\n@STOP\r\n@ORU\r\n1,2\r\n@STOP\r\n4,4\r\n", {{2, 1, 2}}},
-        {"missing @STOP runs on", "@VELKA\r\n1,1\r\n@ORU\r\n2,2\r\n@STOP\r\n3,3\r\n", {{1, 1, 1}, {1, 2, 2}}},
-        {"@STOP with blanks does not end", "@VELKA\r\n@STOP  \r\n4,4\r\n@STOP\r\n5,5\r\n", {{1, 4, 4}}},
-        {"@STOP;comment ends", "@VELKA\r\n@STOP;end\r\n4,4\r\n", {}},
-        {"line without a comma", "@VELKA\r\n12\r\n1,1\r\n", {{1, 1, 1}}},
+        {"header in small letters", "@velka\r\n3,7\r\n@STOP\r\n", {}, {2}},
+        {"blank after the header name", "@VELKA \r\n3,7\r\n@STOP\r\n", {}, {2}},
+        {"blank inside a name counts", "@TAMSEN\r\n1,1\r\n@TAM SEN\r\n2,2\r\n", {{3, 2, 2}}, {2}},
+        {"unmatched header hides its lines", "@NOBODY\r\n3,7\r\n@STOP\r\n", {}, {2}},
+        {"lines outside a section", "3,7\r\n@STOP\r\n@ORU\r\n1,2\r\n@STOP\r\n4,4\r\n", {{2, 1, 2}}, {1, 6}},
+        {"missing @STOP runs on", "@VELKA\r\n1,1\r\n@ORU\r\n2,2\r\n@STOP\r\n3,3\r\n", {{1, 1, 1}, {1, 2, 2}}, {6}},
+        {"@STOP with blanks does not end", "@VELKA\r\n@STOP  \r\n4,4\r\n@STOP\r\n5,5\r\n", {{1, 4, 4}}, {5}},
+        {"@STOP;comment ends", "@VELKA\r\n@STOP;end\r\n4,4\r\n", {}, {3}},
+        {"line without a comma", "@VELKA\r\n12\r\n1,1\r\n", {{1, 1, 1}}, {2}},
         {"numbers from text", "@VELKA\r\n3.5,2\r\n2.5,1\r\n7,a\r\n 1 0 , 2 \r\n,\r\n1,2,3\r\n",
          {{1, 4, 2}, {1, 2, 1}, {1, 7, 0}, {1, 10, 2}, {1, 0, 0}, {1, 1, 2}}},
-        {"coordinates beyond 16 bits are dropped", "@VELKA\r\n70000,1\r\n1,-40000\r\n-5,2\r\n", {{1, -5, 2}}},
+        {"coordinates beyond 16 bits are dropped", "@VELKA\r\n70000,1\r\n1,-40000\r\n-5,2\r\n", {{1, -5, 2}}, {2, 3}},
         {"sections in any order, a tribe twice", "@HETHRA\r\n1,1\r\n@STOP\r\n@VELKA\r\n2,2\r\n@STOP\r\n@HETHRA\r\n3,3\r\n",
          {{8, 1, 1}, {1, 2, 2}, {8, 3, 3}}},
         {"line feeds alone", "@VELKA\n1,1\n@STOP\n@ORU\n2,2\n", {{1, 1, 1}, {2, 2, 2}}},
-        {"carriage returns alone", "@VELKA\r1,1\r@STOP\r2,2", {{1, 1, 1}}},
+        {"carriage returns alone", "@VELKA\r1,1\r@STOP\r2,2", {{1, 1, 1}}, {4}},
         {"no final line ending", "@VELKA\r\n1,1", {{1, 1, 1}}},
         {"empty file", "", {}},
     };
     const TerrainCatalog catalog = testing::TribeCatalog();
-    for (const ReadCase& c : cases)
-        EXPECT_EQ(DecodeVillageFile(c.text, catalog), c.villages) << c.rule;
+    for (const ReadCase& c : cases) {
+        const DecodedVillageFile read = DecodeVillageFile(c.text, catalog);
+        EXPECT_EQ(read.villages, c.villages) << c.rule;
+        EXPECT_EQ(read.droppedLines, c.droppedLines) << c.rule;
+    }
 }
 
 TEST(VillageFileFormat, TribesSharingANameShareAHeaderAndTheFirstTakesIt)
@@ -94,16 +100,34 @@ TEST(VillageFileFormat, TribesSharingANameShareAHeaderAndTheFirstTakesIt)
     catalog.tribes[5].name.clear();
     const QByteArray file = EncodeVillageFile({{5, 1, 1}, {2, 2, 2}}, catalog);
     EXPECT_TRUE(file.contains("@VELKA\r\n@STOP\r\n\r\n@\r\n2,2\r\n@STOP\r\n"));
-    EXPECT_EQ(DecodeVillageFile(file, catalog), (VillageList{{2, 2, 2}, {2, 1, 1}}));
+    EXPECT_EQ(DecodeVillageFile(file, catalog).villages, (VillageList{{2, 2, 2}, {2, 1, 1}}));
 }
 
-TEST(VillageFileFormat, NamesBeyondLatin1SurviveTheRoundTrip)
+TEST(VillageFileFormat, NamesTravelThroughTheCodePageBothWays)
 {
-    TerrainCatalog catalog = testing::TribeCatalog();
-    catalog.tribes[4].name = QString::fromUtf8("Ishår");
-    catalog.tribes[6].name = QString::fromUtf8("Kaeł");
-    const VillageList villages = {{4, 1, 1}, {6, 2, 2}};
-    EXPECT_EQ(DecodeVillageFile(EncodeVillageFile(villages, catalog), catalog), villages);
+    struct NameCase {
+        const char* name;    // as the configuration file gives it
+        QByteArray header;   // as the file holds it
+    };
+    const NameCase cases[] = {
+        {"\u00e9 Kai", "@\xc9 KAI"},
+        // Read as UTF-8 these two bytes would be another letter.
+        {"\u00c9\u00a0Kai", "@\xc9\xa0KAI"},
+        {"Stra\u00dfe", "@STRA\xdf" "E"},           // no capital of its own in the code page
+        {"\u00b5ra", "@\xb5RA"},                    // its capital is Greek
+        {"\u0153il", "@\x8cIL"},                    // œ becomes Œ, both from 0x80..0x9F
+        {"\u0161\u017e\u00ff", "@\x8a\x8e\x9f"},  // š ž ÿ become Š Ž Ÿ
+        {"\u20ac \u201eq\u201c \u2122", "@\x80 \x84Q\x93 \x99"},
+    };
+    for (const NameCase& c : cases) {
+        TerrainCatalog catalog = testing::TribeCatalog();
+        catalog.tribes[1].name = QString::fromUtf8(c.name);
+        const QByteArray file = EncodeVillageFile({{1, 1, 2}}, catalog);
+        EXPECT_TRUE(file.startsWith(c.header + "\r\n1,2\r\n")) << c.name << ": " << file.left(20).toHex(' ').constData();
+        const DecodedVillageFile read = DecodeVillageFile(file, catalog);
+        EXPECT_EQ(read.villages, (VillageList{{1, 1, 2}})) << c.name;
+        EXPECT_TRUE(read.droppedLines.empty()) << c.name;
+    }
 }
 
 }  // namespace

@@ -53,6 +53,21 @@ TEST(StatusText, ReplacementHoldingItsOwnPlaceholderIsInsertedOnce)
     EXPECT_EQ(ReplacePlaceholder("%x %X", "%X", "1"), "%x 1") << "case matters";
 }
 
+TEST(StatusText, PlaceholdersInNamesCannotBlowACaptionUp)
+{
+    // Each of the thousand placeholders in the name would bring the whole name back.
+    EditorState state = OpenMap(3, 3, Tile{.terrain = 0});
+    state.loaded.catalog.terrainNames[0] = QStringLiteral("%SELTERRAIN%").repeated(1000);
+    state.controls.labelTags[2] = "(%TERRAIN%)";
+    DescribeTile(state);
+    const QString& caption = state.controls.labelCaptions[2];
+    EXPECT_EQ(caption.size(), CaptionLimit);
+    EXPECT_TRUE(caption.startsWith("(%SELTERRAIN%%SELTERRAIN%"));
+
+    EXPECT_EQ(ReplacePlaceholder("abcabc", "b", "XYZ", 5), "aXYZc");
+    EXPECT_EQ(ReplacePlaceholder("abc", "b", "XYZ", 100), "aXYZc");
+}
+
 TEST(StatusText, LaterPassesSeeWhatEarlierPassesInserted)
 {
     // The "%X" pass ran before the name came in; the "%STATUS%" pass runs after.
@@ -79,7 +94,9 @@ TEST(StatusText, DescribesGroundThenReliefThenRiverThenVillage)
          "F0 Forest, T15, T13 with Tribe3 village"},
         {{.terrain = 2, .kind = SpecialTerrain, .hills = true, .river = true}, "T10, T14, T12"},
         {{.terrain = 0, .kind = SpecialTerrain, .river = true, .major = 1}, "T8, T13"},
-        {{.terrain = 6, .kind = SpecialTerrain}, ""},  // a special terrain the editor has no name for
+        // Special terrains beyond sea lane, from files of other programs, take the names after it.
+        {{.terrain = 6, .kind = SpecialTerrain}, "T14"},
+        {{.terrain = 3, .kind = SpecialTerrain, .hills = true}, "T11, T14"},
     };
     for (const Cell& c : cells) {
         EditorState state = OpenMap(2, 2, c.tile);

@@ -1,6 +1,7 @@
 #include "GenerateCommand.h"
 
 #include "core/LoadTerrainCatalog.h"
+#include "files/FileWriting.h"
 #include "files/MapFiles.h"
 #include "files/MapSize.h"
 #include "generate/Generator.h"
@@ -113,7 +114,8 @@ int RunGenerate(const QStringList& arguments, const QString& programFolder, QTex
     if (const auto failure = LoadTerrainCatalog(programFolder, catalog))
         return Fail(err, failure->text.simplified());
     const GeneratedMap map = GenerateMap(settings);
-    if (const auto problem = WriteMapFiles(files.first(), map.grid, &map.villages, catalog))
+    DiskFileWriting disk;
+    if (const auto problem = WriteMapFiles(disk, files.first(), map.grid, &map.villages, catalog))
         return Fail(err, QDir::toNativeSeparators(problem->path) + QStringLiteral(": ") + problem->reason);
     return GenerateWritten;
 }

@@ -1,6 +1,5 @@
 #include "ToolMap.h"
 
-#include "files/DroppedVillageLines.h"
 #include "files/MapFileFormat.h"
 #include "files/VillageFileFormat.h"
 
@@ -46,8 +45,10 @@ ToolLoadResult LoadMapForTool(const QString& mapPath, const TerrainCatalog& cata
         if (!villageFile.open(QIODevice::ReadOnly))
             return ToolLoadError{villagePath, villageFile.errorString()};
         const QByteArray bytes = villageFile.readAll();
-        villages = DecodeVillageFile(bytes, catalog);
-        map.droppedLines = FindDroppedVillageLines(bytes, catalog);
+        DecodedVillageFile decoded = DecodeVillageFile(bytes, catalog);
+        villages = std::move(decoded.villages);
+        for (const int line : decoded.droppedLines)
+            map.droppedLines.push_back({line});
     }
     map.document.replaceMap(std::move(decoded.grid), std::move(villages), mapPath, false, false);
     return map;

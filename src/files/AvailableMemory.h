@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace arvenna {
+
+// How many more bytes the program may take before an allocation fails: the
+// least of what the system has free, what the process's address-space limit
+// leaves and what its control group's memory limit leaves. Without any of
+// them known, the largest qint64.
+qint64 AvailableMemory();
+
+}  // namespace arvenna

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+
+namespace arvenna {
+
+// A file being written. Every call reports whether it reached the disk.
+class OutputFile {
+public:
+    virtual ~OutputFile() = default;
+    // True only when every byte was written.
+    virtual bool write(QByteArrayView bytes) = 0;
+    // Flushes, syncs and closes; true only when the content is on the disk.
+    virtual bool finish() = 0;
+    virtual QString errorString() const = 0;
+};
+
+// The file operations a save needs: where tests put a disk that fills up at
+// a chosen byte.
+class FileWriting {
+public:
+    virtual ~FileWriting() = default;
+    // Creates a file that does not exist yet; null with `error` set otherwise.
+    virtual std::unique_ptr<OutputFile> createNew(const QString& path, QString& error) = 0;
+    virtual bool exists(const QString& path) = 0;
+    // Gives the file `from` the name `to` in one step, replacing a file of
+    // that name (whose permissions it keeps); a folder is never moved.
+    virtual bool rename(const QString& from, const QString& to, QString& error) = 0;
+    virtual void remove(const QString& path) = 0;
+};
+
+// The files of the disk.
+class DiskFileWriting final : public FileWriting {
+public:
+    std::unique_ptr<OutputFile> createNew(const QString& path, QString& error) override;
+    bool exists(const QString& path) override;
+    bool rename(const QString& from, const QString& to, QString& error) override;
+    void remove(const QString& path) override;
+};
+
+}  // namespace arvenna

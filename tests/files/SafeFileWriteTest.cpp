@@ -1,0 +1,247 @@
+#include "files/SafeFileWrite.h"
+
+#include "files/support/FailingFileWriting.h"
+#include "files/support/MapFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace arvenna {
+namespace {
+
+using testing::FailingFileWriting;
+using testing::MapFolder;
+
+const QByteArray OldMap = QByteArray("old map ").repeated(10);
+const QByteArray OldVillages = "@OLD\r\n1,1\r\n@STOP\r\n";
+const QByteArray NewMap = QByteArray("new map content ").repeated(20);
+const QByteArray NewVillages = "@NEW\r\n2,2\r\n3,3\r\n@STOP\r\n";
+
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+class PairOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.write("west.mp", OldMap);
+        folder.write("west.mpp", OldVillages);
+    }
+    FileToWrite newMap() const { return {folder.path("west.mp"), NewMap}; }
+    FileToWrite newVillages() const { return {folder.path("west.mpp"), NewVillages}; }
+    void expectOldPair() const
+    {
+        EXPECT_EQ(folder.read("west.mp"), OldMap);
+        EXPECT_EQ(folder.read("west.mpp"), OldVillages);
+        EXPECT_EQ(FilesIn(folder.path(".")), (QStringList{"west.mp", "west.mpp"})) << "no temporary left behind";
+    }
+
+    MapFolder folder;
+};
+
+TEST_F(PairOnDisk, BothFilesReplaced)
+{
+    DiskFileWriting disk;
+    EXPECT_FALSE(WriteMapFilePair(disk, newMap(), newVillages()));
+    EXPECT_EQ(folder.read("west.mp"), NewMap);
+    EXPECT_EQ(folder.read("west.mpp"), NewVillages);
+    EXPECT_EQ(FilesIn(folder.path(".")), (QStringList{"west.mp", "west.mpp"}));
+}
+
+TEST_F(PairOnDisk, ReplacedFilesKeepTheirPermissions)
+{
+    const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(folder.path("west.mp"), permissions));
+    DiskFileWriting disk;
+    EXPECT_FALSE(WriteMapFilePair(disk, newMap(), newVillages()));
+    // Owner, group and others; the bits of the current user's view are left out.
+    EXPECT_EQ(QFile::permissions(folder.path("west.mp")) & 0xF0FF, permissions);
+}
+
+TEST_F(PairOnDisk, WithoutAVillageFileTheOldOneStays)
+{
+    DiskFileWriting disk;
+    EXPECT_FALSE(WriteMapFilePair(disk, newMap(), std::nullopt));
+    EXPECT_EQ(folder.read("west.mp"), NewMap);
+    EXPECT_EQ(folder.read("west.mpp"), OldVillages);
+}
+
+TEST_F(PairOnDisk, NewPairBesideNoOldOne)
+{
+    DiskFileWriting disk;
+    const FileToWrite map{folder.path("east.mp"), NewMap};
+    const FileToWrite villages{folder.path("east.mpp"), NewVillages};
+    EXPECT_FALSE(WriteMapFilePair(disk, map, villages));
+    EXPECT_EQ(folder.read("east.mp"), NewMap);
+    EXPECT_EQ(folder.read("east.mpp"), NewVillages);
+}
+
+TEST_F(PairOnDisk, AnyFailureKeepsTheOldPairAndNamesTheFile)
+{
+    enum class Target { Map, Villages };
+    struct FailureCase {
+        const char* name;
+        Target target;
+        std::function<void(FailingFileWriting&, const QString& path, qsizetype size)> arrange;
+        QString reason;
+    };
+    const auto atByte = [](qsizetype (*where)(qsizetype)) {
+        return [where](FailingFileWriting& files, const QString& path, qsizetype size) {
+            files.failWriting(path, where(size));
+        };
+    };
+    const auto finishing = [](FailingFileWriting& files, const QString& path, qsizetype) {
+        files.failFinishing(path);
+    };
+    const auto renaming = [](FailingFileWriting& files, const QString& path, qsizetype) {
+        files.failRenamingTo(path);
+    };
+    const FailureCase cases[] = {
+        {"map, first byte", Target::Map, atByte([](qsizetype) { return qsizetype(0); }), FailingFileWriting::DiskFull},
+        {"map, middle", Target::Map, atByte([](qsizetype size) { return size / 2; }), FailingFileWriting::DiskFull},
+        {"map, last byte", Target::Map, atByte([](qsizetype size) { return size - 1; }), FailingFileWriting::DiskFull},
+        {"map, final flush", Target::Map, finishing, FailingFileWriting::DiskFull},
+        {"map, rename after the villages' one", Target::Map, renaming, "Operation not permitted"},
+        {"villages, first byte", Target::Villages, atByte([](qsizetype) { return qsizetype(0); }),
+         FailingFileWriting::DiskFull},
+        {"villages, middle", Target::Villages, atByte([](qsizetype size) { return size / 2; }),
+         FailingFileWriting::DiskFull},
+        {"villages, last byte", Target::Villages, atByte([](qsizetype size) { return size - 1; }),
+         FailingFileWriting::DiskFull},
+        {"villages, final flush", Target::Villages, finishing, FailingFileWriting::DiskFull},
+        {"villages, rename", Target::Villages, renaming, "Operation not permitted"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FileToWrite& failing = c.target == Target::Map ? newMap() : newVillages();
+        FailingFileWriting files;
+        c.arrange(files, failing.path, failing.bytes.size());
+        const std::optional<FileWriteProblem> problem = WriteMapFilePair(files, newMap(), newVillages());
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->path, failing.path);
+        EXPECT_EQ(problem->reason, c.reason);
+        expectOldPair();
+    }
+}
+
+TEST(SafeFileWrite, FailedMapRenameWithoutAnOldVillageFileLeavesNone)
+{
+    MapFolder folder;
+    folder.write("west.mp", OldMap);
+    FailingFileWriting files;
+    files.failRenamingTo(folder.path("west.mp"));
+    EXPECT_TRUE(WriteMapFilePair(files, {folder.path("west.mp"), NewMap}, FileToWrite{folder.path("west.mpp"), NewVillages}));
+    EXPECT_EQ(folder.read("west.mp"), OldMap);
+    EXPECT_EQ(FilesIn(folder.path(".")), QStringList{"west.mp"});
+}
+
+// A small file system of its own that the test fills up.
+class FullFileSystem : public ::testing::Test {
+protected:
+    static constexpr int Page = 4096;
+
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "mounting a small tmpfs needs root; the seam tests cover the same paths";
+        ASSERT_TRUE(dir_.isValid());
+        mountPoint_ = QFile::encodeName(dir_.path()).toStdString();
+        if (::mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, "size=128k,nr_inodes=256") != 0)
+            GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+        mounted_ = true;
+    }
+    void TearDown() override
+    {
+        if (mounted_)
+            ::umount2(mountPoint_.c_str(), MNT_DETACH);
+    }
+
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    void write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+        ASSERT_EQ(file.error(), QFileDevice::NoError);
+    }
+    QByteArray read(const QString& name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // Fills the rest of the file system with one-page files; returns their count.
+    int fill() const
+    {
+        int count = 0;
+        for (;; ++count) {
+            QFile file(path(QStringLiteral("filler%1").arg(count)));
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+                || file.write(QByteArray(Page, 'f')) != Page) {
+                file.close();
+                file.remove();
+                return count;
+            }
+        }
+    }
+    void freePages(int first, int count) const
+    {
+        for (int i = first; i < first + count; ++i)
+            QFile::remove(path(QStringLiteral("filler%1").arg(i)));
+    }
+    void expectOldPairOnly() const
+    {
+        EXPECT_EQ(read("west.mp"), OldMap);
+        EXPECT_EQ(read("west.mpp"), OldVillages);
+        for (const QString& name : FilesIn(dir_.path()))
+            EXPECT_TRUE(name.startsWith("filler") || name == "west.mp" || name == "west.mpp") << name.toStdString();
+    }
+
+    QTemporaryDir dir_;
+    std::string mountPoint_;
+    bool mounted_ = false;
+};
+
+TEST_F(FullFileSystem, NothingFitsAndTheOldPairStays)
+{
+    write("west.mp", OldMap);
+    write("west.mpp", OldVillages);
+    ASSERT_GT(fill(), 0);
+    DiskFileWriting disk;
+    const std::optional<FileWriteProblem> problem =
+        WriteMapFilePair(disk, {path("west.mp"), NewMap}, FileToWrite{path("west.mpp"), NewVillages});
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->path, path("west.mp"));
+    EXPECT_EQ(problem->reason, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    expectOldPairOnly();
+}
+
+TEST_F(FullFileSystem, TheMapFitsButItsVillageFileDoesNot)
+{
+    write("west.mp", OldMap);
+    write("west.mpp", OldVillages);
+    const int fillers = fill();
+    ASSERT_GT(fillers, 2);
+    freePages(0, 2);
+    const QByteArray bigMap(2 * Page, 'm');
+    DiskFileWriting disk;
+    const std::optional<FileWriteProblem> problem =
+        WriteMapFilePair(disk, {path("west.mp"), bigMap}, FileToWrite{path("west.mpp"), NewVillages});
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->path, path("west.mpp"));
+    expectOldPairOnly();
+}
+
+}  // namespace
+}  // namespace arvenna
