@@ -1,6 +1,7 @@
 #include "ShapeTools.h"
 
 #include "Brush.h"
+#include "CellLine.h"
 
 #include <QRect>
 
@@ -22,32 +23,7 @@ bool ComesFirst(QPoint a, QPoint b)
 
 std::vector<QPoint> LineCells(QPoint from, QPoint to)
 {
-    if (ComesFirst(to, from))
-        std::swap(from, to);
-    // Bresenham: the error term decides when the shorter axis steps.
-    const int dx = std::abs(to.x() - from.x());
-    const int dy = -std::abs(to.y() - from.y());
-    const int stepX = from.x() < to.x() ? 1 : -1;
-    const int stepY = from.y() < to.y() ? 1 : -1;
-    std::vector<QPoint> cells;
-    cells.reserve(static_cast<std::size_t>(std::max(dx, -dy)) + 1);
-    QPoint at = from;
-    int error = dx + dy;
-    for (;;) {
-        cells.push_back(at);
-        if (at == to)
-            break;
-        const int doubled = 2 * error;
-        if (doubled >= dy) {
-            error += dy;
-            at.rx() += stepX;
-        }
-        if (doubled <= dx) {
-            error += dx;
-            at.ry() += stepY;
-        }
-    }
-    return cells;
+    return ComesFirst(to, from) ? CellLine(to, from) : CellLine(from, to);
 }
 
 QRect CornersRect(QPoint a, QPoint b)
