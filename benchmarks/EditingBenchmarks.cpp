@@ -86,6 +86,44 @@ void ShiftDragMove(benchmark::State& bench)
 }
 BENCHMARK(ShiftDragMove)->Unit(benchmark::kMicrosecond);
 
+// A fast stroke: one move event 200 cells away from the press, with the 5x5
+// brush, until every cell of the line between is painted and repainted.
+// The press and the release are timed too, so this bounds the move alone.
+void FastStrokeMove(benchmark::State& bench)
+{
+    QtPlatform platform;
+    MainWindow window(platform);
+    if (!window.start(QStringLiteral(ARVENNA_APP_DIR "/")))
+        std::abort();
+    EditorState& state = window.state();
+    state.document.replaceMap(MapGrid(LargeMapSide, LargeMapSide, Plains), {}, {}, false, false);
+    SetEditingEnabled(state, true);
+    SizeMapSurface(state);
+    ChooseBrushSize(state, 2);
+    window.resize(1920, 1080);
+    window.showState();
+    window.show();
+    QCoreApplication::processEvents();
+
+    MapWidget* map = window.mapWidget();
+    const auto send = [map](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, map->mapToGlobal(at), button, held, Qt::ShiftModifier);
+        QApplication::sendEvent(map, &event);
+    };
+    int n = 0;
+    for (auto _ : bench) {
+        state.tools.selectedTerrain = n++ % 2 ? Desert : Grassland;
+        const double y = (3 + n % 20 + 0.5) * state.view.tileSize;
+        const QPointF from(2.5 * state.view.tileSize, y);
+        const QPointF to(202.5 * state.view.tileSize, y);
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(FastStrokeMove)->Unit(benchmark::kMillisecond);
+
 // The same move without the window: the paint rules and the redraw requests.
 void ShiftDragMoveLogic(benchmark::State& bench)
 {
