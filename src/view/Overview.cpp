@@ -37,19 +37,14 @@ OverviewColours::~OverviewColours() = default;
 
 QRgb OverviewColours::colourOfNew(const CellLook& look, std::uint32_t key)
 {
-    Recent& recent = recent_[key % RecentCount];
-    recent.key = key + 1;
-    if (const auto known = byLook_.find(key); known != byLook_.end()) {
-        recent.colour = known->second;
-        return known->second;
-    }
+    if (byKey_.empty())
+        byKey_.assign(std::size_t{1} << LookKeyBits, 0);
     if (!fullSize_)
         fullSize_ = std::make_unique<ScaledPictures>(ScalePictures(pictures_, tribes_, FullCell));
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(FullCell.width()) * FullCell.height());
     ComposeCell(look, *fullSize_, {pixels.data(), FullCell.width()});
     const QRgb colour = AverageColour(pixels);
-    byLook_.emplace(key, colour);
-    recent.colour = colour;
+    byKey_[key] = colour;
     return colour;
 }
 

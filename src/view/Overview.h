@@ -8,10 +8,9 @@
 #include <QRgb>
 #include <QSize>
 
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 namespace arvenna {
 
@@ -26,26 +25,23 @@ public:
     QRgb colourOf(const CellLook& look)
     {
         const std::uint32_t key = look.key();
-        const Recent& recent = recent_[key % RecentCount];
-        return recent.key == key + 1 ? recent.colour : colourOfNew(look, key);
+        const QRgb known = byKey_.empty() ? 0 : byKey_[key];
+        return known != 0 ? known : colourOfNew(look, key);
     }
 
 private:
     // The looks met last, by key, in front of the map of every look: a map
     // of random cells changes look at almost every cell.
-    struct Recent {
-        std::uint32_t key = 0;  // the look's key + 1; 0 while empty
-        QRgb colour = 0;
-    };
-    static constexpr std::size_t RecentCount = 4096;
-
     QRgb colourOfNew(const CellLook& look, std::uint32_t key);
 
-    std::array<Recent, RecentCount> recent_{};
     const PictureSets& pictures_;
     const TribeTable& tribes_;
     std::unique_ptr<ScaledPictures> fullSize_;  // made on the first colour
-    std::unordered_map<std::uint32_t, QRgb> byLook_;
+    // The colour of every look met so far, by its key: 0 for a look not yet
+    // met, since a colour always has its alpha set. A table indexed by the
+    // key (8 MB, made on the first colour) keeps a whole map's redraw free
+    // of hashing, which a map of varied cells would pay for every cell.
+    std::vector<QRgb> byKey_;
 };
 
 constexpr int MostOverviewPixelsPerCell = 4;
