@@ -120,8 +120,12 @@ std::vector<int> DrainageDirections(const MapGrid& grid, const std::vector<std::
         }
     }
     while (!front.empty()) {
-        const auto [level, rank, from] = front.top();
+        // Named copies, not a structured binding: lambdas may not capture
+        // those before clang 16.
+        const Entry top = front.top();
         front.pop();
+        const auto level = std::get<0>(top);
+        const int from = std::get<2>(top);
         ForEachNeighbour(width, height, from, [&](int to) {
             if (reached[to] || !IsLand(cells[to]))
                 return;
