@@ -1,7 +1,9 @@
 #include "TileRedraw.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <unordered_set>
+#include <iterator>
+#include <vector>
 
 namespace arvenna {
 
@@ -35,15 +37,21 @@ void RedrawChanges(ViewState& view, MapDocument& document)
     }
     // Each cell once, in the order of the changes.
     static constexpr QPoint CellAndNeighbours[] = {{0, 0}, {0, -1}, {-1, 0}, {1, 0}, {0, 1}};
-    std::unordered_set<std::uint64_t> drawn;
+    // Each cell once: the cells as numbers, sorted, without repeats (a stroke
+    // step changes a few dozen cells, where sorting beats hashing).
+    std::vector<std::uint64_t> keys;
+    keys.reserve(changes.cells.size() * std::size(CellAndNeighbours));
     for (const QPoint cell : changes.cells) {
         for (const QPoint step : CellAndNeighbours) {
             const QPoint near = cell + step;
-            const auto key = std::uint64_t(std::uint32_t(near.y())) << 32 | std::uint32_t(near.x());
-            if (map.contains(near) && drawn.insert(key).second)
-                DrawTile(view, near.x(), near.y());
+            if (map.contains(near))
+                keys.push_back(std::uint64_t(std::uint32_t(near.y())) << 32 | std::uint32_t(near.x()));
         }
     }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    for (const std::uint64_t key : keys)
+        DrawTile(view, static_cast<int>(key & 0xFFFFFFFFu), static_cast<int>(key >> 32));
 }
 
 }  // namespace arvenna
