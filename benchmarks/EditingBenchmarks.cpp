@@ -52,12 +52,10 @@ protected:
     }
 };
 
-// One move event of a Shift-drag with the 5x5 brush, from the event reaching
-// the map surface until the changed cells and their ring have been painted.
-void ShiftDragMove(benchmark::State& bench)
+// Starts the window, opens a large map of plains in it with the 5x5 brush
+// chosen, and shows it.
+EditorState& ShowLargePlainsMap(MainWindow& window)
 {
-    QtPlatform platform;
-    MainWindow window(platform);
     if (!window.start(QStringLiteral(ARVENNA_APP_DIR "/")))
         std::abort();
     EditorState& state = window.state();
@@ -69,6 +67,16 @@ void ShiftDragMove(benchmark::State& bench)
     window.showState();
     window.show();
     QCoreApplication::processEvents();
+    return state;
+}
+
+// One move event of a Shift-drag with the 5x5 brush, from the event reaching
+// the map surface until the changed cells and their ring have been painted.
+void ShiftDragMove(benchmark::State& bench)
+{
+    QtPlatform platform;
+    MainWindow window(platform);
+    EditorState& state = ShowLargePlainsMap(window);
 
     MapWidget* map = window.mapWidget();
     PaintCount count;
@@ -93,17 +101,8 @@ void FastStrokeMove(benchmark::State& bench)
 {
     QtPlatform platform;
     MainWindow window(platform);
-    if (!window.start(QStringLiteral(ARVENNA_APP_DIR "/")))
-        std::abort();
-    EditorState& state = window.state();
-    state.document.replaceMap(MapGrid(LargeMapSide, LargeMapSide, Plains), {}, {}, false, false);
-    SetEditingEnabled(state, true);
-    SizeMapSurface(state);
-    ChooseBrushSize(state, 2);
     window.resize(1920, 1080);
-    window.showState();
-    window.show();
-    QCoreApplication::processEvents();
+    EditorState& state = ShowLargePlainsMap(window);
 
     MapWidget* map = window.mapWidget();
     const auto send = [map](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
