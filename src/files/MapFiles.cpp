@@ -95,9 +95,11 @@ LoadedMap ReadMapFile(const QString& path, qint64 availableMemory)
 void ReadVillageFile(LoadedMap& map, const QString& mapPath, const TerrainCatalog& catalog)
 {
     map.villages.clear();
+    map.droppedVillageLines.clear();
     const QString path = VillageFilePath(mapPath);
     QFile file(path);
-    if (!file.exists())
+    map.villageFileFound = file.exists();
+    if (!map.villageFileFound)
         return;
     if (!file.open(QIODevice::ReadOnly)) {
         map.problems.push_back({FileProblem::Kind::VillagesUnreadable, path, file.errorString()});
@@ -105,6 +107,7 @@ void ReadVillageFile(LoadedMap& map, const QString& mapPath, const TerrainCatalo
     }
     DecodedVillageFile decoded = DecodeVillageFile(file.readAll(), catalog);
     map.villages = std::move(decoded.villages);
+    map.droppedVillageLines = decoded.droppedLines;
     if (!decoded.droppedLines.empty()) {
         const auto count = static_cast<qsizetype>(decoded.droppedLines.size());
         map.problems.push_back({FileProblem::Kind::VillageLinesDropped, path,

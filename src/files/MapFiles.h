@@ -34,6 +34,8 @@ struct FileProblem {
 struct LoadedMap {
     std::optional<MapGrid> grid;
     VillageList villages;
+    bool villageFileFound = false;
+    std::vector<int> droppedVillageLines;  // lines with numbers that gave no village
     std::vector<FileProblem> problems;
 };
 
