@@ -1,24 +1,24 @@
 #include "OpenMapCheck.h"
 
-#include "VillageFileFormat.h"
-
-#include <QFile>
+#include "MapFiles.h"
 
 namespace arvenna {
 
 std::vector<MapProblem> CheckOpenMap(const EditorState& state)
 {
+    // The village file on disk says whether there is one and which of its
+    // lines reading drops; a map without a file has neither.
     bool villageFileFound = true;
     std::vector<DroppedVillageLine> droppedLines;
     if (!state.document.filePath().isEmpty()) {
-        QFile villageFile(VillageFilePath(state.document.filePath()));
-        villageFileFound = villageFile.exists();
-        if (villageFileFound && villageFile.open(QIODevice::ReadOnly)) {
-            for (const int line : DecodeVillageFile(villageFile.readAll(), state.loaded.catalog).droppedLines)
-                droppedLines.push_back({line});
-        }
+        LoadedMap onDisk;
+        ReadVillageFile(onDisk, state.document.filePath(), state.loaded.catalog);
+        villageFileFound = onDisk.villageFileFound;
+        for (const int line : onDisk.droppedVillageLines)
+            droppedLines.push_back({line});
     }
-    return CheckMap({state.document.grid(), state.document.villages(), villageFileFound, std::move(droppedLines)}, state.loaded.catalog);
+    return CheckMap({state.document.grid(), state.document.villages(), villageFileFound, std::move(droppedLines)},
+                    state.loaded.catalog);
 }
 
 }  // namespace arvenna
