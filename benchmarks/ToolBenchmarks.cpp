@@ -174,6 +174,20 @@ void OverviewFromScratch(benchmark::State& bench)
 }
 BENCHMARK(OverviewFromScratch)->ArgName("random")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The first overview after start: every look's colour is worked out anew.
+void OverviewFirstDraw(benchmark::State& bench)
+{
+    const ToolPictures& pictures = Pictures();
+    const MapGrid grid = OverviewMap(bench.range(0) != 0);
+    for (auto _ : bench) {
+        OverviewColours colours(pictures.sets, pictures.catalog.tribes);
+        OverviewImage overview;
+        overview.draw(grid, colours, 1);
+        benchmark::DoNotOptimize(overview.image().constBits());
+    }
+}
+BENCHMARK(OverviewFirstDraw)->ArgName("random")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // One move of a Shift-drag with the 5x5 brush, as the overview follows it:
 // the brush's cells and their ring.
 void OverviewStrokeStep(benchmark::State& bench)

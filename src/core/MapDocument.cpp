@@ -79,14 +79,16 @@ struct MapDocument::Data : EditTarget {
             edit->villages.push_back(change);
     }
 
-    void writeCell(std::uint32_t cell, Tile value)
+    // Takes the cell's place both ways: working out x and y from the cell's
+    // number would cost two divisions a cell, which a whole-map fill feels.
+    void writeCell(std::uint32_t cell, QPoint at, Tile value)
     {
         Tile& current = grid.cells()[cell];
         if (current == value)
             return;
         noteCell(cell);
         current = value;
-        changes.add(cellAt(cell));
+        changes.add(at);
     }
     void writeLink(std::uint32_t cell, std::int32_t position)
     {
@@ -273,7 +275,7 @@ void MapDocument::setCellLook(int x, int y, Tile look)
 {
     const std::uint32_t cell = d_->cellNumber(x, y);
     look.tribe = d_->grid.cells()[cell].tribe;
-    d_->writeCell(cell, look);
+    d_->writeCell(cell, {x, y}, look);
 }
 
 void MapDocument::placeVillage(int x, int y, int tribe)
@@ -294,7 +296,7 @@ void MapDocument::placeVillage(int x, int y, int tribe)
     }
     Tile look = d.grid.cells()[cell];
     look.tribe = static_cast<std::uint8_t>(tribe);
-    d.writeCell(cell, look);
+    d.writeCell(cell, {x, y}, look);
 }
 
 bool MapDocument::removeVillage(int x, int y)
@@ -309,7 +311,7 @@ bool MapDocument::removeVillage(int x, int y)
     if (position != NoVillageEntry && position < static_cast<std::int32_t>(d.villages.size()))
         d.removeEntry(position);
     look.tribe = 0;
-    d.writeCell(cell, look);
+    d.writeCell(cell, {x, y}, look);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/MapGrid.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace arvenna {
 
@@ -22,6 +23,8 @@ struct CellLook {
 
     // A distinct number for every distinct look, below 2^LookKeyBits.
     std::uint32_t key() const;
+    // The look whose key() is `key`.
+    static CellLook fromKey(std::uint32_t key);
 
     friend bool operator==(const CellLook&, const CellLook&) = default;
 };
@@ -37,5 +40,33 @@ int RiverNeighbourMask(const MapGrid& grid, int x, int y);
 
 // The look of cell (x, y) of the grid.
 CellLook LookOfCell(const MapGrid& grid, int x, int y);
+
+// The keys of the looks of the cells in columns `left`..`right`, a row at a
+// time: the same looks as LookOfCell, worked out with no branch on a cell's
+// fields. On a map whose neighbours seldom look alike, the branches of
+// LookOfCell would be mispredicted at almost every cell. Rows asked for one
+// after another read each cell once.
+class LookSweep {
+public:
+    // The grid must outlive the sweep and stay unchanged while it is used.
+    LookSweep(const MapGrid& grid, int left, int right);
+
+    // The keys of cells left..right of row y, the first at index 0.
+    const std::vector<std::uint32_t>& keysOfRow(int y);
+
+private:
+    void readJoins(int y, std::vector<std::uint8_t>& joins) const;
+
+    const MapGrid& grid_;
+    int left_;
+    int right_;
+    int rowHere_ = -2;  // the row whose join bits `here_` holds
+    // The rows y - 1, y and y + 1's parts in their neighbours' overlays,
+    // with a column of 0 on either side.
+    std::vector<std::uint8_t> above_;
+    std::vector<std::uint8_t> here_;
+    std::vector<std::uint8_t> below_;
+    std::vector<std::uint32_t> keys_;
+};
 
 }  // namespace arvenna

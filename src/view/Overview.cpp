@@ -35,14 +35,14 @@ OverviewColours::OverviewColours(const PictureSets& pictures, const TribeTable& 
 
 OverviewColours::~OverviewColours() = default;
 
-QRgb OverviewColours::colourOfNew(const CellLook& look, std::uint32_t key)
+QRgb OverviewColours::colourOfNew(std::uint32_t key)
 {
     if (byKey_.empty())
         byKey_.assign(std::size_t{1} << LookKeyBits, 0);
     if (!fullSize_)
         fullSize_ = std::make_unique<ScaledPictures>(ScalePictures(pictures_, tribes_, FullCell));
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(FullCell.width()) * FullCell.height());
-    ComposeCell(look, *fullSize_, {pixels.data(), FullCell.width()});
+    ComposeCell(CellLook::fromKey(key), *fullSize_, {pixels.data(), FullCell.width()});
     const QRgb colour = AverageColour(pixels);
     byKey_[key] = colour;
     return colour;
@@ -94,20 +94,12 @@ void OverviewImage::drawArea(const MapGrid& grid, OverviewColours& colours, cons
         return;
     auto* const origin = reinterpret_cast<QRgb*>(image_.bits());
     const qsizetype stride = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    LookSweep looks(grid, cells.left(), cells.right());
     for (int y = cells.top(); y <= cells.bottom(); ++y) {
         QRgb* const firstLine = origin + qsizetype(y) * scale_ * stride;
-        // Neighbouring cells mostly look alike: remember the last look.
-        std::uint32_t lastKey = ~std::uint32_t{0};
-        QRgb colour = 0;
-        for (int x = cells.left(); x <= cells.right(); ++x) {
-            const CellLook look = LookOfCell(grid, x, y);
-            const std::uint32_t key = look.key();
-            if (key != lastKey) {
-                colour = colours.colourOf(look);
-                lastKey = key;
-            }
-            std::fill_n(firstLine + x * scale_, scale_, colour);
-        }
+        QRgb* pixel = firstLine + cells.left() * scale_;
+        for (const std::uint32_t key : looks.keysOfRow(y))
+            pixel = std::fill_n(pixel, scale_, colours.colourOfKey(key));
         // The other pixel rows of the cells repeat the first.
         const std::size_t bytes = std::size_t(cells.width()) * scale_ * sizeof(QRgb);
         for (int row = 1; row < scale_; ++row)

@@ -22,17 +22,17 @@ public:
     OverviewColours(const PictureSets& pictures, const TribeTable& tribes);
     ~OverviewColours();
 
-    QRgb colourOf(const CellLook& look)
+    QRgb colourOf(const CellLook& look) { return colourOfKey(look.key()); }
+
+    // The colour of the look whose key is `key`.
+    QRgb colourOfKey(std::uint32_t key)
     {
-        const std::uint32_t key = look.key();
         const QRgb known = byKey_.empty() ? 0 : byKey_[key];
-        return known != 0 ? known : colourOfNew(look, key);
+        return known != 0 ? known : colourOfNew(key);
     }
 
 private:
-    // The looks met last, by key, in front of the map of every look: a map
-    // of random cells changes look at almost every cell.
-    QRgb colourOfNew(const CellLook& look, std::uint32_t key);
+    QRgb colourOfNew(std::uint32_t key);
 
     const PictureSets& pictures_;
     const TribeTable& tribes_;

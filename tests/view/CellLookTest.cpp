@@ -4,9 +4,14 @@
 #include "core/PictureSets.h"
 #include "core/VillageList.h"
 
+#include <QSize>
+
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
+#include <tuple>
+#include <vector>
 
 namespace arvenna {
 namespace {
@@ -125,6 +130,7 @@ TEST(CellLook, KeysTellEveryLookApart)
                         const std::uint32_t key = look.key();
                         ASSERT_LT(key, 1u << LookKeyBits);
                         keys.insert(key);
+                        ASSERT_EQ(CellLook::fromKey(key), look);
                         ++looks;
                     }
                 }
@@ -132,6 +138,44 @@ TEST(CellLook, KeysTellEveryLookApart)
         }
     }
     EXPECT_EQ(static_cast<int>(keys.size()), looks);
+}
+
+// The row sweep must agree with LookOfCell on every cell, including the
+// fields only foreign files hold (kinds past 2, terrains past the tables,
+// tribes past 8), on whole rows and on parts of rows that touch or miss the
+// map's edges.
+TEST(CellLook, RowSweepGivesTheLooksOfLookOfCell)
+{
+    std::mt19937 numbers(11);
+    for (const QSize size : {QSize(1, 1), QSize(1, 7), QSize(7, 1), QSize(9, 6)}) {
+        for (int round = 0; round < 40; ++round) {
+            MapGrid grid(size.width(), size.height());
+            for (Tile& t : grid.cells()) {
+                t.kind = static_cast<std::uint8_t>(numbers() % 4);
+                t.terrain = static_cast<std::uint8_t>(numbers() % 11);
+                t.hills = numbers() % 2;
+                t.river = numbers() % 2;
+                t.major = static_cast<std::uint8_t>(numbers() % 2);
+                t.tribe = static_cast<std::uint8_t>(numbers() % 4 == 0 ? numbers() % 11 : 0);
+            }
+            // The whole width row after row, and part of it row after row or
+            // on rows out of order.
+            const int left = static_cast<int>(numbers() % grid.width());
+            const int right = left + static_cast<int>(numbers() % (grid.width() - left));
+            LookSweep whole(grid, 0, grid.width() - 1);
+            LookSweep part(grid, left, right);
+            for (int y = 0; y < grid.height(); ++y) {
+                const int jumbled = round % 2 ? (y * 5 + round) % grid.height() : y;
+                for (const auto& [sweep, row, from, to] : {std::tuple{&whole, y, 0, grid.width() - 1},
+                                                           std::tuple{&part, jumbled, left, right}}) {
+                    const std::vector<std::uint32_t>& keys = sweep->keysOfRow(row);
+                    ASSERT_EQ(keys.size(), std::size_t(to - from + 1));
+                    for (int x = from; x <= to; ++x)
+                        ASSERT_EQ(keys[x - from], LookOfCell(grid, x, row).key()) << "cell " << x << ", " << row;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
