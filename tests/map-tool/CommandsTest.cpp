@@ -88,8 +88,23 @@ TEST(Commands, UnreadableMapsGiveAMessageNamingTheFileAndStatus2)
             EXPECT_TRUE(run.out.isEmpty() || command.front() == QLatin1String("check"));
         }
     }
-    EXPECT_TRUE(RunTool({QStringLiteral("check"), maps.truncated}).err.contains(QStringLiteral("ends before")));
+    EXPECT_TRUE(RunTool({QStringLiteral("check"), maps.truncated}).err.contains(QStringLiteral("shorter than")));
     EXPECT_FALSE(QFile::exists(out));
+}
+
+// A header promising more cells than the editor opens is refused before
+// anything is allocated, as Open refuses it.
+TEST(Commands, AMapLargerThanTheEditorOpensIsRefused)
+{
+    CheckFolder maps;
+    maps.folder.write(QStringLiteral("huge.mp"), QByteArray("\x10\x27\x11\x27\x04\x00\x19\x19", 8));
+    const QString huge = maps.folder.path(QStringLiteral("huge.mp"));
+    for (const QStringList& command : {QStringList{QStringLiteral("info"), huge},
+                                       QStringList{QStringLiteral("check"), huge}}) {
+        const ToolRun run = RunTool(command);
+        EXPECT_EQ(run.status, ExitFailure) << command.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("larger than the editor opens"))) << run.err.toStdString();
+    }
 }
 
 TEST(Commands, WrongCommandLinesGiveStatus2)

@@ -1,56 +1,39 @@
 #include "ToolMap.h"
 
-#include "files/MapFileFormat.h"
-#include "files/VillageFileFormat.h"
+#include "files/MapFiles.h"
 
-#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace arvenna {
 
 namespace {
 
-QString MapFileProblemText(MapFileProblem problem)
+// Dropped village lines are no error here: `check` reports them as problems of the map.
+bool StopsTheTool(const FileProblem& problem)
 {
-    switch (problem) {
-    case MapFileProblem::Truncated:
-        return QStringLiteral("the file ends before the header or the terrain layer it promises");
-    case MapFileProblem::BadSize:
-        return QStringLiteral("the header names a width or height below 1");
-    case MapFileProblem::None:
-        break;
-    }
-    return {};
+    return problem.kind != FileProblem::Kind::VillageLinesDropped;
 }
 
 }  // namespace
 
 ToolLoadResult LoadMapForTool(const QString& mapPath, const TerrainCatalog& catalog)
 {
-    QFile mapFile(mapPath);
     if (QFileInfo(mapPath).isDir())
         return ToolLoadError{mapPath, QStringLiteral("is a folder, not a map file")};
-    if (!mapFile.open(QIODevice::ReadOnly))
-        return ToolLoadError{mapPath, mapFile.errorString()};
-    DecodedMap decoded = DecodeMapFile(mapFile.readAll());
-    if (!decoded.ok())
-        return ToolLoadError{mapPath, MapFileProblemText(decoded.problem)};
+    // Read as Open reads it, with its refusals: a header promising more cells
+    // than the editor opens, or than the memory holds, allocates nothing.
+    LoadedMap loaded = LoadMapFiles(mapPath, catalog);
+    const auto stop = std::find_if(loaded.problems.begin(), loaded.problems.end(), StopsTheTool);
+    if (stop != loaded.problems.end())
+        return ToolLoadError{stop->path, stop->reason};
 
     ToolMap map;
-    VillageList villages;
-    const QString villagePath = VillageFilePath(mapPath);
-    QFile villageFile(villagePath);
-    map.villageFileFound = villageFile.exists();
-    if (map.villageFileFound) {
-        if (!villageFile.open(QIODevice::ReadOnly))
-            return ToolLoadError{villagePath, villageFile.errorString()};
-        const QByteArray bytes = villageFile.readAll();
-        DecodedVillageFile decoded = DecodeVillageFile(bytes, catalog);
-        villages = std::move(decoded.villages);
-        for (const int line : decoded.droppedLines)
-            map.droppedLines.push_back({line});
-    }
-    map.document.replaceMap(std::move(decoded.grid), std::move(villages), mapPath, false, false);
+    map.villageFileFound = loaded.villageFileFound;
+    for (const int line : loaded.droppedVillageLines)
+        map.droppedLines.push_back({line});
+    map.document.replaceMap(std::move(*loaded.grid), std::move(loaded.villages), mapPath, false, false);
     return map;
 }
 

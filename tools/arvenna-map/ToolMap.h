@@ -32,9 +32,9 @@ struct ToolLoadError {
 
 using ToolLoadResult = std::variant<ToolMap, ToolLoadError>;
 
-// Reads the map file and the village file beside it. A village file that is
-// missing leaves the map without villages; one that exists but cannot be
-// read is an error like an unreadable map file.
+// Reads the map file and the village file beside it as the editor's Open
+// does. A village file that is missing leaves the map without villages; one
+// that exists but cannot be read is an error like an unreadable map file.
 ToolLoadResult LoadMapForTool(const QString& mapPath, const TerrainCatalog& catalog);
 
 }  // namespace arvenna
