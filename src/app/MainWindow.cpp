@@ -160,8 +160,25 @@ void MainWindow::buildControls()
         areas.try_emplace(design.id, widget);
     }
 
+    // The map surface lies under the scroll bars; the box where they meet
+    // hides it, as in any scrolled view.
+    scrollCorner_ = new QWidget(hScroll_->parentWidget());
+    scrollCorner_->setAutoFillBackground(true);
+    scrollCorner_->setBackgroundRole(QPalette::Window);
+    placeScrollCorner();
+
     blink_ = new QTimer(this);
     blink_->setInterval(BlinkIntervalMs);
+}
+
+void MainWindow::placeScrollCorner()
+{
+    // From the end of the one bar to the far edge of the other.
+    const QRect horizontal = hScroll_->geometry();
+    const QRect vertical = vScroll_->geometry();
+    scrollCorner_->setGeometry(QRect(QPoint(horizontal.right() + 1, vertical.bottom() + 1),
+                                     QPoint(vertical.right(), horizontal.bottom())));
+    scrollCorner_->raise();
 }
 
 void MainWindow::buildMenus()
@@ -419,6 +436,7 @@ void MainWindow::applyLayoutAnchors()
     ApplyLayoutAnchors(state_.loaded.anchors, client_->size(), geometries);
     for (const LayoutAnchor& anchor : state_.loaded.anchors)
         controls_.at(anchor.control)->setGeometry(geometries.at(anchor.control));
+    placeScrollCorner();
 }
 
 void MainWindow::showState()

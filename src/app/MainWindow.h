@@ -110,6 +110,7 @@ private:
     QRect visibleCells() const;
     std::vector<struct ControlPlacement> controlPlacements() const;
     void applyLayoutAnchors();
+    void placeScrollCorner();
     void buildStatusBar();
     void showRecentMenu();
     void openRecentMap(const QString& path);
@@ -136,6 +137,7 @@ private:
     MapWidget* map_ = nullptr;
     QScrollBar* hScroll_ = nullptr;
     QScrollBar* vScroll_ = nullptr;
+    QWidget* scrollCorner_ = nullptr;  // covers the map where the scroll bars meet
     QTimer* blink_ = nullptr;
     TribeChooser* chooser_ = nullptr;
     MapCheckWindow* checkWindow_ = nullptr;

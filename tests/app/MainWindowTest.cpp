@@ -58,6 +58,12 @@ TEST_F(StartedWindow, ResizingMovesThePanelAndGrowsTheMapView)
     EXPECT_EQ(window.control(ControlId::MapContainer)->geometry(), QRect(8, 4, 591, 501));
     EXPECT_EQ(window.control(ControlId::HScroll1)->geometry(), QRect(0, 480, 567, 17));
     EXPECT_EQ(window.control(ControlId::VScroll1)->geometry(), QRect(570, 0, 17, 477));
+    // The box where the scroll bars meet hides the map surface below it.
+    QWidget* corner = window.control(ControlId::HScroll1)->parentWidget()->childAt(QPoint(580, 490));
+    ASSERT_NE(corner, nullptr);
+    EXPECT_NE(corner, window.control(ControlId::Map));
+    EXPECT_NE(corner, window.control(ControlId::HScroll1));
+    EXPECT_NE(corner, window.control(ControlId::VScroll1));
 }
 
 TEST_F(StartedWindow, PaletteShowsLandCopiedAndOverlaysMasked)
