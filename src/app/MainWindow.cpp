@@ -362,8 +362,7 @@ void MainWindow::goToCell(QPoint cell)
         return;
     state_.view.cursorX = cell.x();
     state_.view.cursorY = cell.y();
-    // The scroll bars lie over the container's right and bottom edges.
-    ScrollCellIntoView(state_, cell, QSize(vScroll_->x(), hScroll_->y()));
+    ScrollCursorIntoView(state_, mapViewSize());
     ShowCursorFrame(state_);
     DescribeTile(state_);
     showState();

@@ -3,7 +3,6 @@
 #include "CellGeometry.h"
 #include "TileRedraw.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace arvenna {
@@ -13,14 +12,6 @@ namespace {
 bool IsFrozen(const CursorFrame& frame)
 {
     return frame.tag == CursorFrame::Freeze;
-}
-
-// The scroll value that shows `cell` among `visibleCells` cells from `value` on.
-int ValueShowing(int cell, int value, int visibleCells, int maximum)
-{
-    if (cell >= value && cell < value + visibleCells)
-        return value;
-    return std::clamp(cell - visibleCells / 2, 0, maximum);
 }
 
 }  // namespace
@@ -69,15 +60,6 @@ void ScrollVertically(EditorState& state, int value)
 {
     state.controls.vScrollValue = value;
     state.controls.mapSurfacePosition.setY(state.view.mapOriginTop - CellEdge(value, state.view.tileSize));
-}
-
-void ScrollCellIntoView(EditorState& state, QPoint cell, QSize visible)
-{
-    const MainWindowControls& controls = state.controls;
-    const int across = std::max(1, static_cast<int>(visible.width() / state.view.tileSize));
-    const int down = std::max(1, static_cast<int>(visible.height() / state.view.tileSize));
-    ScrollHorizontally(state, ValueShowing(cell.x(), controls.hScrollValue, across, controls.hScrollMaximum));
-    ScrollVertically(state, ValueShowing(cell.y(), controls.vScrollValue, down, controls.vScrollMaximum));
 }
 
 void BlinkCursorFrame(EditorState& state)

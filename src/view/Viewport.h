@@ -21,11 +21,6 @@ void ChangeZoomLevel(EditorState& state, int level);
 void ScrollHorizontally(EditorState& state, int value);
 void ScrollVertically(EditorState& state, int value);
 
-// Scrolls so that `cell` lies inside the `visible` pixels of the map
-// container, centred where the scroll bars allow; a cell already in view
-// stays where it is.
-void ScrollCellIntoView(EditorState& state, QPoint cell, QSize visible);
-
 // The blink timer: a cursor frame that is not frozen shows or hides.
 void BlinkCursorFrame(EditorState& state);
 
