@@ -42,4 +42,15 @@ constexpr Tile OceanTile{.terrain = Ocean, .kind = SpecialTerrain};
 // Ocean and sea lane carry no relief or river pictures of their own; arctic does.
 inline bool IsOpenWater(const Tile& t) { return t.kind == SpecialTerrain && t.terrain != Arctic; }
 
+// Open or forested land: everything but arctic, ocean and sea lane.
+inline bool IsLand(const Tile& t) { return t.kind != SpecialTerrain; }
+
+// Special terrains beyond sea lane come only from files written by other
+// programs: they have no picture, and the editor shows them as ocean.
+inline bool IsUndrawable(const Tile& t) { return t.kind == SpecialTerrain && t.terrain >= SpecialTerrainCount; }
+constexpr std::uint8_t ShownSpecialTerrain(std::uint8_t terrain)
+{
+    return terrain < SpecialTerrainCount ? terrain : std::uint8_t{Ocean};
+}
+
 }  // namespace arvenna

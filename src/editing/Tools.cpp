@@ -177,7 +177,7 @@ int TopLayerEntry(const Tile& cell)
     if (cell.kind == ForestedLand)
         return ForestEntry;
     if (cell.kind == SpecialTerrain)
-        return ArcticEntry + (cell.terrain < SpecialTerrainCount ? cell.terrain : int{Ocean});
+        return ArcticEntry + ShownSpecialTerrain(cell.terrain);
     return cell.terrain < LandTerrainCount ? cell.terrain : FirstLandEntry;
 }
 

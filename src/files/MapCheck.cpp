@@ -90,7 +90,7 @@ void CheckVillageTerrain(const MapGrid& grid, const VillageList& villages, const
         if (!OnMap(grid, village))
             continue;
         const Tile& tile = grid.at(village.x, village.y);
-        if (tile.kind != SpecialTerrain || tile.terrain >= SpecialTerrainCount)
+        if (IsLand(tile) || IsUndrawable(tile))
             continue;
         problems.push_back({CheckRule::VillageTerrain, QPoint(village.x, village.y),
                             QStringLiteral("a village of %1 on %2")
@@ -148,7 +148,7 @@ void CheckDrawableCells(const MapGrid& grid, std::vector<MapProblem>& problems)
     for (int y = 0; y < grid.height(); ++y) {
         const Tile* row = grid[y];
         for (int x = 0; x < grid.width(); ++x) {
-            if (row[x].kind == SpecialTerrain && row[x].terrain >= SpecialTerrainCount) {
+            if (IsUndrawable(row[x])) {
                 problems.push_back({CheckRule::UndrawableCell, QPoint(x, y),
                                     QStringLiteral("special terrain %1 has no picture; the editor shows ocean")
                                         .arg(row[x].terrain)});

@@ -100,7 +100,7 @@ void LayGround(MapGrid& grid, const Landmass& landmass, const Climate& climate)
     const int lowland = landmass.seaLevel + (NoiseMax - landmass.seaLevel) / LowlandDivisor;
     Tile* cells = grid.cells().data();
     for (std::size_t i = 0; i < grid.cells().size(); ++i) {
-        if (cells[i].kind == SpecialTerrain)
+        if (!IsLand(cells[i]))
             continue;
         cells[i].terrain = GroundFor(climate.heat[i], climate.moisture[i], landmass.elevation[i] < lowland);
     }

@@ -29,10 +29,10 @@ QRgb CellColour(const Tile& tile)
 {
     if (tile.tribe >= 1 && tile.tribe <= TribeColours.size())
         return TribeColours[tile.tribe - 1];
-    if (tile.river && tile.kind != SpecialTerrain)
+    if (tile.river && IsLand(tile))
         return tile.major ? MajorRiverColour : MinorRiverColour;
     if (tile.kind == SpecialTerrain)
-        return SpecialColours[std::min<int>(tile.terrain, SpecialTerrainCount - 1)];
+        return SpecialColours[ShownSpecialTerrain(tile.terrain)];
     if (tile.hills)
         return tile.major ? MountainColour : HillsColour;
     const int ground = tile.terrain % LandTerrainCount;

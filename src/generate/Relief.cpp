@@ -27,7 +27,7 @@ void RaiseRelief(MapGrid& grid, const Landmass& landmass, std::uint64_t seed)
     std::vector<std::int32_t> score(ridges.size(), 0);
     std::vector<std::uint8_t> land(ridges.size(), 0);
     for (std::size_t i = 0; i < score.size(); ++i) {
-        if (cells[i].kind == SpecialTerrain)
+        if (!IsLand(cells[i]))
             continue;
         land[i] = 1;
         const std::int64_t height = static_cast<std::int64_t>(landmass.elevation[i] - sea) * NoiseMax / (peak - sea);

@@ -27,8 +27,6 @@ constexpr int SourceSpacing = 3;
 constexpr int BumpCell = 6;
 constexpr int BumpDivisor = 5;
 
-bool IsLand(const Tile& tile) { return tile.kind != SpecialTerrain; }
-
 struct RiverCell {
     bool river = false;
     bool major = false;

@@ -10,8 +10,6 @@ namespace arvenna {
 
 namespace {
 
-bool Habitable(const Tile& tile) { return tile.kind != SpecialTerrain; }
-
 // Good ground for a first choice: not mountains, desert or swamp.
 bool Inviting(const Tile& tile)
 {
@@ -36,7 +34,7 @@ std::vector<std::uint8_t> TribeRegions(const MapGrid& grid, Random& random)
     const Tile* cells = grid.cells().data();
     std::vector<int> habitable;
     for (int i = 0; i < static_cast<int>(grid.cells().size()); ++i) {
-        if (Habitable(cells[i]))
+        if (IsLand(cells[i]))
             habitable.push_back(i);
     }
     std::vector<std::uint8_t> region(grid.cells().size(), 0);

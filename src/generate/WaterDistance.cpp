@@ -45,8 +45,7 @@ std::vector<int> WaterDistanceToShore(const MapGrid& grid)
 std::vector<int> LandDistanceToWater(const MapGrid& grid, int cap)
 {
     std::vector<int> steps =
-        StepsFrom(grid, [](const Tile& t) { return IsOpenWater(t); },
-                  [](const Tile& t) { return t.kind != SpecialTerrain; });
+        StepsFrom(grid, [](const Tile& t) { return IsOpenWater(t); }, [](const Tile& t) { return IsLand(t); });
     for (int& s : steps)
         s = std::min(s, cap);
     return steps;

@@ -52,7 +52,7 @@ std::uint32_t OwnKeyPart(const Tile& t)
     const unsigned terrain = t.terrain;
     const bool special = t.kind == SpecialTerrain;
     const bool land = !special && terrain < LandTerrainCount;
-    const unsigned specialGround = CellLook::SpecialGround + (terrain < SpecialTerrainCount ? terrain : unsigned{Ocean});
+    const unsigned specialGround = CellLook::SpecialGround + unsigned{ShownSpecialTerrain(t.terrain)};
     const unsigned ground = land ? terrain : special ? specialGround : CellLook::SpecialGround + Ocean;
     const unsigned forest = land && t.kind == ForestedLand;
     const unsigned tribe = unsigned(t.tribe) - 1u < unsigned(TribeCount) ? t.tribe : 0u;
@@ -94,9 +94,7 @@ CellLook LookOfCell(const MapGrid& grid, int x, int y)
     const Tile& t = grid.at(x, y);
     CellLook look;
     if (t.kind == SpecialTerrain) {
-        // Special terrains beyond sea lane come only from files written by
-        // other programs; they have no picture and show as ocean.
-        look.ground = CellLook::SpecialGround + (t.terrain < SpecialTerrainCount ? t.terrain : std::uint8_t{Ocean});
+        look.ground = CellLook::SpecialGround + ShownSpecialTerrain(t.terrain);
     } else if (t.terrain < LandTerrainCount) {
         look.ground = t.terrain;
         look.forest = t.kind == ForestedLand;

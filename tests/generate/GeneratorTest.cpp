@@ -17,7 +17,6 @@ namespace arvenna {
 namespace {
 
 bool IsWater(const Tile& t) { return IsOpenWater(t); }
-bool IsLand(const Tile& t) { return t.kind != SpecialTerrain; }
 
 // The rules `arvenna-map check` applies to a map and its villages, as one
 // list of complaints.
@@ -30,7 +29,7 @@ std::vector<std::string> CheckProblems(const GeneratedMap& map)
     for (int y = 0; y < grid.height(); ++y) {
         for (int x = 0; x < grid.width(); ++x) {
             const Tile& t = grid.at(x, y);
-            if (t.kind == SpecialTerrain && t.terrain >= SpecialTerrainCount)
+            if (IsUndrawable(t))
                 problems.push_back("undrawable cell");
         }
     }
@@ -45,7 +44,7 @@ std::vector<std::string> CheckProblems(const GeneratedMap& map)
             problems.push_back("village off the map");
             continue;
         }
-        if (grid.at(v.x, v.y).kind == SpecialTerrain)
+        if (!IsLand(grid.at(v.x, v.y)))
             problems.push_back("village on water or arctic");
     }
     return problems;

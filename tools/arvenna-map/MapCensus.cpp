@@ -72,14 +72,13 @@ MapCensus TakeCensus(const ToolMap& map)
     census.width = map.grid().width();
     census.height = map.grid().height();
     for (const Tile& t : map.grid().cells()) {
-        if (t.kind == SpecialTerrain) {
-            if (t.terrain < SpecialTerrainCount)
-                ++census.grounds[LandTerrainCount + t.terrain];
-            else
-                ++census.undrawable;
-        } else {
+        if (IsLand(t)) {
             ++census.grounds[t.terrain & 7];
             census.forests += t.kind == ForestedLand;
+        } else if (IsUndrawable(t)) {
+            ++census.undrawable;
+        } else {
+            ++census.grounds[LandTerrainCount + t.terrain];
         }
         census.hills += t.hills && !t.major;
         census.mountains += t.hills && t.major;
