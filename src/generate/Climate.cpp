@@ -1,5 +1,6 @@
 #include "Climate.h"
 
+#include "Ground.h"
 #include "ValueNoise.h"
 #include "WaterDistance.h"
 
@@ -10,8 +11,6 @@
 namespace arvenna {
 
 namespace {
-
-enum Ground : std::uint8_t { Tundra, Desert, Plains, Prairie, Grassland, Savannah, Marsh, Swamp };
 
 // Heat lost from the middle rows to the poles, and on the highest ground.
 constexpr int HighlandChill = 220;

@@ -1,5 +1,6 @@
 #include "Landmass.h"
 
+#include "Ground.h"
 #include "Random.h"
 #include "ValueNoise.h"
 #include "WaterDistance.h"
@@ -66,7 +67,7 @@ Landmass MakeLandmass(int width, int height, int landPercent, std::uint64_t seed
 MapGrid LayLandAndSea(int width, int height, const Landmass& landmass)
 {
     constexpr Tile ArcticTile{.terrain = Arctic, .kind = SpecialTerrain};
-    constexpr Tile PlainsTile{.terrain = 2, .kind = OpenLand};
+    constexpr Tile PlainsTile{.terrain = Plains, .kind = OpenLand};
     MapGrid grid(width, height, OceanTile);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

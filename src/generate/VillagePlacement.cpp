@@ -1,5 +1,6 @@
 #include "VillagePlacement.h"
 
+#include "Ground.h"
 #include "Random.h"
 
 #include <algorithm>
@@ -13,9 +14,7 @@ namespace {
 // Good ground for a first choice: not mountains, desert or swamp.
 bool Inviting(const Tile& tile)
 {
-    constexpr std::uint8_t DesertGround = 1;
-    constexpr std::uint8_t SwampGround = 7;
-    return !(tile.hills && tile.major) && tile.terrain != DesertGround && tile.terrain != SwampGround;
+    return !(tile.hills && tile.major) && tile.terrain != Desert && tile.terrain != Swamp;
 }
 
 std::int64_t SquaredDistance(int a, int b, int width)

@@ -1,4 +1,5 @@
 #include "generate/Generator.h"
+#include "generate/Ground.h"
 
 #include "files/MapFileFormat.h"
 #include "files/MapSize.h"
@@ -226,7 +227,7 @@ TEST(MapGenerator, TheWorldLooksLikeOne)
                 hills += t.hills && !t.major;
                 rivers += t.river;
                 // No forest in the desert, a major river carries no hills.
-                EXPECT_FALSE(t.kind == ForestedLand && t.terrain == 1);
+                EXPECT_FALSE(t.kind == ForestedLand && t.terrain == Desert);
                 EXPECT_FALSE(t.river && t.major && t.hills);
             } else if (t.terrain == SeaLane) {
                 ++lanes;
@@ -261,9 +262,9 @@ TEST(MapGenerator, TheWorldLooksLikeOne)
         }
         return count ? sum / count : -1;
     };
-    EXPECT_GT(ground[0], 0);
-    if (ground[1] > 0) {
-        EXPECT_LT(meanLatitude(1), meanLatitude(0));
+    EXPECT_GT(ground[Tundra], 0);
+    if (ground[Desert] > 0) {
+        EXPECT_LT(meanLatitude(Desert), meanLatitude(Tundra));
     }
 }
 
