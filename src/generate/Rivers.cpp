@@ -33,19 +33,6 @@ struct RiverCell {
     int length = 0;  // cells from the farthest source, this one included
 };
 
-bool NearRiver(const std::vector<RiverCell>& rivers, int width, int height, int index)
-{
-    const int x0 = index % width;
-    const int y0 = index / width;
-    for (int y = std::max(0, y0 - SourceSpacing); y <= std::min(height - 1, y0 + SourceSpacing); ++y) {
-        for (int x = std::max(0, x0 - SourceSpacing); x <= std::min(width - 1, x0 + SourceSpacing); ++x) {
-            if (rivers[static_cast<std::size_t>(y) * width + x].river)
-                return true;
-        }
-    }
-    return false;
-}
-
 // The cells from `source` down to the cell before the sea or before a river
 // already laid; empty when the water never reaches the sea.
 std::vector<int> CourseFrom(int source, const std::vector<int>& down, const std::vector<RiverCell>& rivers,
@@ -162,7 +149,7 @@ void LayRivers(MapGrid& grid, const std::vector<std::int32_t>& elevation, std::u
     for (int source : springs) {
         if (wanted == 0)
             break;
-        if (NearRiver(rivers, width, height, source))
+        if (AnyWithin(width, height, source, SourceSpacing, [&](int cell) { return rivers[cell].river; }))
             continue;
         int joins = -1;
         const std::vector<int> course = CourseFrom(source, down, rivers, grid, joins);

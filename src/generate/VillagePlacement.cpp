@@ -2,8 +2,8 @@
 
 #include "Ground.h"
 #include "Random.h"
+#include "WaterDistance.h"
 
-#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -61,20 +61,6 @@ std::vector<std::uint8_t> TribeRegions(const MapGrid& grid, Random& random)
     return region;
 }
 
-// No village on the cell or within `reach` cells of it, each way.
-bool Clear(const std::vector<std::uint8_t>& taken, int width, int height, int index, int reach)
-{
-    const int x0 = index % width;
-    const int y0 = index / width;
-    for (int y = std::max(0, y0 - reach); y <= std::min(height - 1, y0 + reach); ++y) {
-        for (int x = std::max(0, x0 - reach); x <= std::min(width - 1, x0 + reach); ++x) {
-            if (taken[static_cast<std::size_t>(y) * width + x])
-                return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 VillageList PlaceVillages(MapGrid& grid, int perTribe, std::uint64_t seed)
@@ -107,7 +93,7 @@ VillageList PlaceVillages(MapGrid& grid, int perTribe, std::uint64_t seed)
         for (int cell : candidates) {
             const int tribe = region[cell];
             if (placed[tribe] >= perTribe || taken[cell] || (pass.invitingOnly && !Inviting(cells[cell]))
-                || !Clear(taken, width, height, cell, pass.reach))
+                || AnyWithin(width, height, cell, pass.reach, [&](int near) { return taken[near] != 0; }))
                 continue;
             taken[cell] = 1;
             cells[cell].tribe = static_cast<std::uint8_t>(tribe);

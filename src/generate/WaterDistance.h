@@ -2,6 +2,7 @@
 
 #include "core/MapGrid.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace arvenna {
@@ -29,6 +30,23 @@ void ForEachNeighbour(int width, int height, int index, Visit visit)
         visit(index + width);
     if (x < width - 1)
         visit(index + 1);
+}
+
+// Whether found(cellIndex) holds for any cell of the square that reaches
+// `reach` cells each way from cell `index` (itself included), cut at the
+// map's edges.
+template <typename Found>
+bool AnyWithin(int width, int height, int index, int reach, Found found)
+{
+    const int x0 = index % width;
+    const int y0 = index / width;
+    for (int y = std::max(0, y0 - reach); y <= std::min(height - 1, y0 + reach); ++y) {
+        for (int x = std::max(0, x0 - reach); x <= std::min(width - 1, x0 + reach); ++x) {
+            if (found(y * width + x))
+                return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace arvenna
