@@ -1,8 +1,8 @@
 #include "generate/Generator.h"
 #include "generate/Ground.h"
 
+#include "files/MapCheck.h"
 #include "files/MapFileFormat.h"
-#include "files/MapSize.h"
 #include "files/VillageFileFormat.h"
 
 #include <QCryptographicHash>
@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace arvenna {
@@ -19,36 +19,13 @@ namespace {
 
 bool IsWater(const Tile& t) { return IsOpenWater(t); }
 
-// The rules `arvenna-map check` applies to a map and its villages, as one
-// list of complaints.
-std::vector<std::string> CheckProblems(const GeneratedMap& map)
+// The check's complaints, one a line, for a failure message.
+std::string ProblemLines(const std::vector<MapProblem>& problems)
 {
-    std::vector<std::string> problems;
-    const MapGrid& grid = map.grid;
-    if (grid.width() < SmallestMapSide || grid.height() < SmallestMapSide)
-        problems.push_back("map too small");
-    for (int y = 0; y < grid.height(); ++y) {
-        for (int x = 0; x < grid.width(); ++x) {
-            const Tile& t = grid.at(x, y);
-            if (IsUndrawable(t))
-                problems.push_back("undrawable cell");
-        }
-    }
-    std::map<int, int> perTribe;
-    std::set<std::pair<int, int>> cells;
-    for (const Village& v : map.villages) {
-        if (++perTribe[v.tribe] > MaxPlacedVillages)
-            problems.push_back("too many villages of one tribe");
-        if (!cells.insert({v.x, v.y}).second)
-            problems.push_back("two villages on one cell");
-        if (!grid.contains(v.x, v.y)) {
-            problems.push_back("village off the map");
-            continue;
-        }
-        if (!IsLand(grid.at(v.x, v.y)))
-            problems.push_back("village on water or arctic");
-    }
-    return problems;
+    std::string lines;
+    for (const MapProblem& problem : problems)
+        lines += ProblemText(problem).toStdString() + '\n';
+    return lines;
 }
 
 // Every river cell reaches, through river cells, a cell beside open water.
@@ -143,7 +120,10 @@ TEST(MapGenerator, EveryMapPassesTheCheckWithArcticPolesAndRiversThatReachTheSea
                                                 << land << " villages " << villages);
                 ASSERT_EQ(map.grid.width(), shape.width);
                 ASSERT_EQ(map.grid.height(), shape.height);
-                EXPECT_EQ(CheckProblems(map), std::vector<std::string>{});
+                const MapCheckInput input{
+                    .grid = map.grid, .villages = map.villages, .villageFileFound = true, .droppedLines = {}};
+                const std::vector<MapProblem> problems = CheckMap(input, TerrainCatalog{});
+                EXPECT_FALSE(HasErrors(problems)) << ProblemLines(problems);
                 for (int x = 0; x < shape.width; ++x) {
                     for (int y : {0, shape.height - 1}) {
                         const Tile& pole = map.grid.at(x, y);
