@@ -83,8 +83,9 @@ void ApplyRiver(Tile& tile, bool major)
     }
 }
 
-}  // namespace
-
+// For every land cell, the neighbour its water runs to, found by flooding
+// from the sea upwards so that every basin drains; -1 for water, arctic and
+// land the sea cannot reach. Basins fill in an order the seed shuffles.
 std::vector<int> DrainageDirections(const MapGrid& grid, const std::vector<std::int32_t>& elevation, std::uint64_t seed)
 {
     const int width = grid.width();
@@ -121,6 +122,8 @@ std::vector<int> DrainageDirections(const MapGrid& grid, const std::vector<std::
     }
     return down;
 }
+
+}  // namespace
 
 void LayRivers(MapGrid& grid, const std::vector<std::int32_t>& elevation, std::uint64_t seed)
 {

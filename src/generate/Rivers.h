@@ -13,10 +13,4 @@ namespace arvenna {
 // major river keeps no hills, a minor one lowers mountains to hills.
 void LayRivers(MapGrid& grid, const std::vector<std::int32_t>& elevation, std::uint64_t seed);
 
-// For every land cell, the neighbour its water runs to, found by flooding
-// from the sea upwards so that every basin drains; -1 for water, arctic and
-// land the sea cannot reach. Basins fill in an order the seed shuffles.
-std::vector<int> DrainageDirections(const MapGrid& grid, const std::vector<std::int32_t>& elevation,
-                                    std::uint64_t seed);
-
 }  // namespace arvenna
