@@ -1,6 +1,7 @@
 #include "Climate.h"
 
 #include "Ground.h"
+#include "Levels.h"
 #include "ValueNoise.h"
 #include "WaterDistance.h"
 

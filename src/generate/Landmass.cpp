@@ -2,6 +2,7 @@
 
 #include "Ground.h"
 #include "Random.h"
+#include "Levels.h"
 #include "ValueNoise.h"
 #include "WaterDistance.h"
 

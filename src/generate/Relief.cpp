@@ -1,5 +1,6 @@
 #include "Relief.h"
 
+#include "Levels.h"
 #include "ValueNoise.h"
 
 #include <algorithm>
