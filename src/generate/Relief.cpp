@@ -31,8 +31,8 @@ void RaiseRelief(MapGrid& grid, const Landmass& landmass, std::uint64_t seed)
         if (!IsLand(cells[i]))
             continue;
         land[i] = 1;
-        const std::int64_t height = static_cast<std::int64_t>(landmass.elevation[i] - sea) * NoiseMax / (peak - sea);
-        score[i] = static_cast<std::int32_t>((height + 2 * ridges[i]) / 3);
+        const std::int64_t rise = static_cast<std::int64_t>(landmass.elevation[i] - sea) * NoiseMax / (peak - sea);
+        score[i] = static_cast<std::int32_t>((rise + 2 * ridges[i]) / 3);
     }
     const int mountainLevel = LevelReachedBy(score, land, MountainShare);
     const int hillLevel = LevelReachedBy(score, land, ReliefShare);
