@@ -5,8 +5,9 @@ set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev libgif-dev libpng-dev)
 if [[ "${1:-}" == "--tests" ]]; then
+  # CPack's Debian package needs `file` to work out the shared library dependencies.
   packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils
-             dpkg-dev desktop-file-utils shared-mime-info)
+             dpkg-dev file desktop-file-utils shared-mime-info)
 fi
 
 missing=()
