@@ -234,7 +234,7 @@ const MapGrid& MapOf(MapKind kind)
 void FullView(benchmark::State& state)
 {
     const MapGrid& grid = MapOf(static_cast<MapKind>(state.range(0)));
-    const double tileSize = FullTileSize / static_cast<double>(state.range(1));
+    const double tileSize = TileSizeAtZoom(static_cast<int>(state.range(1)));
     const Pictures& pictures = LoadedPictures();
     MapRenderer renderer(pictures.sets, pictures.catalog.tribes);
     const int middle = CellEdge(MapSide, tileSize) / 2;
@@ -259,7 +259,7 @@ BENCHMARK(FullView)
 void FirstFrameAtZoom(benchmark::State& state)
 {
     const MapGrid& grid = MapOf(Random);
-    const double tileSize = FullTileSize / static_cast<double>(state.range(0));
+    const double tileSize = TileSizeAtZoom(static_cast<int>(state.range(0)));
     const Pictures& pictures = LoadedPictures();
     const int middle = CellEdge(MapSide, tileSize) / 2;
     const QRect area(QPoint(middle - ViewSize.width() / 2, middle - ViewSize.height() / 2), ViewSize);
@@ -275,7 +275,7 @@ BENCHMARK(FirstFrameAtZoom)->ArgName("zoom")->DenseRange(1, 4)->Unit(benchmark::
 // Only the reduction of every picture to the cell sizes of a zoom level.
 void ReducePicturesForZoom(benchmark::State& state)
 {
-    const double tileSize = FullTileSize / static_cast<double>(state.range(0));
+    const double tileSize = TileSizeAtZoom(static_cast<int>(state.range(0)));
     const Pictures& pictures = LoadedPictures();
     std::vector<QSize> sizes;
     for (int a : {0, 1}) {

@@ -3,7 +3,9 @@
 #include "ToolFixtures.h"
 #include "ToolMap.h"
 #include "support/MapFolder.h"
+#include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
+#include "view/Viewport.h"
 
 #include <QImage>
 

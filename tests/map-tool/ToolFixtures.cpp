@@ -1,7 +1,7 @@
 #include "ToolFixtures.h"
 
 #include "Commands.h"
-#include "MapImage.h"
+#include "view/CellGeometry.h"
 #include "ToolMap.h"
 #include "files/MapFileFormat.h"
 #include "files/VillageFileFormat.h"
