@@ -2,7 +2,6 @@
 
 #include "Commands.h"
 #include "view/CellGeometry.h"
-#include "ToolMap.h"
 #include "files/MapFileFormat.h"
 #include "files/VillageFileFormat.h"
 #include "support/MapFolder.h"
