@@ -1,8 +1,8 @@
 // Speed of painting with the brush on a map of 1000 x 1000 cells.
+#include "BenchmarkSupport.h"
 #include "app/MainWindow.h"
 #include "app/MapWidget.h"
 #include "app/QtPlatform.h"
-#include "core/Startup.h"
 #include "editing/Brush.h"
 #include "editing/EditorInput.h"
 #include "editing/History.h"
@@ -16,7 +16,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 
 namespace arvenna {
 namespace {
@@ -39,34 +38,13 @@ DragStep NthDragStep(int n, double tileSize)
     return {QPointF(cell * tileSize, cell * tileSize), (n / 12) % 2 ? Desert : Grassland};
 }
 
-// Counts the paints of the map surface, to show that each move repaints.
-class PaintCount : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 // Starts the window, opens a large map of plains in it with the 5x5 brush
 // chosen, and shows it.
 EditorState& ShowLargePlainsMap(MainWindow& window)
 {
-    if (!window.start(QStringLiteral(ARVENNA_APP_DIR "/")))
-        std::abort();
-    EditorState& state = window.state();
-    state.document.replaceMap(MapGrid(LargeMapSide, LargeMapSide, Plains), {}, {}, false, false);
-    SetEditingEnabled(state, true);
-    SizeMapSurface(state);
-    DrawAllTiles(state.view);
+    EditorState& state = OpenMapInWindow(window, MapGrid(LargeMapSide, LargeMapSide, Plains));
     ChooseBrushSize(state, 2);
-    window.showState();
-    window.show();
-    QCoreApplication::processEvents();
+    ShowWindow(window);
     return state;
 }
 
@@ -79,7 +57,7 @@ void ShiftDragMove(benchmark::State& bench)
     EditorState& state = ShowLargePlainsMap(window);
 
     MapWidget* map = window.mapWidget();
-    PaintCount count;
+    PaintCounter count;
     map->installEventFilter(&count);
     int n = 0;
     for (auto _ : bench) {

@@ -1,9 +1,8 @@
 // Speed and memory of the map view on maps of 1000 x 1000 cells.
+#include "BenchmarkSupport.h"
 #include "app/MainWindow.h"
 #include "app/MapWidget.h"
 #include "app/QtPlatform.h"
-#include "core/LoadTerrainCatalog.h"
-#include "core/Startup.h"
 #include "files/MapFiles.h"
 #include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
@@ -13,13 +12,13 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -27,7 +26,6 @@
 namespace arvenna {
 namespace {
 
-const QString ProgramFolder = QStringLiteral(ARVENNA_APP_DIR "/");
 constexpr int MapSide = 1000;
 constexpr QSize ViewSize(1920, 1080);
 
@@ -80,24 +78,6 @@ MapGrid MakeMap(MapKind kind)
     return RandomMap();
 }
 
-// Counts the paint events of the watched widget, to show that the measured
-// repaints really paint.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    QRect lastArea;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            lastArea = static_cast<QPaintEvent*>(event)->rect();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 // The main window under the offscreen platform with a map made in place, as
 // Open would leave it.
 struct EditorWindow {
@@ -105,18 +85,10 @@ struct EditorWindow {
 
     EditorWindow(MapGrid grid, QSize size)
     {
-        if (!window.start(ProgramFolder))
-            std::abort();
-        EditorState& state = window.state();
-        state.document.replaceMap(std::move(grid), {}, {}, false, false);
-        SetEditingEnabled(state, true);
-        SizeMapSurface(state);
-        DrawAllTiles(state.view);
+        OpenMapInWindow(window, std::move(grid));
         if (size.isValid())
             window.resize(size);
-        window.showState();
-        window.show();
-        QCoreApplication::processEvents();
+        ShowWindow(window);
         map()->repaint();
     }
 
@@ -205,22 +177,6 @@ void ResidentMemoryLargeMap(benchmark::State& state)
 }
 BENCHMARK(ResidentMemoryLargeMap)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-struct Pictures {
-    Pictures()
-    {
-        if (LoadPictureSets(ProgramFolder, sets) || LoadTerrainCatalog(ProgramFolder, catalog))
-            std::abort();
-    }
-    PictureSets sets;
-    TerrainCatalog catalog;
-};
-
-const Pictures& LoadedPictures()
-{
-    static const Pictures pictures;
-    return pictures;
-}
-
 const MapGrid& MapOf(MapKind kind)
 {
     static std::unique_ptr<MapGrid> maps[3];
@@ -234,8 +190,8 @@ const MapGrid& MapOf(MapKind kind)
 void FullView(benchmark::State& state)
 {
     const MapGrid& grid = MapOf(static_cast<MapKind>(state.range(0)));
-    const double tileSize = FullTileSize / static_cast<double>(state.range(1));
-    const Pictures& pictures = LoadedPictures();
+    const double tileSize = TileSizeAtZoom(static_cast<int>(state.range(1)));
+    const ProgramPictures& pictures = LoadedPictures();
     MapRenderer renderer(pictures.sets, pictures.catalog.tribes);
     const int middle = CellEdge(MapSide, tileSize) / 2;
     const QRect area(QPoint(middle - ViewSize.width() / 2, middle - ViewSize.height() / 2), ViewSize);
@@ -259,8 +215,8 @@ BENCHMARK(FullView)
 void FirstFrameAtZoom(benchmark::State& state)
 {
     const MapGrid& grid = MapOf(Random);
-    const double tileSize = FullTileSize / static_cast<double>(state.range(0));
-    const Pictures& pictures = LoadedPictures();
+    const double tileSize = TileSizeAtZoom(static_cast<int>(state.range(0)));
+    const ProgramPictures& pictures = LoadedPictures();
     const int middle = CellEdge(MapSide, tileSize) / 2;
     const QRect area(QPoint(middle - ViewSize.width() / 2, middle - ViewSize.height() / 2), ViewSize);
     QImage target(ViewSize, QImage::Format_RGB32);
@@ -275,8 +231,8 @@ BENCHMARK(FirstFrameAtZoom)->ArgName("zoom")->DenseRange(1, 4)->Unit(benchmark::
 // Only the reduction of every picture to the cell sizes of a zoom level.
 void ReducePicturesForZoom(benchmark::State& state)
 {
-    const double tileSize = FullTileSize / static_cast<double>(state.range(0));
-    const Pictures& pictures = LoadedPictures();
+    const double tileSize = TileSizeAtZoom(static_cast<int>(state.range(0)));
+    const ProgramPictures& pictures = LoadedPictures();
     std::vector<QSize> sizes;
     for (int a : {0, 1}) {
         for (int b : {0, 1}) {

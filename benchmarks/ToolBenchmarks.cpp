@@ -1,9 +1,8 @@
 // Speed of the fill tool and the overview on maps of 1000 x 1000 cells.
+#include "BenchmarkSupport.h"
 #include "app/MainWindow.h"
 #include "app/MapWidget.h"
 #include "app/QtPlatform.h"
-#include "core/LoadTerrainCatalog.h"
-#include "core/Startup.h"
 #include "editing/Brush.h"
 #include "editing/EditorInput.h"
 #include "editing/MapMouse.h"
@@ -17,13 +16,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <random>
 
 namespace arvenna {
 namespace {
 
-const QString ToolProgramFolder = QStringLiteral(ARVENNA_APP_DIR "/");
 constexpr int Side = 1000;
 constexpr int PlainsEntry = 2;
 
@@ -83,19 +80,13 @@ void FillToFirstFrame(benchmark::State& bench)
 {
     QtPlatform platform;
     MainWindow window(platform);
-    if (!window.start(ToolProgramFolder))
-        std::abort();
-    EditorState& state = window.state();
-    state.document.replaceMap(MapGrid(Side, Side, OceanTile), {}, {}, false, false);
-    SetEditingEnabled(state, true);
-    SizeMapSurface(state);
-    DrawAllTiles(state.view);
+    EditorState& state = OpenMapInWindow(window, MapGrid(Side, Side, OceanTile));
     state.tools.tool = MapTool::Fill;
-    window.showState();
-    window.show();
-    if (bench.range(0))
+    ShowWindow(window);
+    if (bench.range(0)) {
         window.overviewAction()->trigger();
-    QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
 
     MapWidget* map = window.mapWidget();
     const QPointF at(40, 40);
@@ -112,22 +103,6 @@ void FillToFirstFrame(benchmark::State& bench)
     }
 }
 BENCHMARK(FillToFirstFrame)->ArgName("overview")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-struct ToolPictures {
-    ToolPictures()
-    {
-        if (LoadPictureSets(ToolProgramFolder, sets) || LoadTerrainCatalog(ToolProgramFolder, catalog))
-            std::abort();
-    }
-    PictureSets sets;
-    TerrainCatalog catalog;
-};
-
-const ToolPictures& Pictures()
-{
-    static const ToolPictures pictures;
-    return pictures;
-}
 
 // Coasts, forests, hills and a river every few cells, with villages: a busy
 // map. Arg 1 gives every cell random fields instead, so that neighbours
@@ -162,7 +137,7 @@ MapGrid OverviewMap(bool random)
 
 void OverviewFromScratch(benchmark::State& bench)
 {
-    const ToolPictures& pictures = Pictures();
+    const ProgramPictures& pictures = LoadedPictures();
     const MapGrid grid = OverviewMap(bench.range(0) != 0);
     OverviewColours colours(pictures.sets, pictures.catalog.tribes);
     OverviewImage overview;
@@ -177,7 +152,7 @@ BENCHMARK(OverviewFromScratch)->ArgName("random")->Arg(0)->Arg(1)->Unit(benchmar
 // The first overview after start: every look's colour is worked out anew.
 void OverviewFirstDraw(benchmark::State& bench)
 {
-    const ToolPictures& pictures = Pictures();
+    const ProgramPictures& pictures = LoadedPictures();
     const MapGrid grid = OverviewMap(bench.range(0) != 0);
     for (auto _ : bench) {
         OverviewColours colours(pictures.sets, pictures.catalog.tribes);
@@ -192,7 +167,7 @@ BENCHMARK(OverviewFirstDraw)->ArgName("random")->Arg(0)->Arg(1)->Unit(benchmark:
 // the brush's cells and their ring.
 void OverviewStrokeStep(benchmark::State& bench)
 {
-    const ToolPictures& pictures = Pictures();
+    const ProgramPictures& pictures = LoadedPictures();
     EditorState state;
     state.document.replaceMap(OverviewMap(false), {}, {}, false, false);
     state.document.takeChanges();

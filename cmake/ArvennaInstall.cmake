@@ -8,13 +8,6 @@ include(GNUInstallDirs)
 set(ARVENNA_INSTALL_APPDIR "lib/arvenna-mapeditor" CACHE STRING
     "The program's folder, relative to the install prefix: executables, kelvor.txt and every picture")
 
-# The program folder as an absolute path at install time (under DESTDIR too).
-if(IS_ABSOLUTE "${ARVENNA_INSTALL_APPDIR}")
-  set(ARVENNA_INSTALL_APPDIR_AT_INSTALL "${ARVENNA_INSTALL_APPDIR}")
-else()
-  set(ARVENNA_INSTALL_APPDIR_AT_INSTALL "\${CMAKE_INSTALL_PREFIX}/${ARVENNA_INSTALL_APPDIR}")
-endif()
-
 # arvenna_install_program(TARGET): installs an executable target into the
 # program folder and puts a link to it into PREFIX/bin under the same name.
 function(arvenna_install_program target)

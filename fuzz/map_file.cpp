@@ -47,8 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const QByteArray written = EncodeMapFile(grid);
     FUZZ_CHECK(written == EditorForm(file, cellCount));
-    if (qsizetype(size) == written.size() && file == QByteArrayView(EditorForm(file, cellCount)))
-        FUZZ_CHECK(written == file);
     const DecodedMap reread = DecodeMapFile(written);
     FUZZ_CHECK(reread.ok() && reread.grid == grid);
     return 0;

@@ -10,11 +10,7 @@
 
 #include <QList>
 
-namespace {
-
 using namespace arvenna;
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

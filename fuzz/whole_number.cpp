@@ -9,7 +9,6 @@
 
 #include <QString>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -29,7 +28,6 @@ arvenna::WholeNumber Expected(const QString& text)
             break;
         characters.push_back(static_cast<char>(c.unicode()));
     }
-    errno = 0;
     const double value = std::strtod(characters.c_str(), nullptr);
     // The default rounding mode sends a half to the even neighbour.
     const double rounded = std::nearbyint(value);

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building (and, with --tests, testing) the
-# editor needs, when any of them is missing. Runs apt-get as root, or via sudo.
+# Installs the Debian packages that building (and, with --tests, testing; with
+# --fuzz, fuzzing) the editor needs, when any of them is missing. Runs apt-get
+# as root, or via sudo.
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev libgif-dev libpng-dev)
-if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils
-             dpkg-dev desktop-file-utils shared-mime-info)
-fi
+case "${1:-}" in
+  --tests)
+    # CPack's Debian package needs `file` to work out the shared library dependencies.
+    packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils
+               dpkg-dev file desktop-file-utils shared-mime-info) ;;
+  --fuzz)
+    # clang and its libFuzzer runtime build the harnesses of fuzz/.
+    packages+=(clang libclang-rt-dev) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

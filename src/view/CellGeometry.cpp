@@ -12,9 +12,14 @@ int CellEdge(int index, double tileSize)
 
 QRect CellRect(int x, int y, double tileSize)
 {
-    const int left = CellEdge(x, tileSize);
-    const int top = CellEdge(y, tileSize);
-    return {left, top, CellEdge(x + 1, tileSize) - left, CellEdge(y + 1, tileSize) - top};
+    return PixelsOfCells(QRect(x, y, 1, 1), tileSize);
+}
+
+QRect PixelsOfCells(const QRect& cells, double tileSize)
+{
+    const int left = CellEdge(cells.left(), tileSize);
+    const int top = CellEdge(cells.top(), tileSize);
+    return {left, top, CellEdge(cells.right() + 1, tileSize) - left, CellEdge(cells.bottom() + 1, tileSize) - top};
 }
 
 int CellAtPixel(int pixel, double tileSize)

@@ -16,6 +16,9 @@ int CellEdge(int index, double tileSize);
 // The pixels of cell (x, y).
 QRect CellRect(int x, int y, double tileSize);
 
+// The pixels that a rectangle of cells covers.
+QRect PixelsOfCells(const QRect& cells, double tileSize);
+
 // The column (or row) whose pixels hold `pixel`; may lie outside the map.
 int CellAtPixel(int pixel, double tileSize);
 

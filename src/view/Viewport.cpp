@@ -39,7 +39,7 @@ void ChangeZoomLevel(EditorState& state, int level)
     if (level == controls.checkedZoomLevel || level < 1 || level > ZoomLevelCount)
         return;
     controls.checkedZoomLevel = level;
-    state.view.tileSize = FullTileSize / level;
+    state.view.tileSize = TileSizeAtZoom(level);
     SizeMapSurface(state);
     // Keep the view where the scroll bars say it is, at the new cell size,
     // and the cursor frame on its cell.

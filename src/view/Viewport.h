@@ -9,6 +9,12 @@ namespace arvenna {
 // The Zoom menu's levels 1..4: cells of 32 pixels divided by the level.
 constexpr int ZoomLevelCount = 4;
 
+// The cell size at zoom level `level`.
+constexpr double TileSizeAtZoom(int level)
+{
+    return FullTileSize / level;
+}
+
 // Gives the map surface the map's size at the current cell size, and the
 // scroll bars the map's size in cells.
 void SizeMapSurface(EditorState& state);

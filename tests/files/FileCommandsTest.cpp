@@ -2,7 +2,7 @@
 
 #include "files/MapFileFormat.h"
 #include "files/MapSize.h"
-#include "files/support/MapFolder.h"
+#include "support/MapFolder.h"
 #include "support/EditorFixture.h"
 #include "support/ScriptedPlatform.h"
 

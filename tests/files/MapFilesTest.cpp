@@ -4,7 +4,7 @@
 #include "files/MapFileFormat.h"
 #include "files/VillageFileFormat.h"
 #include "files/support/FailingFileWriting.h"
-#include "files/support/MapFolder.h"
+#include "support/MapFolder.h"
 #include "support/EditorFixture.h"
 #include "support/ScriptedPlatform.h"
 

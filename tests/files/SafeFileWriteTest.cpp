@@ -1,7 +1,7 @@
 #include "files/SafeFileWrite.h"
 
 #include "files/support/FailingFileWriting.h"
-#include "files/support/MapFolder.h"
+#include "support/MapFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "files/VillageFileFormat.h"
 
-#include "files/support/MapFolder.h"
+#include "support/MapFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,9 @@
 #include "ToolFixtures.h"
 #include "ToolMap.h"
 #include "support/MapFolder.h"
+#include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
+#include "view/Viewport.h"
 
 #include <QImage>
 
@@ -106,22 +108,21 @@ TEST(MapImage, RenderCommandWritesTheEditorViewAsPngAndBmp)
     VillageList villages;
     const MapGrid grid = RandomToolMap(40, 30, 8, villages);
     const QString map = testing::WriteMap(folder, QStringLiteral("west.mp"), grid, villages, BuiltProgramArt().catalog);
-    MapDocument opened;
-    opened.replaceMap(MapGrid(grid), VillageList(villages), {}, false, false);
-    const MapGrid& shown = opened.grid();
+    const MapGrid shown = MapWithVillages(40, 30, 8);  // the same map, as the editor opens it
 
     struct RenderCase {
         const char* zoom;
+        int level;
         const char* region;  // empty: the whole map
         QRect cells;
         const char* out;
     };
     const RenderCase cases[] = {
-        {"full", "", QRect(0, 0, 40, 30), "whole.png"},
-        {"third", "", QRect(0, 0, 40, 30), "whole.bmp"},
-        {"half", "3,5,20,7", QRect(3, 5, 20, 7), "region.png"},
-        {"quarter", "39,29,1,1", QRect(39, 29, 1, 1), "corner.BMP"},
-        {"third", "1,2,37,27", QRect(1, 2, 37, 27), "odd.bmp"},
+        {"full", 1, "", QRect(0, 0, 40, 30), "whole.png"},
+        {"third", 3, "", QRect(0, 0, 40, 30), "whole.bmp"},
+        {"half", 2, "3,5,20,7", QRect(3, 5, 20, 7), "region.png"},
+        {"quarter", 4, "39,29,1,1", QRect(39, 29, 1, 1), "corner.BMP"},
+        {"third", 3, "1,2,37,27", QRect(1, 2, 37, 27), "odd.bmp"},
     };
     for (const RenderCase& c : cases) {
         QStringList arguments = {QStringLiteral("render"), map, folder.path(c.out), QStringLiteral("--zoom"), c.zoom};
@@ -131,10 +132,7 @@ TEST(MapImage, RenderCommandWritesTheEditorViewAsPngAndBmp)
         ASSERT_EQ(run.status, 0) << c.out << ": " << run.err.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
         const QImage written = QImage(folder.path(c.out)).convertToFormat(QImage::Format_RGB32);
-        const int level = 1 + int(std::find_if(std::begin(ZoomNames), std::end(ZoomNames),
-                                               [&](const char* name) { return qstrcmp(name, c.zoom) == 0; })
-                                  - std::begin(ZoomNames));
-        EXPECT_TRUE(written == EditorView(shown, c.cells, TileSizeAtZoom(level))) << c.out;
+        EXPECT_TRUE(written == EditorView(shown, c.cells, TileSizeAtZoom(c.level))) << c.out;
     }
 }
 

@@ -1,8 +1,7 @@
 #include "ToolFixtures.h"
 
 #include "Commands.h"
-#include "MapImage.h"
-#include "ToolMap.h"
+#include "view/CellGeometry.h"
 #include "files/MapFileFormat.h"
 #include "files/VillageFileFormat.h"
 #include "support/MapFolder.h"

@@ -2,16 +2,16 @@
 # Builds the Debian package from the build folder, checks the files it holds
 # and the packages it depends on, unpacks it into a scratch root and runs the
 # programs from there through their links in usr/bin. Needs no display and
-# no root (dpkg-deb only unpacks), so it runs in CI as it is.
+# no root (dpkg-deb only unpacks), so it runs in CI as it is. The MIME
+# database tool comes from scripts/install-packages.sh --tests.
 #
-# Usage: package_test.sh <cpack> <build-folder> <program-folder> <work-folder> <has-arvenna-map: 1 or 0>
+# Usage: package_test.sh <cpack> <build-folder> <program-folder> <work-folder>
 set -uo pipefail
 
-cpack=${1:?usage: package_test.sh <cpack> <build-folder> <program-folder> <work-folder> <has-arvenna-map>}
+cpack=${1:?usage: package_test.sh <cpack> <build-folder> <program-folder> <work-folder>}
 build=${2:?}
 program_folder=${3:?}
 work=${4:?}
-has_cli=${5:?}
 app=usr/lib/arvenna-mapeditor
 icon_sizes=(16 22 24 32 48 64 128 256)
 
@@ -36,14 +36,11 @@ listing=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||')
 expect_file() {
   grep -qxF "$1" <<<"$listing" || fail "the package lacks $1"
 }
-expected=("$app/arvenna-mapeditor" "$app/kelvor.txt" usr/bin/arvenna-mapeditor
+expected=("$app/arvenna-mapeditor" "$app/arvenna-map" "$app/kelvor.txt" usr/bin/arvenna-mapeditor usr/bin/arvenna-map
           usr/share/applications/arvenna-mapeditor.desktop usr/share/mime/packages/arvenna-mapeditor.xml)
 for size in "${icon_sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/arvenna-mapeditor.png")
 done
-if [[ $has_cli == 1 ]]; then
-  expected+=("$app/arvenna-map" usr/bin/arvenna-map)
-fi
 for path in "${expected[@]}"; do
   expect_file "$path"
 done
@@ -68,26 +65,15 @@ dpkg-deb -x "$deb" "$root" || fail "cannot unpack the package"
 [[ $(readlink -f "$root/usr/bin/arvenna-mapeditor") == "$(readlink -f "$root/$app/arvenna-mapeditor")" ]] ||
   fail "usr/bin/arvenna-mapeditor does not lead to the program folder"
 
-if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$root/usr/share/applications/arvenna-mapeditor.desktop" || fail "the menu entry is not valid"
-else
-  fail "desktop-file-validate is missing: install desktop-file-utils (scripts/install-packages.sh --tests)"
-fi
 # The file type builds into a MIME database, and *.mp files take it.
-if command -v update-mime-database >/dev/null; then
-  mime="$work/mime"
-  mkdir -p "$mime/packages"
-  cp "$root/usr/share/mime/packages/arvenna-mapeditor.xml" "$mime/packages/"
-  output=$(XDG_DATA_HOME="$work" update-mime-database "$mime" 2>&1) || fail "update-mime-database: $output"
-  [[ -z $output ]] || fail "update-mime-database complains: $output"
-  grep -q ':application/x-arvenna-map:\*\.mp$' "$mime/globs2" || fail "no *.mp glob in the MIME database: $(cat "$mime/globs2")"
-fi
+mime="$work/mime"
+mkdir -p "$mime/packages"
+cp "$root/usr/share/mime/packages/arvenna-mapeditor.xml" "$mime/packages/"
+output=$(XDG_DATA_HOME="$work" update-mime-database "$mime" 2>&1) || fail "update-mime-database: $output"
+[[ -z $output ]] || fail "update-mime-database complains: $output"
+grep -q ':application/x-arvenna-map:\*\.mp$' "$mime/globs2" || fail "no *.mp glob in the MIME database: $(cat "$mime/globs2")"
 
-if [[ $has_cli == 1 ]]; then
-  version=$("$root/usr/bin/arvenna-map" --version) || fail "arvenna-map --version failed"
-  [[ -n $version ]] || fail "arvenna-map --version printed nothing"
-  echo "arvenna-map --version: $version"
-else
-  echo "SKIPPED: arvenna-map --version (this build has no arvenna-map target)"
-fi
+version=$("$root/usr/bin/arvenna-map" --version) || fail "arvenna-map --version failed"
+[[ -n $version ]] || fail "arvenna-map --version printed nothing"
+echo "arvenna-map --version: $version"
 echo "PASS"

@@ -16,11 +16,17 @@ std::string directionSuffix(int mask)
     return suffix;
 }
 
-void addOverlay(Pictures& out, std::string_view stem, std::string_view suffix, const Layer& layer)
+OverlayFileNames overlayFileNames(std::string_view stem, std::string_view suffix)
 {
     const std::string base(stem);
-    out.push_back({base + std::string(suffix) + ".gif", layer.picture()});
-    out.push_back({base + "pattern" + std::string(suffix) + ".gif", layer.mask()});
+    return {base + std::string(suffix) + ".gif", base + "pattern" + std::string(suffix) + ".gif"};
+}
+
+void addOverlay(Pictures& out, std::string_view stem, std::string_view suffix, const Layer& layer)
+{
+    OverlayFileNames names = overlayFileNames(stem, suffix);
+    out.push_back({std::move(names.picture), layer.picture()});
+    out.push_back({std::move(names.mask), layer.mask()});
 }
 
 void addConnectedOverlays(Pictures& out, std::string_view stem, const std::function<Layer(int mask)>& draw)

@@ -29,7 +29,15 @@ inline constexpr std::array<Direction, 4> kDirections = {kNorth, kWest, kSouth, 
 // "NWSE" letters of the set bits, in that order; "" for no neighbours.
 std::string directionSuffix(int mask);
 
-// Adds `<stem><suffix>.gif` and its mask `<stem>pattern<suffix>.gif`.
+// The files of an overlay: the picture `<stem><suffix>.gif` and its mask
+// `<stem>pattern<suffix>.gif`.
+struct OverlayFileNames {
+    std::string picture;
+    std::string mask;
+};
+OverlayFileNames overlayFileNames(std::string_view stem, std::string_view suffix);
+
+// Adds the overlay's picture and mask under overlayFileNames(stem, suffix).
 void addOverlay(Pictures& out, std::string_view stem, std::string_view suffix, const Layer& layer);
 
 // Adds the plain pair `<stem>` (the unconnected look) and one pair

@@ -36,28 +36,24 @@ private:
     std::map<std::string, const Image*> byName_;
 };
 
-struct Cell {
-    std::string ground;
-    std::vector<std::string> overlays; // stems: "<stem>.gif" over "<stem>pattern.gif" (or suffix variants)
+// An overlay by the stem and suffix the picture families add it under.
+struct Overlay {
+    std::string_view stem;
+    std::string_view suffix;
 };
 
-// The overlay file pair of a stem: "forest_plains" gives forest_plains.gif
-// and forestpattern_plains.gif; "village_marhu" gives village_marhu.gif and
-// village_marhupattern.gif.
-std::pair<std::string, std::string> overlayFiles(const std::string& stem)
-{
-    if (const auto cut = stem.find('_'); cut != std::string::npos && stem.rfind("village_", 0) != 0)
-        return {stem + ".gif", stem.substr(0, cut) + "pattern" + stem.substr(cut) + ".gif"};
-    return {stem + ".gif", stem + "pattern.gif"};
-}
+struct Cell {
+    std::string ground;
+    std::vector<Overlay> overlays; // drawn in order over the ground
+};
 
 RgbaImage drawMapCorner(const Pictures& pictures)
 {
     const Lookup look(pictures);
     const std::array<Cell, kCells * kCells> cells = {{
-        {"grassland.gif", {"forest_grassland", "minorriver_S"}},
-        {"tundra.gif", {"mountain_"}},
-        {"plains.gif", {"minorriver_NE", "village_marhu"}},
+        {"grassland.gif", {{"forest", "_grassland"}, {"minorriver", "_S"}}},
+        {"tundra.gif", {{"mountain", "_"}}},
+        {"plains.gif", {{"minorriver", "_NE"}, {"village_marhu", ""}}},
         {"ocean.gif", {}},
     }};
     RgbaImage icon{kDrawn, kDrawn, std::vector<Rgb>(kDrawn * kDrawn), std::vector<std::uint8_t>(kDrawn * kDrawn, 255)};
@@ -68,10 +64,10 @@ RgbaImage drawMapCorner(const Pictures& pictures)
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x)
                 at(x, y) = ground.at(x, y);
-        for (const std::string& stem : cells[i].overlays) {
-            const auto [pictureName, maskName] = overlayFiles(stem);
-            const Image& picture = look[pictureName];
-            const Image& mask = look[maskName];
+        for (const Overlay& overlay : cells[i].overlays) {
+            const OverlayFileNames names = overlayFileNames(overlay.stem, overlay.suffix);
+            const Image& picture = look[names.picture];
+            const Image& mask = look[names.mask];
             for (int y = 0; y < kSize; ++y)
                 for (int x = 0; x < kSize; ++x)
                     if (mask.at(x, y) == kBlack)

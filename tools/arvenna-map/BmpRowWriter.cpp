@@ -1,11 +1,9 @@
 #include "BmpRowWriter.h"
 
-#include <QFile>
 #include <QtEndian>
 
 #include <array>
-#include <cerrno>
-#include <cstring>
+#include <cstdio>
 #include <limits>
 
 namespace arvenna {
@@ -26,18 +24,6 @@ unsigned char* Put(unsigned char* at, T value)
 
 }  // namespace
 
-BmpRowWriter::~BmpRowWriter()
-{
-    if (file_)
-        std::fclose(file_);
-}
-
-bool BmpRowWriter::failed()
-{
-    error_ = QString::fromLocal8Bit(std::strerror(errno));
-    return false;
-}
-
 bool BmpRowWriter::begin(const QString& path, QSize size)
 {
     width_ = size.width();
@@ -48,11 +34,8 @@ bool BmpRowWriter::begin(const QString& path, QSize size)
         error_ = QStringLiteral("the picture is too large for a BMP file (4 GB at most); write a PNG");
         return false;
     }
-    file_ = std::fopen(QFile::encodeName(path).constData(), "wb");
-    if (!file_)
-        return failed();
-    fileBuffer_.resize(FileBufferSize);
-    std::setvbuf(file_, fileBuffer_.data(), _IOFBF, fileBuffer_.size());
+    if (!openFile(path))
+        return false;
     row_.assign(rowBytes, 0);
 
     std::array<unsigned char, FileHeaderSize + InfoHeaderSize> header{};
@@ -73,7 +56,7 @@ bool BmpRowWriter::begin(const QString& path, QSize size)
     at = Put<std::int32_t>(at, PixelsPerMetre);
     // Colours used and important: none, as for every true-colour picture.
     if (std::fwrite(header.data(), 1, header.size(), file_) != header.size())
-        return failed();
+        return systemError();
     return true;
 }
 
@@ -88,18 +71,13 @@ bool BmpRowWriter::writeRow(const std::uint32_t* pixels)
         out += BytesPerPixel;
     }
     if (std::fwrite(row_.data(), 1, row_.size(), file_) != row_.size())
-        return failed();
+        return systemError();
     return true;
 }
 
 bool BmpRowWriter::finish()
 {
-    const bool written = std::fflush(file_) == 0 && !std::ferror(file_);
-    const int closeResult = std::fclose(file_);
-    file_ = nullptr;
-    if (!written || closeResult != 0)
-        return failed();
-    return true;
+    return closeFile();
 }
 
 }  // namespace arvenna

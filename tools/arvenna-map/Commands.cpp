@@ -1,7 +1,6 @@
 #include "Commands.h"
 
 #include "CommandSupport.h"
-#include "GenerateCommand.h"
 #include "MapImage.h"
 
 #include <QCommandLineParser>
@@ -31,7 +30,7 @@ int RunCommandLine(const QStringList& arguments, ToolContext& context)
 {
     // generate has options of its own, which the parser below would refuse.
     if (!arguments.isEmpty() && arguments.first() == QStringLiteral("generate"))
-        return RunGenerate(arguments.mid(1), context.programFolder, context.out, context.err);
+        return RunGenerate(arguments.mid(1), context);
     QCommandLineParser parser;
     parser.setApplicationDescription(Usage);
     const QCommandLineOption helpOption = parser.addHelpOption();

@@ -1,10 +1,11 @@
-#include "GenerateCommand.h"
-
-#include "core/LoadTerrainCatalog.h"
+// The map files' header comes before CommandSupport.h, whose LoadedMap()
+// would hide their struct of that name.
 #include "files/FileWriting.h"
 #include "files/MapFiles.h"
 #include "files/MapSize.h"
 #include "generate/Generator.h"
+
+#include "CommandSupport.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -16,22 +17,19 @@ namespace arvenna {
 
 namespace {
 
-constexpr int GenerateWritten = 0;
-constexpr int GenerateFailed = 2;
-
-const QString Usage = QStringLiteral(
-    "Generate a random map and its village file.\n"
-    "\n"
-    "  arvenna-map generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N]\n"
-    "\n"
-    "The map has at least 16 cells each way and at most 12000 cells. Without\n"
-    "--seed a random seed is used and printed; the same seed and values make\n"
-    "the same map again.");
-
-int Fail(QTextStream& err, const QString& message)
+QString Usage()
 {
-    err << "arvenna-map: " << message << Qt::endl;
-    return GenerateFailed;
+    return QStringLiteral(
+               "Generate a random map and its village file.\n"
+               "\n"
+               "  %1 generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N]\n"
+               "\n"
+               "The map has at least %2 cells each way and at most %3 cells. Without\n"
+               "--seed a random seed is used and printed; the same seed and values make\n"
+               "the same map again.")
+        .arg(ProgramName)
+        .arg(SmallestMapSide)
+        .arg(LargestMapCellCount);
 }
 
 // A whole number within [least, most] from an option's text.
@@ -46,10 +44,10 @@ std::optional<int> Bounded(const QString& text, int least, int most)
 
 }  // namespace
 
-int RunGenerate(const QStringList& arguments, const QString& programFolder, QTextStream& out, QTextStream& err)
+int RunGenerate(const QStringList& arguments, ToolContext& context)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(Usage);
+    parser.setApplicationDescription(Usage());
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     const QCommandLineOption width(QStringLiteral("width"), QStringLiteral("Columns of the map."), QStringLiteral("W"));
     const QCommandLineOption height(QStringLiteral("height"), QStringLiteral("Rows of the map."), QStringLiteral("H"));
@@ -69,55 +67,57 @@ int RunGenerate(const QStringList& arguments, const QString& programFolder, QTex
     parser.addOptions({help, width, height, seed, land, villages});
     parser.addPositionalArgument(QStringLiteral("OUT.mp"), QStringLiteral("The map file to write."));
 
-    if (!parser.parse(QStringList{QStringLiteral("arvenna-map generate")} + arguments))
-        return Fail(err, parser.errorText());
+    if (!parser.parse(QStringList{ProgramName + QStringLiteral(" generate")} + arguments))
+        return UsageError(context, parser.errorText());
     if (parser.isSet(help)) {
-        out << parser.helpText() << Qt::flush;
-        return GenerateWritten;
+        context.out << parser.helpText() << Qt::flush;
+        return ExitClean;
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1)
-        return Fail(err, QStringLiteral("generate takes one map file to write"));
+        return UsageError(context, QStringLiteral("generate takes one map file to write"));
     if (!parser.isSet(width) || !parser.isSet(height))
-        return Fail(err, QStringLiteral("generate needs --width and --height"));
+        return UsageError(context, QStringLiteral("generate needs --width and --height"));
 
     GeneratorSettings settings;
     const MapSizeTexts size{parser.value(width), parser.value(height)};
     if (const auto refusal = RefusalOf(JudgeMapSize(size)))
-        return Fail(err, refusal->text);
+        return UsageError(context, refusal->text);
     const MapSize cells = ReadMapSize(size);
     settings.width = cells.width;
     settings.height = cells.height;
     if (parser.isSet(land)) {
         const std::optional<int> percent = Bounded(parser.value(land), LeastLandPercent, MostLandPercent);
         if (!percent)
-            return Fail(err, QStringLiteral("--land takes a percent from %1 to %2").arg(LeastLandPercent).arg(MostLandPercent));
+            return UsageError(context, QStringLiteral("--land takes a percent from %1 to %2").arg(LeastLandPercent).arg(MostLandPercent));
         settings.landPercent = *percent;
     }
     if (parser.isSet(villages)) {
         const std::optional<int> count = Bounded(parser.value(villages), 0, MostVillagesPerTribe);
         if (!count)
-            return Fail(err, QStringLiteral("--villages takes a number from 0 to %1").arg(MostVillagesPerTribe));
+            return UsageError(context, QStringLiteral("--villages takes a number from 0 to %1").arg(MostVillagesPerTribe));
         settings.villagesPerTribe = *count;
     }
     if (parser.isSet(seed)) {
         bool ok = false;
         settings.seed = parser.value(seed).toULongLong(&ok);
         if (!ok)
-            return Fail(err, QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615"));
+            return UsageError(context, QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615"));
     } else {
         settings.seed = QRandomGenerator::system()->generate();
-        out << "seed " << settings.seed << Qt::endl;
+        context.out << "seed " << settings.seed << Qt::endl;
     }
 
     TerrainCatalog catalog;
-    if (const auto failure = LoadTerrainCatalog(programFolder, catalog))
-        return Fail(err, failure->text.simplified());
+    if (!LoadCatalog(context, catalog))
+        return ExitFailure;
     const GeneratedMap map = GenerateMap(settings);
     DiskFileWriting disk;
-    if (const auto problem = WriteMapFiles(disk, files.first(), map.grid, &map.villages, catalog))
-        return Fail(err, QDir::toNativeSeparators(problem->path) + QStringLiteral(": ") + problem->reason);
-    return GenerateWritten;
+    if (const auto problem = WriteMapFiles(disk, files.first(), map.grid, &map.villages, catalog)) {
+        Fail(context, QDir::toNativeSeparators(problem->path) + QStringLiteral(": ") + problem->reason);
+        return ExitFailure;
+    }
+    return ExitClean;
 }
 
 }  // namespace arvenna

@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace arvenna {
 
@@ -14,7 +16,7 @@ namespace arvenna {
 // the whole map is ever held. Rows come as RGB32 pixels (0xffRRGGBB).
 class ImageRowWriter {
 public:
-    virtual ~ImageRowWriter() = default;
+    virtual ~ImageRowWriter();  // closes a file left open
 
     // Creates the file for a picture of `size`; false with errorString() set
     // when it cannot.
@@ -26,7 +28,18 @@ public:
     QString errorString() const { return error_; }
 
 protected:
+    // Creates the file with a large buffer: the rows of a big map make gigabytes.
+    bool openFile(const QString& path);
+    // Flushes and closes the file; false when any write to it failed.
+    bool closeFile();
+    // Takes the system's reason for the last failure; returns false.
+    bool systemError();
+
+    std::FILE* file_ = nullptr;
     QString error_;
+
+private:
+    std::vector<char> fileBuffer_;
 };
 
 // The buffer between the writers and their file.
@@ -41,6 +54,6 @@ std::optional<ImageFormat> ImageFormatOf(const QString& path);
 // pictures, which the fast levels find nearly as well as the slow ones.
 constexpr int DefaultPngCompression = 3;
 
-std::unique_ptr<ImageRowWriter> MakeImageRowWriter(ImageFormat format, int pngCompression = DefaultPngCompression);
+std::unique_ptr<ImageRowWriter> MakeImageRowWriter(ImageFormat format);
 
 }  // namespace arvenna

@@ -31,18 +31,6 @@ std::optional<int> ZoomLevelNamed(const QString& name)
     return int(found - names.begin()) + 1;
 }
 
-double TileSizeAtZoom(int level)
-{
-    return FullTileSize / level;
-}
-
-QRect PixelsOfCells(const QRect& cells, double tileSize)
-{
-    const int left = CellEdge(cells.left(), tileSize);
-    const int top = CellEdge(cells.top(), tileSize);
-    return {left, top, CellEdge(cells.right() + 1, tileSize) - left, CellEdge(cells.bottom() + 1, tileSize) - top};
-}
-
 bool WriteMapImage(const MapGrid& grid, MapRenderer& renderer, const QRect& cells, double tileSize,
                    ImageRowWriter& writer, const RenderProgress& progress)
 {

@@ -16,12 +16,6 @@ class MapRenderer;
 // "full", "half", "third" or "quarter".
 std::optional<int> ZoomLevelNamed(const QString& name);
 
-// The cell size at a zoom level, as the editor's view uses it.
-double TileSizeAtZoom(int level);
-
-// The pixels of the map surface that a rectangle of cells covers.
-QRect PixelsOfCells(const QRect& cells, double tileSize);
-
 // Cell rows drawn at once: as many as fit a band of about this many pixels
 // (at least one), so memory stays bounded whatever the map's size, and a
 // band is still in the processor's cache when the encoder reads it.

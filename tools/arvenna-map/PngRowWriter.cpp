@@ -1,10 +1,5 @@
 #include "PngRowWriter.h"
 
-#include <QFile>
-
-#include <cerrno>
-#include <cstring>
-
 namespace arvenna {
 
 // libpng reports errors by a long jump back into the function that set it up:
@@ -14,7 +9,9 @@ PngRowWriter::PngRowWriter(int compressionLevel) : compressionLevel_(compression
 
 PngRowWriter::~PngRowWriter()
 {
-    close();
+    // Before the base closes the file that libpng writes to.
+    if (png_)
+        png_destroy_write_struct(&png_, &info_);
 }
 
 void PngRowWriter::OnError(png_structp png, png_const_charp message)
@@ -29,24 +26,10 @@ bool PngRowWriter::failed()
     return false;
 }
 
-void PngRowWriter::close()
-{
-    if (png_)
-        png_destroy_write_struct(&png_, &info_);
-    if (file_)
-        std::fclose(file_);
-    file_ = nullptr;
-}
-
 bool PngRowWriter::begin(const QString& path, QSize size)
 {
-    file_ = std::fopen(QFile::encodeName(path).constData(), "wb");
-    if (!file_) {
-        error_ = QString::fromLocal8Bit(std::strerror(errno));
+    if (!openFile(path))
         return false;
-    }
-    fileBuffer_.resize(FileBufferSize);
-    std::setvbuf(file_, fileBuffer_.data(), _IOFBF, fileBuffer_.size());
     png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, &PngRowWriter::OnError, nullptr);
     info_ = png_ ? png_create_info_struct(png_) : nullptr;
     if (!info_) {
@@ -83,14 +66,7 @@ bool PngRowWriter::finish()
         return failed();
     png_write_end(png_, nullptr);
     png_destroy_write_struct(&png_, &info_);
-    const bool written = std::fflush(file_) == 0 && !std::ferror(file_);
-    const int closeResult = std::fclose(file_);
-    file_ = nullptr;
-    if (!written || closeResult != 0) {
-        error_ = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
-    return true;
+    return closeFile();
 }
 
 }  // namespace arvenna

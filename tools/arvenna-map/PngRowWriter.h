@@ -2,9 +2,7 @@
 
 #include "ImageRowWriter.h"
 
-#include <cstdio>
 #include <string>
-#include <vector>
 
 #include <png.h>
 
@@ -23,11 +21,8 @@ public:
 private:
     static void OnError(png_structp png, png_const_charp message);
     bool failed();
-    void close();
 
     int compressionLevel_;
-    std::FILE* file_ = nullptr;
-    std::vector<char> fileBuffer_;  // large writes: the rows of a big map make gigabytes
     png_structp png_ = nullptr;
     png_infop info_ = nullptr;
     std::string libraryError_;

@@ -1,7 +1,9 @@
 #include "CommandSupport.h"
 #include "MapImage.h"
 #include "core/PictureSets.h"
+#include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
+#include "view/Viewport.h"
 
 #include <QElapsedTimer>
 #include <QFile>

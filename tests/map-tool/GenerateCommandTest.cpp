@@ -1,5 +1,6 @@
-#include "GenerateCommand.h"
+#include "Commands.h"
 
+#include "ToolFixtures.h"
 #include "core/LoadTerrainCatalog.h"
 #include "files/MapFileFormat.h"
 #include "files/VillageFileFormat.h"
@@ -25,11 +26,10 @@ class GenerateCommandTest : public ::testing::Test {
 protected:
     int run(const QStringList& arguments)
     {
-        out.clear();
-        err.clear();
-        QTextStream outStream(&out);
-        QTextStream errStream(&err);
-        return RunGenerate(arguments, testing::BuiltProgramFolder(), outStream, errStream);
+        const testing::ToolRun run = testing::RunTool(QStringList{QStringLiteral("generate")} + arguments);
+        out = run.out;
+        err = run.err;
+        return run.status;
     }
     QString path(const QString& name) const { return folder.filePath(name); }
 

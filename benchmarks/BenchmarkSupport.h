@@ -1,0 +1,47 @@
+#pragma once
+
+// What the benchmarks share: the built program's folder and art, a count of
+// paints, and the main window with a map open in it.
+
+#include "app/MainWindow.h"
+#include "core/MapGrid.h"
+#include "core/PictureSets.h"
+#include "core/TerrainCatalog.h"
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+namespace arvenna {
+
+// The folder of the built program, with kelvor.txt and the pictures.
+inline const QString ProgramFolder = QStringLiteral(ARVENNA_APP_DIR "/");
+
+struct ProgramPictures {
+    ProgramPictures();  // aborts when they cannot be loaded
+    PictureSets sets;
+    TerrainCatalog catalog;
+};
+
+// The pictures and catalog of the program folder, loaded once.
+const ProgramPictures& LoadedPictures();
+
+// Counts the paint events of the watched widget, to show that the measured
+// repaints really paint.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    QRect lastArea;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Starts the window on the program folder and puts `grid` in it as Open would
+// leave it, every cell to be drawn; not shown yet. Aborts when the start fails.
+EditorState& OpenMapInWindow(MainWindow& window, MapGrid grid);
+
+// Shows the window with its state and lets it paint.
+void ShowWindow(MainWindow& window);
+
+}  // namespace arvenna
