@@ -157,12 +157,12 @@ void CheckDrawableCells(const MapGrid& grid, std::vector<MapProblem>& problems)
     }
 }
 
-void CheckDroppedLines(const std::vector<DroppedVillageLine>& lines, std::vector<MapProblem>& problems)
+void CheckDroppedLines(const std::vector<int>& lines, std::vector<MapProblem>& problems)
 {
-    for (const DroppedVillageLine& line : lines) {
+    for (const int line : lines) {
         problems.push_back({CheckRule::DroppedLine, std::nullopt,
                             QStringLiteral("village file line %1 names no village and is dropped; Save leaves it out")
-                                .arg(line.lineNumber)});
+                                .arg(line)});
     }
 }
 

@@ -31,8 +31,7 @@ ToolLoadResult LoadMapForTool(const QString& mapPath, const TerrainCatalog& cata
 
     ToolMap map;
     map.villageFileFound = loaded.villageFileFound;
-    for (const int line : loaded.droppedVillageLines)
-        map.droppedLines.push_back({line});
+    map.droppedLines = std::move(loaded.droppedVillageLines);
     map.document.replaceMap(std::move(*loaded.grid), std::move(loaded.villages), mapPath, false, false);
     return map;
 }
