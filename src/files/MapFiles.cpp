@@ -44,12 +44,12 @@ QString DescribeProblem(const DecodedMap& decoded, qint64 availableMemory)
 DecodedMap ReadMap(QFile& file, qint64 availableMemory)
 {
     QByteArray bytes = file.read(MapHeaderSize);
-    if (JudgeMapHeader(bytes, availableMemory) != MapFileProblem::None)
-        return DecodeMapFile(bytes, availableMemory);
-    const qint64 needed = MapFileBytesNeeded(bytes);
-    const qint64 available = file.isSequential() ? needed : std::min(needed, file.size());
-    if (available > MapHeaderSize)
-        bytes += file.read(available - MapHeaderSize);
+    if (JudgeMapHeader(bytes, availableMemory) == MapFileProblem::None) {
+        const qint64 needed = MapFileBytesNeeded(bytes);
+        const qint64 available = file.isSequential() ? needed : std::min(needed, file.size());
+        if (available > MapHeaderSize)
+            bytes += file.read(available - MapHeaderSize);
+    }
     return DecodeMapFile(bytes, availableMemory);
 }
 
