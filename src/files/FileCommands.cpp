@@ -84,16 +84,6 @@ const QString RandomVillagesPrompt =
     QStringLiteral("You have not placed any villages. Do you want to have random located villages?");
 const QString ReadOnlyNote = QStringLiteral("Read-only: Save will ask for a new name");
 
-// Saves, and says in the status bar which two files were written.
-bool SaveAndNote(EditorState& state, Platform& platform, const QString& path)
-{
-    if (!SaveMapFiles(state.document, state.loaded.catalog, platform, path))
-        return false;
-    const QString name = QFileInfo(path).fileName();
-    platform.showStatus(QStringLiteral("Saved %1 and %1p").arg(name));
-    return true;
-}
-
 }  // namespace
 
 void ReportFileProblem(Platform& platform, const FileProblem& problem)
@@ -145,6 +135,10 @@ bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform
         WriteMapFiles(files, path, document.grid(), randomVillages ? nullptr : &document.villages(), catalog);
     if (!problem) {
         document.markSaved(path);
+        // The status bar names the files written.
+        const QString name = QFileInfo(path).fileName();
+        platform.showStatus(randomVillages ? QStringLiteral("Saved %1").arg(name)
+                                           : QStringLiteral("Saved %1 and %1p").arg(name));
         return true;
     }
     // Neither file changed on the disk: the map keeps its file and stays unsaved.
@@ -227,7 +221,7 @@ bool RunSave(EditorState& state, Platform& platform)
 {
     if (state.document.readOnly() || state.document.filePath().isEmpty())
         return RunSaveAs(state, platform);
-    return SaveAndNote(state, platform, state.document.filePath());
+    return SaveMapFiles(state.document, state.loaded.catalog, platform, state.document.filePath());
 }
 
 bool RunSaveAs(EditorState& state, Platform& platform)
@@ -235,7 +229,7 @@ bool RunSaveAs(EditorState& state, Platform& platform)
     const FileDialogResult chosen = platform.showFileDialog(MapFileDialog(FileDialogMode::Save));
     if (chosen.cancelled)
         return false;
-    return SaveAndNote(state, platform, chosen.path);
+    return SaveMapFiles(state.document, state.loaded.catalog, platform, chosen.path);
 }
 
 bool RunExit(EditorState& state, Platform& platform)

@@ -14,9 +14,10 @@ void ReportFileProblem(Platform& platform, const FileProblem& problem);
 
 // Saves the map to `path` with its village file, first asking about random
 // villages when there are none. A save succeeds only when both files are
-// whole on the disk: then `path` becomes the map's file and this is the saved
-// point. A failure is reported with the file and the reason; the files on
-// the disk stay as they were and the map stays unsaved.
+// whole on the disk: then `path` becomes the map's file, this is the saved
+// point and the status bar names the files written. A failure is reported
+// with the file and the reason; the files on the disk stay as they were and
+// the map stays unsaved.
 bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform& platform, const QString& path);
 bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform& platform, const QString& path,
                   FileWriting& files);
