@@ -24,7 +24,7 @@ QString DroppedMapFile(const QMimeData* data)
         return {};
     for (const QUrl& url : data->urls()) {
         const QString path = url.toLocalFile();
-        if (!path.isEmpty() && path.endsWith(QStringLiteral(".mp"), Qt::CaseInsensitive))
+        if (!path.isEmpty() && path.endsWith(MapFileExtension, Qt::CaseInsensitive))
             return path;
     }
     return {};
@@ -47,7 +47,7 @@ void MainWindow::openRecentMap(const QString& path)
         platform_.showMessage(
             QStringLiteral("The file %1 no longer exists. It is removed from the recent maps.")
                 .arg(QDir::toNativeSeparators(path)),
-            QStringLiteral("The map could not be opened"), MessageButtons::Ok, MessageIcon::None);
+            MapNotOpenedTitle, MessageButtons::Ok, MessageIcon::None);
         showState();
         return;
     }

@@ -23,8 +23,8 @@ FileDialogRequest MapFileDialog(FileDialogMode mode)
     // The same settings serve both modes, so the save dialog reads "Select Mapfile" too.
     request.title = QStringLiteral("Select Mapfile");
     request.filterLabel = QStringLiteral("Mapfiles");
-    request.filterPattern = QStringLiteral("*.mp");
-    request.defaultExtension = QStringLiteral(".mp");
+    request.filterPattern = u'*' + MapFileExtension;
+    request.defaultExtension = MapFileExtension;
     request.promptToCreate = mode == FileDialogMode::Open;
     request.showReadOnlyBox = mode == FileDialogMode::Open;
     request.confirmOverwrite = false;
@@ -91,7 +91,7 @@ void ReportFileProblem(Platform& platform, const FileProblem& problem)
     switch (problem.kind) {
     case FileProblem::Kind::MapUnreadable:
     case FileProblem::Kind::MapNotAMap:
-        ShowMessage(platform, QStringLiteral("The map could not be opened"),
+        ShowMessage(platform, MapNotOpenedTitle,
                     QStringLiteral("The file %1 could not be opened as a map.\r\n%2"), problem.path, problem.reason);
         break;
     case FileProblem::Kind::VillagesUnreadable:
@@ -209,7 +209,7 @@ bool OpenNamedMapFile(EditorState& state, Platform& platform, const QString& pat
     // Only the Open dialog offers to create a file; a name from elsewhere must exist.
     if (!platform.fileExists(path)) {
         platform.showMessage(QStringLiteral("The file %1 does not exist.").arg(QDir::toNativeSeparators(path)),
-                             QStringLiteral("The map could not be opened"), MessageButtons::Ok, MessageIcon::None);
+                             MapNotOpenedTitle, MessageButtons::Ok, MessageIcon::None);
         return false;
     }
     if (!AskUnsavedMapQuestion(state, platform))
