@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "ButtonText.h"
 #include "FittingLabel.h"
+#include "HowToEditPage.h"
 #include "MapCheckWindow.h"
 #include "MapWidget.h"
 #include "OverviewWindow.h"
@@ -420,10 +421,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     // No window of the program stays open after the main window.
-    if (chooser_)
-        chooser_->close();
-    if (overview_)
-        overview_->close();
+    for (QWidget* window : std::initializer_list<QWidget*>{chooser_, overview_, checkWindow_, howTo_}) {
+        if (window)
+            window->close();
+    }
     event->accept();
 }
 

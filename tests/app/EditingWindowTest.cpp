@@ -1,5 +1,8 @@
+#include "app/HowToEditPage.h"
 #include "app/MainWindow.h"
+#include "app/MapCheckWindow.h"
 #include "app/MapWidget.h"
+#include "app/OverviewWindow.h"
 #include "app/TribeChooser.h"
 #include "view/StatusText.h"
 
@@ -225,13 +228,21 @@ TEST_F(EditingWindow, ChosenTribeSurvivesHidingAndTheCloseBox)
     EXPECT_EQ(window.tribeChooser(), chooser);
     EXPECT_TRUE(chooser->isVisible());
     EXPECT_TRUE(chooser->option(5)->isChecked());
+    window.overviewAction()->trigger();
+    window.checkAction()->trigger();
+    window.showHowToEdit();
+    const QList<QWidget*> others = {window.overviewWindow(), window.checkWindow(), window.howToEditPage()};
+    for (QWidget* other : others)
+        ASSERT_TRUE(other && other->isVisible());
 
     QTest::mouseClick(villageButton(), Qt::LeftButton);
     EXPECT_FALSE(chooser->isVisible());
+    for (QWidget* other : others)
+        EXPECT_FALSE(other->isVisible()) << other->windowTitle().toStdString();
     EXPECT_EQ(state().tools.selectedTerrain, 1) << "the entry chosen before village mode";
 }
 
-TEST_F(EditingWindow, ClosingTheWindowClosesTheTribeChooserToo)
+TEST_F(EditingWindow, ClosingTheWindowClosesItsOtherWindowsToo)
 {
     QTest::mouseClick(villageButton(), Qt::LeftButton);
     ASSERT_TRUE(window.tribeChooser()->isVisible());
