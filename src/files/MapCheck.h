@@ -64,6 +64,8 @@ void CheckDroppedLines(const std::vector<int>& lines, std::vector<MapProblem>& p
 // Every rule: whole-map problems first, then the cells' and villages' own.
 std::vector<MapProblem> CheckMap(const MapCheckInput& input, const TerrainCatalog& names);
 
+// The problems that are errors, not notes.
+std::size_t ErrorCount(const std::vector<MapProblem>& problems);
 bool HasErrors(const std::vector<MapProblem>& problems);
 
 // "X,Y: message [rule]", without X,Y for a problem of the whole map and with

@@ -9,6 +9,7 @@
 #include "view/TileRedraw.h"
 #include "view/Viewport.h"
 
+#include <QTest>
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
@@ -64,6 +65,13 @@ TEST_F(WindowWithCheckedMap, ChoosingAProblemPutsTheCursorOnItsCellInView)
 
     // Off the map: the cursor stays.
     window.checkWindow()->list()->setCurrentRow(0);
+
+    // Once the cursor has moved on, a click on the problem still selected goes back to its cell.
+    state.view.cursorX = 1;
+    state.view.cursorY = 1;
+    QListWidget* list = window.checkWindow()->list();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), QPoint(70, 50));
     EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), QPoint(0, 0));
 
     window.checkWindow()->list()->setCurrentRow(1);
