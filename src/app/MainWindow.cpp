@@ -15,7 +15,6 @@
 #include "editing/CursorFrame.h"
 #include "editing/CursorKeys.h"
 #include "editing/History.h"
-#include "editing/MapMouse.h"
 #include "editing/PaletteSelection.h"
 #include "editing/Tools.h"
 #include "editing/Villages.h"

@@ -16,7 +16,6 @@ class QMenu;
 class QLabel;
 class QPushButton;
 class QScrollBar;
-class QStatusBar;
 class QTimer;
 
 namespace arvenna {
@@ -166,7 +165,6 @@ private:
     QAction* mnuHowToEdit_ = nullptr;
     QMenu* mnuTools_ = nullptr;
     std::array<QAction*, 5> toolActions_{};  // by MapTool
-    QMenu* mnuView_ = nullptr;
     QAction* mnuOverview_ = nullptr;
     OverviewWindow* overview_ = nullptr;
 };
