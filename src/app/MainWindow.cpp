@@ -282,6 +282,12 @@ void MainWindow::connectEditing()
     });
     connect(map_, &MapWidget::mouseMoved, this, [this](int buttons, int shift, QPointF at) {
         ToolMove(state_, platform_, buttons, shift, at);
+        // A move with no button held and no shape to drag changes only what
+        // follows the pointer: the rest of the window stays as it is.
+        if (buttons == 0 && !state_.tools.shapeDrag) {
+            showHover();
+            return;
+        }
         showState();
     });
     connect(map_, &MapWidget::mouseReleased, this, [this](int, int, QPointF at) {
@@ -477,6 +483,12 @@ void MainWindow::showState()
     hoverLabel_->setText(HoverStatusText(state_, map_->hoveredCell()));
     mnuRecent_->setEnabled(!recent_.paths().isEmpty());
     showTitle();
+}
+
+void MainWindow::showHover()
+{
+    map_->showBrushOutline();
+    hoverLabel_->setText(HoverStatusText(state_, map_->hoveredCell()));
 }
 
 void MainWindow::showHistory()

@@ -99,6 +99,8 @@ private:
     void connectViewport();
     void showViewport();
     void showHistory();
+    // What follows the pointer over the map: the brush outline and the hover text.
+    void showHover();
     // The Tools menu and the overview (MainWindowTools.cpp).
     void buildToolsMenu();
     void buildViewMenu();
