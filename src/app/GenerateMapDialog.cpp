@@ -21,8 +21,6 @@ namespace arvenna {
 
 namespace {
 
-// Three digits are enough for any width the map limits allow, as in the new-map dialog.
-constexpr int WidthBoxMaxLength = 3;
 // Nineteen digits always fit the seed's 64 bits.
 const QString SeedPattern = QStringLiteral("[0-9]{0,19}");
 

@@ -3,6 +3,7 @@
 #include "AboutBox.h"
 #include "ButtonText.h"
 #include "FittingLabel.h"
+#include "HowToEditPage.h"
 #include "MapCheckWindow.h"
 #include "MapWidget.h"
 #include "OverviewWindow.h"
@@ -14,7 +15,6 @@
 #include "editing/CursorFrame.h"
 #include "editing/CursorKeys.h"
 #include "editing/History.h"
-#include "editing/MapMouse.h"
 #include "editing/PaletteSelection.h"
 #include "editing/Tools.h"
 #include "editing/Villages.h"
@@ -282,6 +282,12 @@ void MainWindow::connectEditing()
     });
     connect(map_, &MapWidget::mouseMoved, this, [this](int buttons, int shift, QPointF at) {
         ToolMove(state_, platform_, buttons, shift, at);
+        // A move with no button held and no shape to drag changes only what
+        // follows the pointer: the rest of the window stays as it is.
+        if (buttons == 0 && !state_.tools.shapeDrag) {
+            showHover();
+            return;
+        }
         showState();
     });
     connect(map_, &MapWidget::mouseReleased, this, [this](int, int, QPointF at) {
@@ -420,10 +426,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     // No window of the program stays open after the main window.
-    if (chooser_)
-        chooser_->close();
-    if (overview_)
-        overview_->close();
+    for (QWidget* window : std::initializer_list<QWidget*>{chooser_, overview_, checkWindow_, howTo_}) {
+        if (window)
+            window->close();
+    }
     event->accept();
 }
 
@@ -477,6 +483,12 @@ void MainWindow::showState()
     hoverLabel_->setText(HoverStatusText(state_, map_->hoveredCell()));
     mnuRecent_->setEnabled(!recent_.paths().isEmpty());
     showTitle();
+}
+
+void MainWindow::showHover()
+{
+    map_->showBrushOutline();
+    hoverLabel_->setText(HoverStatusText(state_, map_->hoveredCell()));
 }
 
 void MainWindow::showHistory()

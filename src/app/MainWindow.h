@@ -16,7 +16,6 @@ class QMenu;
 class QLabel;
 class QPushButton;
 class QScrollBar;
-class QStatusBar;
 class QTimer;
 
 namespace arvenna {
@@ -100,6 +99,8 @@ private:
     void connectViewport();
     void showViewport();
     void showHistory();
+    // What follows the pointer over the map: the brush outline and the hover text.
+    void showHover();
     // The Tools menu and the overview (MainWindowTools.cpp).
     void buildToolsMenu();
     void buildViewMenu();
@@ -166,7 +167,6 @@ private:
     QAction* mnuHowToEdit_ = nullptr;
     QMenu* mnuTools_ = nullptr;
     std::array<QAction*, 5> toolActions_{};  // by MapTool
-    QMenu* mnuView_ = nullptr;
     QAction* mnuOverview_ = nullptr;
     OverviewWindow* overview_ = nullptr;
 };

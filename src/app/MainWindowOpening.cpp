@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
@@ -24,7 +23,7 @@ QString DroppedMapFile(const QMimeData* data)
         return {};
     for (const QUrl& url : data->urls()) {
         const QString path = url.toLocalFile();
-        if (!path.isEmpty() && path.endsWith(QStringLiteral(".mp"), Qt::CaseInsensitive))
+        if (!path.isEmpty() && path.endsWith(MapFileExtension, Qt::CaseInsensitive))
             return path;
     }
     return {};
@@ -47,7 +46,7 @@ void MainWindow::openRecentMap(const QString& path)
         platform_.showMessage(
             QStringLiteral("The file %1 no longer exists. It is removed from the recent maps.")
                 .arg(QDir::toNativeSeparators(path)),
-            QStringLiteral("The map could not be opened"), MessageButtons::Ok, MessageIcon::None);
+            MapNotOpenedTitle, MessageButtons::Ok, MessageIcon::None);
         showState();
         return;
     }

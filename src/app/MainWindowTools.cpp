@@ -4,7 +4,6 @@
 #include "OverviewWindow.h"
 #include "TribeChooser.h"
 #include "editing/Tools.h"
-#include "view/CellGeometry.h"
 #include "view/Viewport.h"
 
 #include <QAction>
@@ -54,8 +53,8 @@ void MainWindow::buildToolsMenu()
 
 void MainWindow::buildViewMenu()
 {
-    mnuView_ = menuBar()->addMenu(QStringLiteral("&View"));
-    mnuOverview_ = mnuView_->addAction(QStringLiteral("&Overview"));
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    mnuOverview_ = view->addAction(QStringLiteral("&Overview"));
     mnuOverview_->setCheckable(true);
     mnuOverview_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     connect(mnuOverview_, &QAction::triggered, this, [this](bool checked) {

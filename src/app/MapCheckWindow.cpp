@@ -4,8 +4,6 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace arvenna {
 
 MapCheckWindow::MapCheckWindow(QWidget* owner) : QWidget(owner, Qt::Tool)
@@ -18,11 +16,18 @@ MapCheckWindow::MapCheckWindow(QWidget* owner) : QWidget(owner, Qt::Tool)
     layout->addWidget(list_);
     resize(480, 300);
 
-    // A click or the arrow keys choose: the map follows the selection.
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && row < int(problems_.size()) && problems_[row].cell)
-            emit cellChosen(*problems_[row].cell);
-    });
+    // The arrow keys choose, and so does a click or Enter, also on the
+    // problem already selected after the cursor has moved on.
+    connect(list_, &QListWidget::currentRowChanged, this, &MapCheckWindow::choose);
+    const auto chooseItem = [this](QListWidgetItem* item) { choose(list_->row(item)); };
+    connect(list_, &QListWidget::itemClicked, this, chooseItem);
+    connect(list_, &QListWidget::itemActivated, this, chooseItem);
+}
+
+void MapCheckWindow::choose(int row)
+{
+    if (row >= 0 && row < int(problems_.size()) && problems_[row].cell)
+        emit cellChosen(*problems_[row].cell);
 }
 
 void MapCheckWindow::showProblems(const std::vector<MapProblem>& problems)
@@ -31,9 +36,7 @@ void MapCheckWindow::showProblems(const std::vector<MapProblem>& problems)
     list_->clear();
     for (const MapProblem& problem : problems_)
         list_->addItem(ProblemText(problem));
-    const auto errors = std::count_if(problems_.begin(), problems_.end(), [](const MapProblem& p) {
-        return SeverityOf(p.rule) == ProblemSeverity::Error;
-    });
+    const std::size_t errors = ErrorCount(problems_);
     summary_->setText(errors == 0 ? QStringLiteral("No problems found.")
                                   : QStringLiteral("%1 problem(s) found. Choose one to go to its cell.").arg(errors));
 }

@@ -28,6 +28,9 @@ signals:
     void cellChosen(QPoint cell);
 
 private:
+    // Asks for the cell of the problem on `row`, when it has one.
+    void choose(int row);
+
     QLabel* summary_ = nullptr;
     QListWidget* list_ = nullptr;
     std::vector<MapProblem> problems_;

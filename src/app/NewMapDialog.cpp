@@ -1,5 +1,7 @@
 #include "NewMapDialog.h"
 
+#include "files/MapSize.h"
+
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -11,9 +13,6 @@
 namespace arvenna {
 
 namespace {
-
-// Three digits are enough for any width the map limits allow.
-constexpr int WidthBoxMaxLength = 3;
 
 void SetBold(QLabel* label, bool bold)
 {

@@ -76,14 +76,19 @@ FileDialogResult QtPlatform::showFileDialog(const FileDialogRequest& request)
     return result;
 }
 
+bool QtPlatform::runOwningMessages(QDialog& dialog)
+{
+    // The dialog's own messages stand over it.
+    QWidget* const owner = std::exchange(owner_, &dialog);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    owner_ = owner;
+    return accepted;
+}
+
 std::optional<MapSizeTexts> QtPlatform::askMapSize(const MapSizeJudge& accept)
 {
     NewMapDialog dialog(accept, owner_);
-    // The dialog's own messages stand over it.
-    QWidget* const owner = std::exchange(owner_, &dialog);
-    const int result = dialog.exec();
-    owner_ = owner;
-    if (result != QDialog::Accepted)
+    if (!runOwningMessages(dialog))
         return std::nullopt;
     return dialog.texts();
 }
@@ -97,11 +102,7 @@ void QtPlatform::showStatus(const QString& text)
 std::optional<GenerateChoices> QtPlatform::askGenerateChoices(const MapSizeJudge& accept)
 {
     GenerateMapDialog dialog(accept, owner_);
-    // The dialog's own messages stand over it.
-    QWidget* const owner = std::exchange(owner_, &dialog);
-    const bool generate = dialog.exec() == QDialog::Accepted;
-    owner_ = owner;
-    if (!generate)
+    if (!runOwningMessages(dialog))
         return std::nullopt;
     return dialog.choices();
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QDialog;
 class QStatusBar;
 class QWidget;
 
@@ -30,6 +31,9 @@ public:
     int endStatus() const { return endStatus_; }
 
 private:
+    // Runs `dialog` modally, owning the messages shown meanwhile; true when accepted.
+    bool runOwningMessages(QDialog& dialog);
+
     QWidget* owner_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     QString lastFolder_;  // the file dialog opens where the last file was chosen

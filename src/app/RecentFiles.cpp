@@ -9,8 +9,7 @@ namespace {
 
 const QString SettingsKey = QStringLiteral("recentMaps");
 
-}  // namespace
-
+// The list with `path` in front, each map once, at most `most` entries.
 QStringList WithNewest(QStringList paths, const QString& path, int most)
 {
     paths.removeAll(path);
@@ -19,6 +18,8 @@ QStringList WithNewest(QStringList paths, const QString& path, int most)
         paths.removeLast();
     return paths;
 }
+
+}  // namespace
 
 RecentFiles::RecentFiles()
 {

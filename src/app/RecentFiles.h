@@ -25,7 +25,4 @@ private:
     QStringList paths_;
 };
 
-// The list with `path` in front, each map once, at most `most` entries.
-QStringList WithNewest(QStringList paths, const QString& path, int most);
-
 }  // namespace arvenna

@@ -315,7 +315,7 @@ bool MapDocument::removeVillage(int x, int y)
     return true;
 }
 
-QUndoStack& MapDocument::undoStack()
+const QUndoStack& MapDocument::undoStack() const
 {
     return d_->history.stack();
 }

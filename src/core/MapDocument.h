@@ -75,7 +75,7 @@ public:
     bool removeVillage(int x, int y);
 
     // The history. Undo and redo close an open edit first.
-    QUndoStack& undoStack();
+    const QUndoStack& undoStack() const;
     void undo();
     void redo();
     std::size_t historyBytes() const;

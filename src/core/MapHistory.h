@@ -28,7 +28,6 @@ public:
     explicit MapHistory(EditTarget& target);
     ~MapHistory();
 
-    QUndoStack& stack() { return *stack_; }
     const QUndoStack& stack() const { return *stack_; }
 
     // Adds an edit that is already applied to the map.

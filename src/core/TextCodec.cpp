@@ -38,18 +38,6 @@ QChar CharOf(unsigned char byte)
     return QChar(byte);
 }
 
-bool StartsWith(QByteArrayView bytes, std::initializer_list<unsigned char> mark)
-{
-    if (bytes.size() < static_cast<qsizetype>(mark.size()))
-        return false;
-    qsizetype i = 0;
-    for (unsigned char b : mark) {
-        if (static_cast<unsigned char>(bytes[i++]) != b)
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool InCodePage(QChar c)
@@ -100,10 +88,10 @@ QString UpperCaseInCodePage(QStringView text)
 
 QString DecodeConfigurationText(QByteArrayView bytes)
 {
-    if (StartsWith(bytes, {0xFF, 0xFE}))
-        return QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.sliced(2));
-    if (StartsWith(bytes, {0xFE, 0xFF}))
-        return QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.sliced(2));
+    // A UTF-16 or UTF-32 byte order mark names its encoding; the decoder drops the mark.
+    if (const auto encoding = QStringConverter::encodingForData(bytes);
+        encoding && *encoding != QStringConverter::Utf8)
+        return QStringDecoder(*encoding).decode(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())

@@ -4,7 +4,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <limits>
 
 #ifdef Q_OS_LINUX
 #include <sys/resource.h>
@@ -15,8 +14,6 @@ namespace arvenna {
 
 namespace {
 
-constexpr qint64 Unknown = std::numeric_limits<qint64>::max();
-
 #ifdef Q_OS_LINUX
 QByteArray ReadSmallFile(const char* path)
 {
@@ -24,12 +21,12 @@ QByteArray ReadSmallFile(const char* path)
     return file.open(QIODevice::ReadOnly) ? file.read(64 * 1024) : QByteArray();
 }
 
-// A number of bytes from a file that holds one, or Unknown ("max", missing).
+// A number of bytes from a file that holds one, or UnlimitedMemory ("max", missing).
 qint64 NumberIn(const char* path)
 {
     bool ok = false;
     const qint64 value = ReadSmallFile(path).trimmed().toLongLong(&ok);
-    return ok ? value : Unknown;
+    return ok ? value : UnlimitedMemory;
 }
 
 qint64 SystemAvailable()
@@ -38,17 +35,17 @@ qint64 SystemAvailable()
         if (line.startsWith("MemAvailable:")) {
             bool ok = false;
             const qint64 kilobytes = line.mid(13).trimmed().split(' ').first().toLongLong(&ok);
-            return ok ? kilobytes * 1024 : Unknown;
+            return ok ? kilobytes * 1024 : UnlimitedMemory;
         }
     }
-    return Unknown;
+    return UnlimitedMemory;
 }
 
 qint64 AddressSpaceLeft()
 {
     rlimit limit{};
     if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return Unknown;
+        return UnlimitedMemory;
     bool ok = false;
     const qint64 pages = ReadSmallFile("/proc/self/statm").split(' ').first().toLongLong(&ok);
     const qint64 used = ok ? pages * sysconf(_SC_PAGESIZE) : 0;
@@ -58,10 +55,10 @@ qint64 AddressSpaceLeft()
 qint64 ControlGroupLeft()
 {
     const qint64 limit = NumberIn("/sys/fs/cgroup/memory.max");
-    if (limit == Unknown)
-        return Unknown;
+    if (limit == UnlimitedMemory)
+        return UnlimitedMemory;
     const qint64 current = NumberIn("/sys/fs/cgroup/memory.current");
-    return std::max<qint64>(0, limit - (current == Unknown ? 0 : current));
+    return std::max<qint64>(0, limit - (current == UnlimitedMemory ? 0 : current));
 }
 #endif
 
@@ -72,7 +69,7 @@ qint64 AvailableMemory()
 #ifdef Q_OS_LINUX
     return std::min({SystemAvailable(), AddressSpaceLeft(), ControlGroupLeft()});
 #else
-    return Unknown;
+    return UnlimitedMemory;
 #endif
 }
 

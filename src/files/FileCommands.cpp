@@ -23,8 +23,8 @@ FileDialogRequest MapFileDialog(FileDialogMode mode)
     // The same settings serve both modes, so the save dialog reads "Select Mapfile" too.
     request.title = QStringLiteral("Select Mapfile");
     request.filterLabel = QStringLiteral("Mapfiles");
-    request.filterPattern = QStringLiteral("*.mp");
-    request.defaultExtension = QStringLiteral(".mp");
+    request.filterPattern = u'*' + MapFileExtension;
+    request.defaultExtension = MapFileExtension;
     request.promptToCreate = mode == FileDialogMode::Open;
     request.showReadOnlyBox = mode == FileDialogMode::Open;
     request.confirmOverwrite = false;
@@ -84,16 +84,6 @@ const QString RandomVillagesPrompt =
     QStringLiteral("You have not placed any villages. Do you want to have random located villages?");
 const QString ReadOnlyNote = QStringLiteral("Read-only: Save will ask for a new name");
 
-// Saves, and says in the status bar which two files were written.
-bool SaveAndNote(EditorState& state, Platform& platform, const QString& path)
-{
-    if (!SaveMapFiles(state.document, state.loaded.catalog, platform, path))
-        return false;
-    const QString name = QFileInfo(path).fileName();
-    platform.showStatus(QStringLiteral("Saved %1 and %1p").arg(name));
-    return true;
-}
-
 }  // namespace
 
 void ReportFileProblem(Platform& platform, const FileProblem& problem)
@@ -101,7 +91,7 @@ void ReportFileProblem(Platform& platform, const FileProblem& problem)
     switch (problem.kind) {
     case FileProblem::Kind::MapUnreadable:
     case FileProblem::Kind::MapNotAMap:
-        ShowMessage(platform, QStringLiteral("The map could not be opened"),
+        ShowMessage(platform, MapNotOpenedTitle,
                     QStringLiteral("The file %1 could not be opened as a map.\r\n%2"), problem.path, problem.reason);
         break;
     case FileProblem::Kind::VillagesUnreadable:
@@ -145,6 +135,10 @@ bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform
         WriteMapFiles(files, path, document.grid(), randomVillages ? nullptr : &document.villages(), catalog);
     if (!problem) {
         document.markSaved(path);
+        // The status bar names the files written.
+        const QString name = QFileInfo(path).fileName();
+        platform.showStatus(randomVillages ? QStringLiteral("Saved %1").arg(name)
+                                           : QStringLiteral("Saved %1 and %1p").arg(name));
         return true;
     }
     // Neither file changed on the disk: the map keeps its file and stays unsaved.
@@ -215,7 +209,7 @@ bool OpenNamedMapFile(EditorState& state, Platform& platform, const QString& pat
     // Only the Open dialog offers to create a file; a name from elsewhere must exist.
     if (!platform.fileExists(path)) {
         platform.showMessage(QStringLiteral("The file %1 does not exist.").arg(QDir::toNativeSeparators(path)),
-                             QStringLiteral("The map could not be opened"), MessageButtons::Ok, MessageIcon::None);
+                             MapNotOpenedTitle, MessageButtons::Ok, MessageIcon::None);
         return false;
     }
     if (!AskUnsavedMapQuestion(state, platform))
@@ -227,7 +221,7 @@ bool RunSave(EditorState& state, Platform& platform)
 {
     if (state.document.readOnly() || state.document.filePath().isEmpty())
         return RunSaveAs(state, platform);
-    return SaveAndNote(state, platform, state.document.filePath());
+    return SaveMapFiles(state.document, state.loaded.catalog, platform, state.document.filePath());
 }
 
 bool RunSaveAs(EditorState& state, Platform& platform)
@@ -235,7 +229,7 @@ bool RunSaveAs(EditorState& state, Platform& platform)
     const FileDialogResult chosen = platform.showFileDialog(MapFileDialog(FileDialogMode::Save));
     if (chosen.cancelled)
         return false;
-    return SaveAndNote(state, platform, chosen.path);
+    return SaveMapFiles(state.document, state.loaded.catalog, platform, chosen.path);
 }
 
 bool RunExit(EditorState& state, Platform& platform)

@@ -9,14 +9,20 @@ namespace arvenna {
 // The File menu. Each command works on the editor's one state and reaches the
 // desktop only through the platform, so every flow can be scripted.
 
+// The ending of a map file's name: the file dialogs add it, a drop looks for it.
+inline const QString MapFileExtension = QStringLiteral(".mp");
+// The title of every message that says a map was not opened.
+inline const QString MapNotOpenedTitle = QStringLiteral("The map could not be opened");
+
 // Tells the user of a problem met reading or writing a map's files.
 void ReportFileProblem(Platform& platform, const FileProblem& problem);
 
 // Saves the map to `path` with its village file, first asking about random
 // villages when there are none. A save succeeds only when both files are
-// whole on the disk: then `path` becomes the map's file and this is the saved
-// point. A failure is reported with the file and the reason; the files on
-// the disk stay as they were and the map stays unsaved.
+// whole on the disk: then `path` becomes the map's file, this is the saved
+// point and the status bar names the files written. A failure is reported
+// with the file and the reason; the files on the disk stay as they were and
+// the map stays unsaved.
 bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform& platform, const QString& path);
 bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform& platform, const QString& path,
                   FileWriting& files);

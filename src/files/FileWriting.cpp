@@ -16,17 +16,16 @@ namespace arvenna {
 
 namespace {
 
+#ifdef Q_OS_UNIX
 int SyncData(int handle)
 {
 #ifdef Q_OS_LINUX
     return ::fdatasync(handle);  // the data is what counts, not the file's times
-#elif defined(Q_OS_UNIX)
-    return ::fsync(handle);
 #else
-    Q_UNUSED(handle);
-    return 0;
+    return ::fsync(handle);
 #endif
 }
+#endif
 
 // Unbuffered, so that a full disk shows at the write that meets it and not in
 // a final flush whose failure a close would swallow.

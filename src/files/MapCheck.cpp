@@ -157,12 +157,12 @@ void CheckDrawableCells(const MapGrid& grid, std::vector<MapProblem>& problems)
     }
 }
 
-void CheckDroppedLines(const std::vector<DroppedVillageLine>& lines, std::vector<MapProblem>& problems)
+void CheckDroppedLines(const std::vector<int>& lines, std::vector<MapProblem>& problems)
 {
-    for (const DroppedVillageLine& line : lines) {
+    for (const int line : lines) {
         problems.push_back({CheckRule::DroppedLine, std::nullopt,
                             QStringLiteral("village file line %1 names no village and is dropped; Save leaves it out")
-                                .arg(line.lineNumber)});
+                                .arg(line)});
     }
 }
 
@@ -183,10 +183,16 @@ std::vector<MapProblem> CheckMap(const MapCheckInput& input, const TerrainCatalo
     return problems;
 }
 
+std::size_t ErrorCount(const std::vector<MapProblem>& problems)
+{
+    return static_cast<std::size_t>(std::count_if(problems.begin(), problems.end(), [](const MapProblem& p) {
+        return SeverityOf(p.rule) == ProblemSeverity::Error;
+    }));
+}
+
 bool HasErrors(const std::vector<MapProblem>& problems)
 {
-    return std::any_of(problems.begin(), problems.end(),
-                       [](const MapProblem& p) { return SeverityOf(p.rule) == ProblemSeverity::Error; });
+    return ErrorCount(problems) > 0;
 }
 
 QString ProblemText(const MapProblem& problem)

@@ -40,19 +40,15 @@ struct MapProblem {
     friend bool operator==(const MapProblem&, const MapProblem&) = default;
 };
 
-// A line of the village file that holds digits yet gave no village when the
-// file was read (see DecodeVillageFile).
-struct DroppedVillageLine {
-    int lineNumber = 0;  // from 1, every line counted
-};
-
 // Everything the check looks at: the map, its village list as the file gives
 // it, and what reading the village file found.
 struct MapCheckInput {
     const MapGrid& grid;
     const VillageList& villages;
     bool villageFileFound = true;
-    std::vector<DroppedVillageLine> droppedLines;
+    // Lines of the village file, from 1 with every line counted, that hold
+    // digits yet gave no village when the file was read (see DecodeVillageFile).
+    std::vector<int> droppedLines;
 };
 
 // The rules one by one, each appending what it finds in map order.
@@ -63,11 +59,13 @@ void CheckVillagesPerTribe(const VillageList& villages, const TerrainCatalog& na
 void CheckDoubleVillages(const VillageList& villages, std::vector<MapProblem>& problems);
 void CheckVillagesOnMap(const MapGrid& grid, const VillageList& villages, std::vector<MapProblem>& problems);
 void CheckDrawableCells(const MapGrid& grid, std::vector<MapProblem>& problems);
-void CheckDroppedLines(const std::vector<DroppedVillageLine>& lines, std::vector<MapProblem>& problems);
+void CheckDroppedLines(const std::vector<int>& lines, std::vector<MapProblem>& problems);
 
 // Every rule: whole-map problems first, then the cells' and villages' own.
 std::vector<MapProblem> CheckMap(const MapCheckInput& input, const TerrainCatalog& names);
 
+// The problems that are errors, not notes.
+std::size_t ErrorCount(const std::vector<MapProblem>& problems);
 bool HasErrors(const std::vector<MapProblem>& problems);
 
 // "X,Y: message [rule]", without X,Y for a problem of the whole map and with

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "AvailableMemory.h"
 #include "core/MapGrid.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 
 #include <cstdint>
-#include <limits>
 
 namespace arvenna {
 
@@ -45,8 +45,6 @@ struct DecodedMap {
 
     bool ok() const { return problem == MapFileProblem::None; }
 };
-
-constexpr qint64 UnlimitedMemory = std::numeric_limits<qint64>::max();
 
 // The memory that reading a map of that many cells takes: its terrain layer
 // as read from the file and the grid built from it.

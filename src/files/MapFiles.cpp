@@ -44,12 +44,12 @@ QString DescribeProblem(const DecodedMap& decoded, qint64 availableMemory)
 DecodedMap ReadMap(QFile& file, qint64 availableMemory)
 {
     QByteArray bytes = file.read(MapHeaderSize);
-    if (JudgeMapHeader(bytes, availableMemory) != MapFileProblem::None)
-        return DecodeMapFile(bytes, availableMemory);
-    const qint64 needed = MapFileBytesNeeded(bytes);
-    const qint64 available = file.isSequential() ? needed : std::min(needed, file.size());
-    if (available > MapHeaderSize)
-        bytes += file.read(available - MapHeaderSize);
+    if (JudgeMapHeader(bytes, availableMemory) == MapFileProblem::None) {
+        const qint64 needed = MapFileBytesNeeded(bytes);
+        const qint64 available = file.isSequential() ? needed : std::min(needed, file.size());
+        if (available > MapHeaderSize)
+            bytes += file.read(available - MapHeaderSize);
+    }
     return DecodeMapFile(bytes, availableMemory);
 }
 
@@ -107,7 +107,6 @@ void ReadVillageFile(LoadedMap& map, const QString& mapPath, const TerrainCatalo
     }
     DecodedVillageFile decoded = DecodeVillageFile(file.readAll(), catalog);
     map.villages = std::move(decoded.villages);
-    map.droppedVillageLines = decoded.droppedLines;
     if (!decoded.droppedLines.empty()) {
         const auto count = static_cast<qsizetype>(decoded.droppedLines.size());
         map.problems.push_back({FileProblem::Kind::VillageLinesDropped, path,
@@ -117,6 +116,7 @@ void ReadVillageFile(LoadedMap& map, const QString& mapPath, const TerrainCatalo
                                     .arg(count == 1 ? QStringLiteral("gives") : QStringLiteral("give"))
                                     .arg(LineList(decoded.droppedLines))});
     }
+    map.droppedVillageLines = std::move(decoded.droppedLines);
 }
 
 LoadedMap LoadMapFiles(const QString& path, const TerrainCatalog& catalog, qint64 availableMemory)

@@ -9,6 +9,8 @@ namespace arvenna {
 // Limits of a new map: the computer players need room, the game a bounded map.
 constexpr int SmallestMapSide = 16;
 constexpr int LargestMapCellCount = 12000;
+// The size dialogs' width box: three digits are enough for any width the limits allow.
+constexpr int WidthBoxMaxLength = 3;
 
 struct MapSize {
     int width = 0;

@@ -2,6 +2,8 @@
 
 #include "MapFiles.h"
 
+#include <utility>
+
 namespace arvenna {
 
 std::vector<MapProblem> CheckOpenMap(const EditorState& state)
@@ -9,13 +11,12 @@ std::vector<MapProblem> CheckOpenMap(const EditorState& state)
     // The village file on disk says whether there is one and which of its
     // lines reading drops; a map without a file has neither.
     bool villageFileFound = true;
-    std::vector<DroppedVillageLine> droppedLines;
+    std::vector<int> droppedLines;
     if (!state.document.filePath().isEmpty()) {
         LoadedMap onDisk;
         ReadVillageFile(onDisk, state.document.filePath(), state.loaded.catalog);
         villageFileFound = onDisk.villageFileFound;
-        for (const int line : onDisk.droppedVillageLines)
-            droppedLines.push_back({line});
+        droppedLines = std::move(onDisk.droppedVillageLines);
     }
     return CheckMap({state.document.grid(), state.document.villages(), villageFileFound, std::move(droppedLines)},
                     state.loaded.catalog);

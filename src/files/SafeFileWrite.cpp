@@ -2,7 +2,6 @@
 
 #include <QRandomGenerator>
 
-
 namespace arvenna {
 
 namespace {
@@ -21,9 +20,13 @@ std::optional<FileWriteProblem> WriteTemporary(FileWriting& files, const FileToW
 {
     QString error;
     std::unique_ptr<OutputFile> out;
-    for (int attempt = 0; attempt < NameAttempts && !out; ++attempt) {
+    for (int attempt = 1;; ++attempt) {
         temporary = NameBeside(file.path, QStringLiteral("saving"));
         out = files.createNew(temporary, error);
+        // Only a name that is taken is worth another try: a missing folder or
+        // a refused permission stays the same under any name.
+        if (out || attempt == NameAttempts || !files.exists(temporary))
+            break;
     }
     if (!out) {
         temporary.clear();

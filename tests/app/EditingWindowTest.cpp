@@ -1,15 +1,17 @@
+#include "app/HowToEditPage.h"
 #include "app/MainWindow.h"
+#include "app/MapCheckWindow.h"
 #include "app/MapWidget.h"
+#include "app/OverviewWindow.h"
 #include "app/TribeChooser.h"
 #include "view/StatusText.h"
 
 #include "support/EditorFixture.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WindowFixture.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -42,15 +44,6 @@ protected:
     }
     QPushButton* villageButton() const { return static_cast<QPushButton*>(window.control(ControlId::CmdIndian)); }
 
-    static QPoint cellCentre(int x, int y) { return QPoint(x * 32 + 16, y * 32 + 16); }
-
-    // A move with buttons held, which QTest::mouseMove cannot send.
-    void dragTo(QPoint at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
-    {
-        QMouseEvent move(QEvent::MouseMove, at, map()->mapToGlobal(at), Qt::NoButton, buttons, modifiers);
-        QApplication::sendEvent(map(), &move);
-    }
-
     testing::ScriptedPlatform platform;
     MainWindow window{platform};
 };
@@ -58,10 +51,10 @@ protected:
 TEST_F(EditingWindow, ShiftDragPaintsUnderEveryMoveAndTheReleaseShowsTheCell)
 {
     state().tools.selectedTerrain = ForestEntry;
-    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(2, 3));
-    dragTo(cellCentre(3, 3), Qt::LeftButton, Qt::ShiftModifier);
-    dragTo(cellCentre(4, 3), Qt::LeftButton, Qt::NoModifier);  // Shift let go: nothing
-    QTest::mouseRelease(map(), Qt::LeftButton, Qt::NoModifier, cellCentre(4, 3));
+    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(2, 3));
+    testing::DragTo(map(), testing::CellCentre(3, 3), Qt::LeftButton, Qt::ShiftModifier);
+    testing::DragTo(map(), testing::CellCentre(4, 3), Qt::LeftButton, Qt::NoModifier);  // Shift let go: nothing
+    QTest::mouseRelease(map(), Qt::LeftButton, Qt::NoModifier, testing::CellCentre(4, 3));
 
     EXPECT_EQ(testing::ChangedCells(state(), PlainsTile), (std::set<std::pair<int, int>>{{2, 3}, {3, 3}}));
     EXPECT_TRUE(state().document.dirty());
@@ -79,9 +72,9 @@ TEST_F(EditingWindow, CtrlZUndoesTheStrokeAndCtrlYRedoesIt)
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_EQ(undo->text(), "&Undo");
     state().tools.selectedTerrain = 6;
-    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(2, 3));
-    dragTo(cellCentre(3, 3), Qt::LeftButton, Qt::ShiftModifier);
-    QTest::mouseRelease(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(3, 3));
+    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(2, 3));
+    testing::DragTo(map(), testing::CellCentre(3, 3), Qt::LeftButton, Qt::ShiftModifier);
+    QTest::mouseRelease(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(3, 3));
     EXPECT_EQ(undo->text(), "&Undo Paint");
     EXPECT_TRUE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());
@@ -105,9 +98,9 @@ TEST_F(EditingWindow, CtrlZUndoesTheStrokeAndCtrlYRedoesIt)
 TEST_F(EditingWindow, ShiftWithCtrlOrWithoutShiftDoesNotPaint)
 {
     state().tools.selectedTerrain = OceanEntry;
-    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, cellCentre(1, 1));
-    dragTo(cellCentre(2, 1), Qt::LeftButton, Qt::NoModifier);
-    QTest::mouseRelease(map(), Qt::LeftButton, Qt::NoModifier, cellCentre(2, 1));
+    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, testing::CellCentre(1, 1));
+    testing::DragTo(map(), testing::CellCentre(2, 1), Qt::LeftButton, Qt::NoModifier);
+    QTest::mouseRelease(map(), Qt::LeftButton, Qt::NoModifier, testing::CellCentre(2, 1));
     EXPECT_TRUE(testing::ChangedCells(state(), PlainsTile).empty());
     EXPECT_FALSE(state().document.dirty());
     EXPECT_EQ(label(0), "( 2, 1)");
@@ -117,11 +110,11 @@ TEST_F(EditingWindow, ReadOnlyMapAnswersEveryShiftPressWithAMessage)
 {
     testing::SetUpFile(state(), QStringLiteral("map.mp"), true, false);
     state().tools.selectedTerrain = OceanEntry;
-    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(1, 1));
-    QTest::mouseRelease(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(1, 1));
+    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(1, 1));
+    QTest::mouseRelease(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(1, 1));
     EXPECT_FALSE(state().document.dirty()) << "a refused paint leaves the map unchanged";
-    QTest::mousePress(map(), Qt::RightButton, Qt::ShiftModifier, cellCentre(1, 1));
-    QTest::mouseRelease(map(), Qt::RightButton, Qt::ShiftModifier, cellCentre(1, 1));
+    QTest::mousePress(map(), Qt::RightButton, Qt::ShiftModifier, testing::CellCentre(1, 1));
+    QTest::mouseRelease(map(), Qt::RightButton, Qt::ShiftModifier, testing::CellCentre(1, 1));
     EXPECT_TRUE(state().document.dirty()) << "a refused erase marks it changed";
 
     EXPECT_EQ(platform.messageTitles(), QStringList({"File is ReadOnly", "File is ReadOnly"}));
@@ -212,8 +205,8 @@ TEST_F(EditingWindow, ChosenTribeSurvivesHidingAndTheCloseBox)
     chooser->close();
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_TRUE(villageButton()->isChecked()) << "village mode goes on";
-    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(5, 5));
-    QTest::mouseRelease(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(5, 5));
+    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(5, 5));
+    QTest::mouseRelease(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(5, 5));
     EXPECT_EQ(state().document.villages(), (VillageList{{6, 5, 5}}));
 
     // A palette press leaves village mode; the button brings the chooser back as it was.
@@ -231,13 +224,21 @@ TEST_F(EditingWindow, ChosenTribeSurvivesHidingAndTheCloseBox)
     EXPECT_EQ(state().tools.selectedTerrain, 1) << "the entry chosen before village mode";
 }
 
-TEST_F(EditingWindow, ClosingTheWindowClosesTheTribeChooserToo)
+TEST_F(EditingWindow, ClosingTheWindowClosesItsOtherWindowsToo)
 {
     QTest::mouseClick(villageButton(), Qt::LeftButton);
     ASSERT_TRUE(window.tribeChooser()->isVisible());
+    window.overviewAction()->trigger();
+    window.checkAction()->trigger();
+    window.showHowToEdit();
+    const QList<QWidget*> others = {window.overviewWindow(), window.checkWindow(), window.howToEditPage()};
+    for (QWidget* other : others)
+        ASSERT_TRUE(other && other->isVisible());
     state().document.markSaved(state().document.filePath());  // nothing to ask about
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.tribeChooser()->isVisible());
+    for (QWidget* other : others)
+        EXPECT_FALSE(other->isVisible()) << other->windowTitle().toStdString();
 }
 
 }  // namespace

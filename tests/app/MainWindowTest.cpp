@@ -1,5 +1,4 @@
 #include "app/MainWindow.h"
-#include "app/QtPlatform.h"
 
 #include "core/Palette.h"
 #include "support/ProgramFolder.h"
@@ -21,7 +20,7 @@ class StartedWindow : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(window.start(testing::BuiltProgramFolder())); }
 
-    QtPlatform platform;
+    testing::ScriptedPlatform platform;
     MainWindow window{platform};
 };
 

@@ -2,19 +2,14 @@
 #include "app/MapWidget.h"
 #include "app/OverviewWindow.h"
 
-#include "core/Startup.h"
 #include "support/EditorFixture.h"
-#include "support/ProgramFolder.h"
 #include "support/ScriptedPlatform.h"
-#include "view/TileRedraw.h"
-#include "view/Viewport.h"
+#include "support/WindowFixture.h"
 
 #include <QLabel>
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -29,25 +24,12 @@ class WindowWithTools : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(window.start(testing::BuiltProgramFolder()));
-        EditorState& state = window.state();
-        state.document.replaceMap(MapGrid(40, 30, testing::PlainsTile), {}, {}, false, false);
-        SetEditingEnabled(state, true);
-        SizeMapSurface(state);
-        DrawAllTiles(state.view);
-        window.showState();
-        window.show();
+        ASSERT_TRUE(testing::ShowMapInWindow(window, MapGrid(40, 30, testing::PlainsTile)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
     EditorState& state() { return window.state(); }
     MapWidget* map() const { return window.mapWidget(); }
-    static QPoint cellCentre(int x, int y) { return QPoint(x * 32 + 16, y * 32 + 16); }
-    void dragTo(QPoint at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
-    {
-        QMouseEvent move(QEvent::MouseMove, at, map()->mapToGlobal(at), Qt::NoButton, buttons, modifiers);
-        QApplication::sendEvent(map(), &move);
-    }
 
     testing::ScriptedPlatform platform;
     MainWindow window{platform};
@@ -88,17 +70,17 @@ TEST_F(WindowWithTools, ARectangleDragShowsItsOutlineAndEscapeDropsIt)
 {
     window.toolAction(MapTool::Rectangle)->trigger();
     state().tools.selectedTerrain = OceanEntry;
-    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(2, 2));
-    dragTo(cellCentre(5, 4), Qt::LeftButton, Qt::ShiftModifier);
+    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(2, 2));
+    testing::DragTo(map(), testing::CellCentre(5, 4), Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_TRUE(state().tools.shapeDrag);
     QTest::keyClick(map(), Qt::Key_Escape);
     EXPECT_FALSE(state().tools.shapeDrag);
-    QTest::mouseRelease(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(5, 4));
+    QTest::mouseRelease(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(5, 4));
     EXPECT_TRUE(testing::ChangedCells(state(), testing::PlainsTile).empty());
 
-    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(2, 2));
-    dragTo(cellCentre(3, 3), Qt::LeftButton, Qt::ShiftModifier);
-    QTest::mouseRelease(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(3, 3));
+    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(2, 2));
+    testing::DragTo(map(), testing::CellCentre(3, 3), Qt::LeftButton, Qt::ShiftModifier);
+    QTest::mouseRelease(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(3, 3));
     EXPECT_EQ(testing::ChangedCells(state(), testing::PlainsTile), (Cells{{2, 2}, {3, 2}, {2, 3}, {3, 3}}));
     EXPECT_EQ(window.undoAction()->text(), "&Undo Rectangle");
 }
@@ -120,7 +102,7 @@ TEST_F(WindowWithTools, TheOverviewShowsTheMapFollowsAStrokeAndScrollsTheView)
 
     // A Shift-click with the brush reaches the overview through the same changes.
     state().tools.selectedTerrain = OceanEntry;
-    QTest::mouseClick(map(), Qt::LeftButton, Qt::ShiftModifier, cellCentre(3, 2));
+    QTest::mouseClick(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(3, 2));
     EXPECT_NE(image.pixel(3 * scale, 2 * scale), plains);
     EXPECT_EQ(image.pixel(5 * scale, 2 * scale), plains);
 

@@ -1,9 +1,7 @@
 #include "app/MainWindow.h"
-#include "app/QtPlatform.h"
 
-#include "core/Startup.h"
-#include "support/ProgramFolder.h"
-#include "view/TileRedraw.h"
+#include "support/ScriptedPlatform.h"
+#include "support/WindowFixture.h"
 #include "view/Viewport.h"
 
 #include <QAction>
@@ -19,14 +17,7 @@ class WindowWithMap : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(window.start(testing::BuiltProgramFolder()));
-        EditorState& state = window.state();
-        state.document.replaceMap(MapGrid(40, 30, OceanTile), {}, {}, false, false);
-        SetEditingEnabled(state, true);
-        SizeMapSurface(state);
-        DrawAllTiles(state.view);
-        window.showState();
-        window.show();
+        ASSERT_TRUE(testing::ShowMapInWindow(window, MapGrid(40, 30, OceanTile)));
     }
 
     QWidget* map() const { return window.control(ControlId::Map); }
@@ -42,7 +33,7 @@ protected:
         return checked;
     }
 
-    QtPlatform platform;
+    testing::ScriptedPlatform platform;
     MainWindow window{platform};
 };
 

@@ -1,17 +1,15 @@
 #include "app/MainWindow.h"
 #include "app/MapCheckWindow.h"
-#include "app/QtPlatform.h"
 
-#include "core/Startup.h"
 #include "support/EditorFixture.h"
-#include "support/ProgramFolder.h"
+#include "support/ScriptedPlatform.h"
+#include "support/WindowFixture.h"
 #include "view/CellGeometry.h"
-#include "view/TileRedraw.h"
-#include "view/Viewport.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -25,14 +23,7 @@ class WindowWithCheckedMap : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(window.start(testing::BuiltProgramFolder()));
-        EditorState& state = window.state();
-        state.document.replaceMap(MapGrid(80, 60, Plains), {}, {}, false, false);
-        SetEditingEnabled(state, true);
-        SizeMapSurface(state);
-        DrawAllTiles(state.view);
-        window.showState();
-        window.show();
+        ASSERT_TRUE(testing::ShowMapInWindow(window, MapGrid(80, 60, Plains)));
     }
 
     QStringList listed() const
@@ -43,7 +34,7 @@ protected:
         return lines;
     }
 
-    QtPlatform platform;
+    testing::ScriptedPlatform platform;
     MainWindow window{platform};
 };
 
@@ -74,6 +65,13 @@ TEST_F(WindowWithCheckedMap, ChoosingAProblemPutsTheCursorOnItsCellInView)
         << "view " << view.x() << "," << view.y() << " " << view.width() << "x" << view.height();
     EXPECT_GT(state.controls.hScrollValue, 0);
     EXPECT_GT(state.controls.vScrollValue, 0);
+
+    // Once the cursor has moved on, a click on the problem still selected goes back to its cell.
+    state.view.cursorX = 1;
+    state.view.cursorY = 1;
+    QListWidget* list = window.checkWindow()->list();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), QPoint(70, 50));
 }
 
 TEST_F(WindowWithCheckedMap, ACleanMapListsNothingAndTheListFollowsTheMap)

@@ -3,12 +3,10 @@
 #include "app/MainWindow.h"
 #include "app/MapWidget.h"
 
-#include "core/Startup.h"
 #include "support/EditorFixture.h"
-#include "support/ProgramFolder.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WindowFixture.h"
 #include "view/CellGeometry.h"
-#include "view/TileRedraw.h"
 #include "view/Viewport.h"
 
 #include <QAction>
@@ -34,14 +32,7 @@ class GuidedWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(window.start(testing::BuiltProgramFolder()));
-        EditorState& state = window.state();
-        state.document.replaceMap(MapGrid(200, 150, OceanTile), {}, {}, false, false);
-        SetEditingEnabled(state, true);
-        SizeMapSurface(state);
-        DrawAllTiles(state.view);
-        window.showState();
-        window.show();
+        ASSERT_TRUE(testing::ShowMapInWindow(window, MapGrid(200, 150, OceanTile)));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 

@@ -57,6 +57,7 @@ TEST(TextCodec, ConfigurationTextPicksItsEncoding)
     EXPECT_EQ(DecodeConfigurationText("\xef\xbb\xbf" "a"), "a");
     EXPECT_EQ(DecodeConfigurationText(QByteArray("\xff\xfe" "a\0\xe9\0", 6)), QString::fromUtf8("a\u00e9"));
     EXPECT_EQ(DecodeConfigurationText(QByteArray("\xfe\xff\0a\x20\xac", 6)), QString::fromUtf8("a\u20ac"));
+    EXPECT_EQ(DecodeConfigurationText(QByteArray("\xff\xfe\0\0a\0\0\0", 8)), "a") << "UTF-32, not UTF-16 with a nul";
 }
 
 TEST(TextCodec, LinesEndInCrLfLfOrCr)

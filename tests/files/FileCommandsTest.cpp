@@ -441,6 +441,25 @@ TEST_F(FileCommandsTest, TheStatusBarSaysWhatWasSavedAndWhenSaveWillAskForAName)
     platform.fileDialogReplies = {Chosen(folder.path("copy.mp"))};
     EXPECT_TRUE(RunSave(state, platform));
     EXPECT_EQ(platform.statusNotes.back(), "Saved copy.mp and copy.mpp");
+
+    // A map without villages: random villages leave the village file unwritten.
+    struct Save {
+        MessageReply randomVillages;
+        const char* name;
+        const char* note;
+    };
+    const Save saves[] = {
+        {MessageReply::Yes, "bare.mp", "Saved bare.mp"},
+        {MessageReply::No, "empty.mp", "Saved empty.mp and empty.mpp"},
+    };
+    for (const Save& save : saves) {
+        newMap("16", "16");
+        platform.messageReplies = {save.randomVillages};
+        platform.fileDialogReplies = {Chosen(folder.path(save.name))};
+        EXPECT_TRUE(RunSave(state, platform)) << save.name;
+        EXPECT_EQ(platform.statusNotes.back(), save.note);
+        EXPECT_EQ(folder.exists(QString(save.name) + "p"), save.randomVillages == MessageReply::No) << save.name;
+    }
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST(MapCheck, WholeMapProblemsComeFirstAndAMissingVillageFileIsOnlyANote)
     MapGrid grid(16, 16, Plains);
     grid.at(1, 1) = OceanTile;
     const VillageList villages = {{1, 1, 1}};
-    const std::vector<DroppedVillageLine> dropped = {{7}};
+    const std::vector<int> dropped = {7};
 
     const std::vector<MapProblem> problems = CheckMap({grid, villages, true, dropped}, names);
     ExpectFound(problems, {{CheckRule::DroppedLine, std::nullopt}, {CheckRule::VillageTerrain, QPoint(1, 1)}},

@@ -2,8 +2,6 @@
 
 #include "files/MapFiles.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace arvenna {
@@ -20,8 +18,6 @@ bool StopsTheTool(const FileProblem& problem)
 
 ToolLoadResult LoadMapForTool(const QString& mapPath, const TerrainCatalog& catalog)
 {
-    if (QFileInfo(mapPath).isDir())
-        return ToolLoadError{mapPath, QStringLiteral("is a folder, not a map file")};
     // Read as Open reads it, with its refusals: a header promising more cells
     // than the editor opens, or than the memory holds, allocates nothing.
     LoadedMap loaded = LoadMapFiles(mapPath, catalog);
@@ -31,8 +27,7 @@ ToolLoadResult LoadMapForTool(const QString& mapPath, const TerrainCatalog& cata
 
     ToolMap map;
     map.villageFileFound = loaded.villageFileFound;
-    for (const int line : loaded.droppedVillageLines)
-        map.droppedLines.push_back({line});
+    map.droppedLines = std::move(loaded.droppedVillageLines);
     map.document.replaceMap(std::move(*loaded.grid), std::move(loaded.villages), mapPath, false, false);
     return map;
 }

@@ -21,7 +21,7 @@ struct ToolMap {
     const MapGrid& grid() const { return document.grid(); }
     const VillageList& villages() const { return document.villages(); }
     bool villageFileFound = false;
-    std::vector<DroppedVillageLine> droppedLines;
+    std::vector<int> droppedLines;  // village file lines that gave no village
 };
 
 // A file that could not be read, and why.
