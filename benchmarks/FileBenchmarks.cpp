@@ -104,7 +104,8 @@ void ReadManyVillages(benchmark::State& bench)
     WriteFile(VillageFilePath(path), EncodeVillageFile(RandomVillages(VillageCount), catalog));
     MapDocument document;
     for (auto _ : bench) {
-        LoadedMap map{MapGrid(MapSide, MapSide, OceanTile)};
+        LoadedMap map;
+        map.grid = MapGrid(MapSide, MapSide, OceanTile);
         ReadVillageFile(map, path, catalog);
         document.replaceMap(std::move(*map.grid), std::move(map.villages), path, false, false);
         if (document.villages().size() != VillageCount)

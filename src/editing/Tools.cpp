@@ -178,7 +178,7 @@ int TopLayerEntry(const Tile& cell)
         return ForestEntry;
     if (cell.kind == SpecialTerrain)
         return ArcticEntry + ShownSpecialTerrain(cell.terrain);
-    return cell.terrain < LandTerrainCount ? cell.terrain : FirstLandEntry;
+    return cell.terrain < LandTerrainCount ? int{cell.terrain} : int{FirstLandEntry};
 }
 
 void PickCell(EditorState& state, int x, int y)

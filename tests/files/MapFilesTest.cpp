@@ -108,7 +108,9 @@ TEST_F(MapFilesTest, LaterVillagesTakeOverCellsAndEveryEntryIsKept)
 
     // Without a village file the map has none, whatever was there before.
     QFile::remove(folder.path("m.mpp"));
-    LoadedMap map{MapGrid(20, 20, OceanTile), {{5, 1, 1}}, {}};
+    LoadedMap map;
+    map.grid = MapGrid(20, 20, OceanTile);
+    map.villages = {{5, 1, 1}};
     ReadVillageFile(map, folder.path("m.mp"), state.loaded.catalog);
     EXPECT_TRUE(map.villages.empty());
     EXPECT_TRUE(map.problems.empty());
