@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MapMouse.h"
+#include "BrushAction.h"
 #include "core/MapDocument.h"
 #include "core/Platform.h"
 

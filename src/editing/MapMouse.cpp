@@ -52,17 +52,6 @@ void Stroke(MapDocument& document, ToolSettings& tools, QPoint cell, BrushAction
 
 }  // namespace
 
-BrushAction BrushActionOf(int buttons, int shift)
-{
-    if (shift != ShiftBit)
-        return BrushAction::None;
-    if (buttons == LeftButtonBit)
-        return BrushAction::Paint;
-    if (buttons == RightButtonBit)
-        return BrushAction::Erase;
-    return BrushAction::None;
-}
-
 void MapMousePress(EditorState& state, Platform& platform, int button, int shift, QPointF position)
 {
     // A stroke, press to release, is one step of the history.
