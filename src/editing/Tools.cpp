@@ -38,8 +38,7 @@ void FillRegion(EditorState& state, Platform& platform, BrushAction action, QPoi
     const std::vector<QPoint> region = FloodRegion(document.grid(), cell);
     document.beginEdit(EditKind::Fill);
     document.reserveEdit(region.size());
-    for (const QPoint& at : region)
-        ApplyEntryToCell(document, at.x(), at.y(), state.tools.selectedTerrain, action);
+    ApplyEntryToCells(document, region, state.tools.selectedTerrain, action);
     document.endEdit();
     RedrawChanges(state.view, document);
 }
@@ -66,8 +65,8 @@ void FinishShape(EditorState& state)
     const QSize mapSize(document.width(), document.height());
     const BrushAction action = drag.erase ? BrushAction::Erase : BrushAction::Paint;
     document.beginEdit(tools.tool == MapTool::Line ? EditKind::Line : EditKind::Rectangle);
-    for (const QPoint& at : StampBrush(ShapeCentres(tools.tool, drag), tools.brushShape, tools.brushSize, mapSize))
-        ApplyEntryToCell(document, at.x(), at.y(), tools.selectedTerrain, action);
+    ApplyEntryToCells(document, StampBrush(ShapeCentres(tools.tool, drag), tools.brushShape, tools.brushSize, mapSize),
+                      tools.selectedTerrain, action);
     document.endEdit();
     RedrawChanges(state.view, document);
 }
