@@ -208,4 +208,14 @@ QRegion ShapePreview(const EditorState& state)
                          QSize(state.document.width(), state.document.height()));
 }
 
+QRegion BrushPreview(const EditorState& state, QPoint cell)
+{
+    const QRegion centre(QRect(cell, QSize(1, 1)));
+    const QSize mapSize(state.document.width(), state.document.height());
+    // In village mode a press acts on one cell, whatever the brush.
+    if (state.tools.selectedTerrain == VillageEntry)
+        return centre & QRect(QPoint(0, 0), mapSize);
+    return StampedRegion(centre, state.tools.brushShape, state.tools.brushSize, mapSize);
+}
+
 }  // namespace arvenna
