@@ -158,12 +158,15 @@ void MapWidget::showBrushOutline()
 
 void MapWidget::showShapePreview(const QRegion& cells)
 {
-    if (cells == previewCells_)
+    // The same cells at another cell size are another outline.
+    const double tileSize = state_.view.tileSize;
+    if (cells == previewCells_ && tileSize == previewTileSize_)
         return;
     if (!previewOutline_.isEmpty())
         update(OutlineBounds(previewOutline_));
     previewCells_ = cells;
-    previewOutline_ = Outline(CellPixels(cells, state_.view.tileSize));
+    previewTileSize_ = tileSize;
+    previewOutline_ = Outline(CellPixels(cells, tileSize));
     if (!previewOutline_.isEmpty())
         update(OutlineBounds(previewOutline_));
 }

@@ -79,6 +79,7 @@ private:
     QPainterPath shownOutlinePath_;          // ... and its path, unless it is one rectangle
     bool buttonsHeld_ = false;               // at the last move of the pointer
     QRegion previewCells_;                   // the shape preview, in cell units
+    double previewTileSize_ = 0;             // ... at this cell size
     QPainterPath previewOutline_;            // ... and its outline in pixels
 };
 
