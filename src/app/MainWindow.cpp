@@ -295,10 +295,7 @@ void MainWindow::connectEditing()
         showState();
     });
     connect(map_, &MapWidget::keyPressed, this, [this](int keyCode) {
-        const QPoint before(state_.view.cursorX, state_.view.cursorY);
-        if (!ToolKey(state_, keyCode))
-            PressMapKey(state_, keyCode);
-        if (QPoint(state_.view.cursorX, state_.view.cursorY) != before)
+        if (!ToolKey(state_, keyCode) && PressMapKey(state_, keyCode))
             ScrollCursorIntoView(state_, mapViewSize());
         showState();
     });
@@ -366,11 +363,8 @@ void MainWindow::goToCell(QPoint cell)
 {
     if (!state_.document.grid().contains(cell.x(), cell.y()))
         return;
-    state_.view.cursorX = cell.x();
-    state_.view.cursorY = cell.y();
+    MoveCursorTo(state_, cell);
     ScrollCursorIntoView(state_, mapViewSize());
-    ShowCursorFrame(state_);
-    DescribeTile(state_);
     showState();
 }
 

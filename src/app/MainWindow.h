@@ -107,8 +107,6 @@ private:
     void connectTools();
     void showTools();
     void showOverview(bool shown);
-    void centreViewOn(QPoint cell);
-    QRect visibleCells() const;
     std::vector<struct ControlPlacement> controlPlacements() const;
     void applyLayoutAnchors();
     void placeScrollCorner();

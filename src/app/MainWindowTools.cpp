@@ -12,8 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include <algorithm>
-#include <cmath>
+#include <array>
 
 namespace arvenna {
 
@@ -105,32 +104,13 @@ void MainWindow::showOverview(bool shown)
     if (!overview_) {
         overview_ = new OverviewWindow(state_, this);
         connect(overview_, &OverviewWindow::cellChosen, this, [this](QPoint cell) {
-            centreViewOn(cell);
+            CentreViewOn(state_, cell, mapViewSize());
             showState();
         });
         overview_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
     }
-    overview_->showVisiblePart(visibleCells());
+    overview_->showVisiblePart(VisibleCells(state_, mapViewSize()));
     overview_->show();
-}
-
-QRect MainWindow::visibleCells() const
-{
-    if (!state_.mapOpen)
-        return {};
-    const QSize room = map_->parentWidget()->size();
-    const double size = state_.view.tileSize;
-    const QRect shown(state_.controls.hScrollValue, state_.controls.vScrollValue,
-                      static_cast<int>(std::ceil(room.width() / size)), static_cast<int>(std::ceil(room.height() / size)));
-    return shown & QRect(0, 0, state_.mapWidth(), state_.mapHeight());
-}
-
-void MainWindow::centreViewOn(QPoint cell)
-{
-    const QRect shown = visibleCells();
-    const MainWindowControls& c = state_.controls;
-    ScrollHorizontally(state_, std::clamp(cell.x() - shown.width() / 2, 0, c.hScrollMaximum));
-    ScrollVertically(state_, std::clamp(cell.y() - shown.height() / 2, 0, c.vScrollMaximum));
 }
 
 }  // namespace arvenna

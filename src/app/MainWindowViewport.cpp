@@ -135,7 +135,7 @@ void MainWindow::showViewport()
     // The overview takes the changed cells before the map view clears them.
     if (overview_) {
         overview_->follow(state_.view.redraws);
-        overview_->showVisiblePart(visibleCells());
+        overview_->showVisiblePart(VisibleCells(state_, mapViewSize()));
     }
     map_->repaintRedraws(state_.view.redraws);
 }

@@ -3,7 +3,7 @@
 #include "InnerFrame.h"
 #include "InputCodes.h"
 #include "core/EditorState.h"
-#include "editing/Brush.h"
+#include "editing/Tools.h"
 #include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
 
@@ -15,7 +15,6 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <map>
 #include <cmath>
 
 namespace arvenna {
@@ -29,14 +28,20 @@ constexpr std::size_t MostCellsRepaintedOneByOne = 256;
 constexpr int CursorFrameWidth = 2;
 constexpr int PreviewPenWidth = 2;
 
-// The outline of cells given in cell units, in pixels of the surface.
-QPainterPath CellOutline(const QRegion& cells, double tileSize)
+// Cells given in cell units, as pixels of the surface.
+QRegion CellPixels(const QRegion& cells, double tileSize)
 {
     QRegion pixels;
     for (const QRect& r : cells)
         pixels += CellRect(r.left(), r.top(), tileSize) | CellRect(r.right(), r.bottom(), tileSize);
+    return pixels;
+}
+
+// The outline of a region, its inner corners joined into one path.
+QPainterPath Outline(const QRegion& region)
+{
     QPainterPath outline;
-    outline.addRegion(pixels);
+    outline.addRegion(region);
     return outline.simplified();
 }
 
@@ -134,25 +139,7 @@ QRegion MapWidget::brushOutline() const
     const std::optional<QPoint> centre = hoveredCell();
     if (!centre || buttonsHeld_)
         return {};
-    // In village mode a press acts on one cell, whatever the brush.
-    const std::vector<QPoint> offsets = state_.tools.selectedTerrain == VillageEntry
-                                            ? std::vector<QPoint>{QPoint(0, 0)}
-                                            : BrushCoverage(state_.tools.brushShape, state_.tools.brushSize);
-    // Row by row, the covered cells of a brush lie side by side: one
-    // rectangle a row, cut to the map, keeps the region cheap to build.
-    std::map<int, std::pair<int, int>> rows;  // row -> first and last column
-    for (const QPoint offset : offsets) {
-        const QPoint cell = *centre + offset;
-        if (!state_.document.grid().contains(cell.x(), cell.y()))
-            continue;
-        auto [row, added] = rows.try_emplace(cell.y(), cell.x(), cell.x());
-        row->second.first = std::min(row->second.first, cell.x());
-        row->second.second = std::max(row->second.second, cell.x());
-    }
-    QRegion cells;
-    for (const auto& [y, columns] : rows)
-        cells += CellRect(columns.first, y, state_.view.tileSize).united(CellRect(columns.second, y, state_.view.tileSize));
-    return cells;
+    return CellPixels(BrushPreview(state_, *centre), state_.view.tileSize);
 }
 
 void MapWidget::showBrushOutline()
@@ -160,19 +147,26 @@ void MapWidget::showBrushOutline()
     const QRegion outline = brushOutline();
     if (outline == shownOutline_)
         return;
-    update(OutlineStroke(shownOutline_));
-    update(OutlineStroke(outline));
+    const QRegion stroke = OutlineStroke(outline);
+    update(shownStroke_);
+    update(stroke);
     shownOutline_ = outline;
+    shownStroke_ = stroke;
+    // A single rectangle is drawn as such; anything else along its path.
+    shownOutlinePath_ = outline.rectCount() > 1 ? Outline(outline) : QPainterPath();
 }
 
 void MapWidget::showShapePreview(const QRegion& cells)
 {
-    if (cells == previewCells_)
+    // The same cells at another cell size are another outline.
+    const double tileSize = state_.view.tileSize;
+    if (cells == previewCells_ && tileSize == previewTileSize_)
         return;
     if (!previewOutline_.isEmpty())
         update(OutlineBounds(previewOutline_));
     previewCells_ = cells;
-    previewOutline_ = CellOutline(cells, state_.view.tileSize);
+    previewTileSize_ = tileSize;
+    previewOutline_ = Outline(CellPixels(cells, tileSize));
     if (!previewOutline_.isEmpty())
         update(OutlineBounds(previewOutline_));
 }
@@ -211,7 +205,7 @@ void MapWidget::paintEvent(QPaintEvent* event)
                 paintCells(painter, piece);
         }
     }
-    if (!shownOutline_.isEmpty() && event->region().intersects(OutlineStroke(shownOutline_).boundingRect()))
+    if (!shownOutline_.isEmpty() && event->region().intersects(shownStroke_.boundingRect()))
         paintBrushOutline(painter);
     if (!shownFrame_.isEmpty() && event->region().intersects(shownFrame_))
         DrawInnerFrame(painter, shownFrame_, CursorFrameWidth, Qt::white);
@@ -228,13 +222,10 @@ void MapWidget::paintBrushOutline(QPainter& painter)
     // The widget clips the line to the surface, which is the map.
     painter.setPen(QPen(BrushOutlineColour, BrushOutlineWidth));
     painter.setBrush(Qt::NoBrush);
-    if (shownOutline_.rectCount() == 1) {
+    if (shownOutline_.rectCount() == 1)
         painter.drawRect(shownOutline_.boundingRect());
-        return;
-    }
-    QPainterPath outline;
-    outline.addRegion(shownOutline_);
-    painter.drawPath(outline.simplified());
+    else
+        painter.drawPath(shownOutlinePath_);
 }
 
 void MapWidget::paintEmptyHint(QPainter& painter)

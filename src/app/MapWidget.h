@@ -75,8 +75,11 @@ private:
     QRect shownFrame_;                       // the cursor frame as painted; empty while hidden
     std::optional<QPointF> pointer_;         // pixels of the surface, while the pointer is over it
     QRegion shownOutline_;                   // the brush outline as painted
+    QRegion shownStroke_;                    // ... the pixels its line covers
+    QPainterPath shownOutlinePath_;          // ... and its path, unless it is one rectangle
     bool buttonsHeld_ = false;               // at the last move of the pointer
     QRegion previewCells_;                   // the shape preview, in cell units
+    double previewTileSize_ = 0;             // ... at this cell size
     QPainterPath previewOutline_;            // ... and its outline in pixels
 };
 

@@ -3,7 +3,7 @@
 #include "InnerFrame.h"
 #include "core/EditorState.h"
 #include "core/MainWindowDesign.h"
-#include "core/PaletteEntry.h"
+#include "editing/PaletteSelection.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -43,14 +43,10 @@ bool PaletteWidget::event(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
-    // The name of the entry whose cell holds the pointer; none beside the cells.
+    // The name of the entry that a press there would choose; none beside the cells.
     auto* help = static_cast<QHelpEvent*>(event);
-    const int column = help->pos().x() / PaletteCellPitch;
-    const int row = help->pos().y() / PaletteCellPitch;
-    const int entry = PaletteColumns * row + column;
-    if (column < PaletteColumns && entry < PaletteCellCount && entry < names_.size()) {
-        QToolTip::showText(help->globalPos(), names_[entry], this,
-                           QRect(column * PaletteCellPitch, row * PaletteCellPitch, PaletteCellPitch, PaletteCellPitch));
+    if (const std::optional<int> entry = PaletteEntryAt(help->pos())) {
+        QToolTip::showText(help->globalPos(), names_.value(*entry), this, PaletteEntryArea(*entry));
     } else {
         QToolTip::hideText();
         event->ignore();

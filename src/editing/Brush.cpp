@@ -38,11 +38,6 @@ std::vector<QPoint> BrushCoverage(int brushShape, int brushSize)
     return brushShape == CrossBrush ? Diamond(1) : Square(brushSize);
 }
 
-std::vector<QPoint> BrushRedrawSet(int brushShape, int brushSize)
-{
-    return brushShape == CrossBrush ? Diamond(2) : Square(brushSize + 1);
-}
-
 void ChooseBrushSize(EditorState& state, int sizeIndex)
 {
     state.tools.brushShape = SquareBrush;

@@ -15,11 +15,6 @@ constexpr int BrushSizeCount = 3;  // 1x1, 3x3, 5x5
 // cross is five cells whatever the size.
 std::vector<QPoint> BrushCoverage(int brushShape, int brushSize);
 
-// The cells drawn again after a stroke: the covered cells and every cell
-// whose relief or river joins one of them, because overlays connect to
-// their four neighbours.
-std::vector<QPoint> BrushRedrawSet(int brushShape, int brushSize);
-
 // The Brush menu: a size item (0..2) chooses the square brush of that size,
 // Cross the cross brush. The menu's check marks follow these fields.
 void ChooseBrushSize(EditorState& state, int sizeIndex);

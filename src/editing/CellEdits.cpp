@@ -4,6 +4,8 @@
 
 namespace arvenna {
 
+namespace {
+
 void ApplyEntryToCell(MapDocument& document, int x, int y, int entry, BrushAction action)
 {
     const Tile cell = document.grid().at(x, y);
@@ -15,6 +17,14 @@ void ApplyEntryToCell(MapDocument& document, int x, int y, int entry, BrushActio
     document.setCellLook(x, y, painted);
     if (painted.tribe != 0 && !CanHoldVillage(painted))
         document.removeVillage(x, y);
+}
+
+}  // namespace
+
+void ApplyEntryToCells(MapDocument& document, const std::vector<QPoint>& cells, int entry, BrushAction action)
+{
+    for (const QPoint& cell : cells)
+        ApplyEntryToCell(document, cell.x(), cell.y(), entry, action);
 }
 
 bool PassesReadOnlyTest(MapDocument& document, Platform& platform, BrushAction action)

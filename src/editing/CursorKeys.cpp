@@ -39,21 +39,25 @@ int Step(int value, int delta, int cellCount)
 
 }  // namespace
 
-void PressMapKey(EditorState& state, int keyCode)
+bool MoveCursorTo(EditorState& state, QPoint cell)
+{
+    if (cell == QPoint(state.view.cursorX, state.view.cursorY))
+        return false;
+    state.view.cursorX = cell.x();
+    state.view.cursorY = cell.y();
+    ShowCursorFrame(state);
+    DescribeTile(state);
+    return true;
+}
+
+bool PressMapKey(EditorState& state, int keyCode)
 {
     const auto step = std::find_if(KeySteps.begin(), KeySteps.end(),
                                    [keyCode](const KeyStep& s) { return s.keyCode == keyCode; });
     if (step == KeySteps.end() || state.document.grid().empty())
-        return;
-
-    const int x = Step(state.view.cursorX, step->dx, state.mapWidth());
-    const int y = Step(state.view.cursorY, step->dy, state.mapHeight());
-    if (x == state.view.cursorX && y == state.view.cursorY)
-        return;
-    state.view.cursorX = x;
-    state.view.cursorY = y;
-    ShowCursorFrame(state);
-    DescribeTile(state);
+        return false;
+    return MoveCursorTo(state, QPoint(Step(state.view.cursorX, step->dx, state.mapWidth()),
+                                      Step(state.view.cursorY, step->dy, state.mapHeight())));
 }
 
 }  // namespace arvenna

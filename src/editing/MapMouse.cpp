@@ -1,10 +1,9 @@
 #include "MapMouse.h"
 
-#include "Brush.h"
 #include "CellEdits.h"
 #include "CellLine.h"
 #include "CursorFrame.h"
-#include "EditorInput.h"
+#include "ShapeTools.h"
 #include "Villages.h"
 #include "view/StatusText.h"
 #include "view/TileRedraw.h"
@@ -28,15 +27,6 @@ void ActOnVillage(EditorState& state, Platform& platform, BrushAction action)
         state.document.removeVillage(state.view.cursorX, state.view.cursorY);
 }
 
-void StampBrush(MapDocument& document, const ToolSettings& tools, QPoint centre, BrushAction action)
-{
-    for (const QPoint offset : BrushCoverage(tools.brushShape, tools.brushSize)) {
-        const QPoint cell = centre + offset;
-        if (document.grid().contains(cell.x(), cell.y()))
-            ApplyEntryToCell(document, cell.x(), cell.y(), tools.selectedTerrain, action);
-    }
-}
-
 // The brush at the cell of this move event, and, when the mouse skipped
 // cells since the last one, at every cell of the straight line in between.
 void Stroke(MapDocument& document, ToolSettings& tools, QPoint cell, BrushAction action)
@@ -45,23 +35,13 @@ void Stroke(MapDocument& document, ToolSettings& tools, QPoint cell, BrushAction
     std::vector<QPoint> line = CellLine(from, cell);
     if (tools.strokeCell && line.size() > 1)
         line.erase(line.begin());  // painted by the move before
-    for (const QPoint centre : line)
-        StampBrush(document, tools, centre, action);
+    const QSize mapSize(document.width(), document.height());
+    ApplyEntryToCells(document, StampBrush(line, tools.brushShape, tools.brushSize, mapSize), tools.selectedTerrain,
+                      action);
     tools.strokeCell = cell;
 }
 
 }  // namespace
-
-BrushAction BrushActionOf(int buttons, int shift)
-{
-    if (shift != ShiftBit)
-        return BrushAction::None;
-    if (buttons == LeftButtonBit)
-        return BrushAction::Paint;
-    if (buttons == RightButtonBit)
-        return BrushAction::Erase;
-    return BrushAction::None;
-}
 
 void MapMousePress(EditorState& state, Platform& platform, int button, int shift, QPointF position)
 {

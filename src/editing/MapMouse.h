@@ -1,18 +1,12 @@
 #pragma once
 
+#include "BrushAction.h"
 #include "core/EditorState.h"
 #include "core/Platform.h"
 
 #include <QPointF>
 
 namespace arvenna {
-
-// What a mouse event on the map does with the brush.
-enum class BrushAction { None, Paint, Erase };
-
-// Shift with the left button paints, Shift with the right button erases;
-// anything else (other keys held too, two buttons, no button) does nothing.
-BrushAction BrushActionOf(int buttons, int shift);
 
 // A press or a move on the map at `position` (pixels of the map surface),
 // with the buttons and shift keys as bit sets. Paints or erases under the

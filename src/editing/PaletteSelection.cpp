@@ -12,7 +12,7 @@ namespace arvenna {
 namespace {
 
 // A cell's hit area starts halfway into the gap between two pictures.
-constexpr double PaletteHitOffset = 2.0;
+constexpr int PaletteHitOffset = 2;
 constexpr int PaletteRows = PaletteCellCount / PaletteColumns;
 
 int PaletteCellIndex(double pixels)
@@ -24,7 +24,42 @@ int PaletteCellIndex(double pixels)
 
 }  // namespace
 
+std::optional<int> PaletteEntryAt(QPointF position)
+{
+    const int column = PaletteCellIndex(position.x());
+    const int row = PaletteCellIndex(position.y());
+    if (column < 0 || column >= PaletteColumns || row < 0 || row >= PaletteRows)
+        return std::nullopt;
+    return PaletteColumns * row + column;
+}
+
+QRect PaletteEntryArea(int entry)
+{
+    return QRect(PaletteCellPitch * PaletteColumn(entry) + PaletteHitOffset,
+                 PaletteCellPitch * PaletteRow(entry) + PaletteHitOffset, PaletteCellPitch, PaletteCellPitch);
+}
+
+int NearestPaletteEntry(QPointF position)
+{
+    if (const std::optional<int> entry = PaletteEntryAt(position))
+        return *entry;
+    // Beside the cells a press takes the nearest column of its row; above them
+    // the first entry and below them the last, whatever the column.
+    const int column = std::clamp(PaletteCellIndex(position.x()), 0, PaletteColumns - 1);
+    const int row = PaletteCellIndex(position.y());
+    if (row < 0)
+        return 0;
+    if (row >= PaletteRows)
+        return PaletteCellCount - 1;
+    return PaletteColumns * row + column;
+}
+
 void PressPalette(EditorState& state, QPointF position)
+{
+    ChoosePaletteEntry(state, NearestPaletteEntry(position));
+}
+
+void ChoosePaletteEntry(EditorState& state, int entry)
 {
     MainWindowControls& controls = state.controls;
     if (!controls.terrainMarkVisible) {
@@ -32,27 +67,9 @@ void PressPalette(EditorState& state, QPointF position)
         controls.villageButtonChecked = false;
         VillageModeToggled(state);
     }
-
-    int column = std::clamp(PaletteCellIndex(position.x()), 0, PaletteColumns - 1);
-    int row = PaletteCellIndex(position.y());
-    int entry = PaletteColumns * row + column;
-    if (entry >= PaletteCellCount) {
-        entry = PaletteCellCount - 1;
-        row = PaletteRow(entry);
-        column = PaletteColumn(entry);
-    } else if (entry < 0) {
-        entry = row = column = 0;
-    }
     state.tools.selectedTerrain = entry;
-    controls.terrainMark = QPoint(PaletteCellPitch * column, PaletteCellPitch * row);
+    controls.terrainMark = QPoint(PaletteCellPitch * PaletteColumn(entry), PaletteCellPitch * PaletteRow(entry));
     DescribeTile(state);
-}
-
-void ChoosePaletteEntry(EditorState& state, int entry)
-{
-    const double middle = PaletteHitOffset + PaletteCellPitch / 2.0;
-    PressPalette(state, QPointF(PaletteCellPitch * PaletteColumn(entry) + middle,
-                                PaletteCellPitch * PaletteRow(entry) + middle));
 }
 
 }  // namespace arvenna

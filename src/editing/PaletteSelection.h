@@ -3,16 +3,30 @@
 #include "core/EditorState.h"
 
 #include <QPointF>
+#include <QRect>
+
+#include <optional>
 
 namespace arvenna {
 
+// The entry whose cell's hit area holds `position` (pixels of the palette);
+// none beside, above or below the cells. A press there chooses that entry.
+std::optional<int> PaletteEntryAt(QPointF position);
+
+// The entry a press at `position` chooses: the one there, or the nearest
+// one when the press lies beside, above or below the cells.
+int NearestPaletteEntry(QPointF position);
+
+// The pixels of the palette whose press chooses `entry` (0..15), apart from
+// the strips around the cells, which choose the nearest entry.
+QRect PaletteEntryArea(int entry);
+
 // A mouse press on the palette at `position` (pixels of the palette), with
-// any button: leaves village mode, chooses the entry under the position (the
-// nearest one when the press lies beside or below the cells) and moves the
-// palette mark onto it.
+// any button: chooses NearestPaletteEntry(position).
 void PressPalette(EditorState& state, QPointF position);
 
-// Chooses palette entry `entry` (0..15) as a press on its cell would.
+// Chooses palette entry `entry` (0..15): leaves village mode, moves the
+// palette mark onto the entry and refreshes the labels.
 void ChoosePaletteEntry(EditorState& state, int entry);
 
 }  // namespace arvenna

@@ -38,8 +38,7 @@ void FillRegion(EditorState& state, Platform& platform, BrushAction action, QPoi
     const std::vector<QPoint> region = FloodRegion(document.grid(), cell);
     document.beginEdit(EditKind::Fill);
     document.reserveEdit(region.size());
-    for (const QPoint& at : region)
-        ApplyEntryToCell(document, at.x(), at.y(), state.tools.selectedTerrain, action);
+    ApplyEntryToCells(document, region, state.tools.selectedTerrain, action);
     document.endEdit();
     RedrawChanges(state.view, document);
 }
@@ -66,8 +65,8 @@ void FinishShape(EditorState& state)
     const QSize mapSize(document.width(), document.height());
     const BrushAction action = drag.erase ? BrushAction::Erase : BrushAction::Paint;
     document.beginEdit(tools.tool == MapTool::Line ? EditKind::Line : EditKind::Rectangle);
-    for (const QPoint& at : StampBrush(ShapeCentres(tools.tool, drag), tools.brushShape, tools.brushSize, mapSize))
-        ApplyEntryToCell(document, at.x(), at.y(), tools.selectedTerrain, action);
+    ApplyEntryToCells(document, StampBrush(ShapeCentres(tools.tool, drag), tools.brushShape, tools.brushSize, mapSize),
+                      tools.selectedTerrain, action);
     document.endEdit();
     RedrawChanges(state.view, document);
 }
@@ -207,6 +206,16 @@ QRegion ShapePreview(const EditorState& state)
                                                         : QRegion(CornersRect(drag.from, drag.to));
     return StampedRegion(centres, tools.brushShape, tools.brushSize,
                          QSize(state.document.width(), state.document.height()));
+}
+
+QRegion BrushPreview(const EditorState& state, QPoint cell)
+{
+    const QRegion centre(QRect(cell, QSize(1, 1)));
+    const QSize mapSize(state.document.width(), state.document.height());
+    // In village mode a press acts on one cell, whatever the brush.
+    if (state.tools.selectedTerrain == VillageEntry)
+        return centre & QRect(QPoint(0, 0), mapSize);
+    return StampedRegion(centre, state.tools.brushShape, state.tools.brushSize, mapSize);
 }
 
 }  // namespace arvenna

@@ -45,4 +45,8 @@ void PickCell(EditorState& state, int x, int y);
 // while no shape is dragged.
 QRegion ShapePreview(const EditorState& state);
 
+// The cells a press of the brush on `cell` would change, in cell units: the
+// brush cut to the map, or in village mode that one cell.
+QRegion BrushPreview(const EditorState& state, QPoint cell);
+
 }  // namespace arvenna

@@ -33,6 +33,16 @@ int CellAtPixel(int pixel, double tileSize)
     return cell;
 }
 
+int CellOnMap(double pixel, double tileSize, int cellCount)
+{
+    // The cell drawn at that pixel, so that at a third of full size (where
+    // cell edges are rounded) the cell under the mouse is the one shown there.
+    // Clamped to the map's pixels first, so far-off positions cannot overflow.
+    const double lastPixel = CellEdge(cellCount, tileSize) - 1;
+    const int whole = static_cast<int>(std::floor(std::clamp(pixel, 0.0, std::max(lastPixel, 0.0))));
+    return std::clamp(CellAtPixel(whole, tileSize), 0, std::max(cellCount - 1, 0));
+}
+
 QRect CellsMeeting(const QRect& area, double tileSize, int width, int height)
 {
     if (area.isEmpty() || width <= 0 || height <= 0)

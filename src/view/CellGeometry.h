@@ -22,6 +22,10 @@ QRect PixelsOfCells(const QRect& cells, double tileSize);
 // The column (or row) whose pixels hold `pixel`; may lie outside the map.
 int CellAtPixel(int pixel, double tileSize);
 
+// The column (or row) under a fractional pixel of the surface, on the nearest
+// cell of a map `cellCount` cells long when the pixel lies beyond its edge.
+int CellOnMap(double pixel, double tileSize, int cellCount);
+
 // The cells, as columns left..right and rows top..bottom of the result, whose
 // pixels meet `area`; empty when none of a width x height map does.
 QRect CellsMeeting(const QRect& area, double tileSize, int width, int height);

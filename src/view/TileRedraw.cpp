@@ -35,7 +35,7 @@ void RedrawChanges(ViewState& view, MapDocument& document)
         view.redraws.area |= changes.area.adjusted(-1, -1, 1, 1) & map;
         return;
     }
-    // Each cell once, in the order of the changes.
+    // A changed cell and its four neighbours, whose overlays join it.
     static constexpr QPoint CellAndNeighbours[] = {{0, 0}, {0, -1}, {-1, 0}, {1, 0}, {0, 1}};
     // Each cell once: the cells as numbers, sorted, without repeats (a stroke
     // step changes a few dozen cells, where sorting beats hashing).

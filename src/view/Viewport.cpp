@@ -3,6 +3,7 @@
 #include "CellGeometry.h"
 #include "TileRedraw.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace arvenna {
@@ -60,6 +61,25 @@ void ScrollVertically(EditorState& state, int value)
 {
     state.controls.vScrollValue = value;
     state.controls.mapSurfacePosition.setY(state.view.mapOriginTop - CellEdge(value, state.view.tileSize));
+}
+
+QRect VisibleCells(const EditorState& state, QSize viewPixels)
+{
+    if (!state.mapOpen)
+        return {};
+    const double size = state.view.tileSize;
+    const QRect shown(state.controls.hScrollValue, state.controls.vScrollValue,
+                      static_cast<int>(std::ceil(viewPixels.width() / size)),
+                      static_cast<int>(std::ceil(viewPixels.height() / size)));
+    return shown & QRect(0, 0, state.mapWidth(), state.mapHeight());
+}
+
+void CentreViewOn(EditorState& state, QPoint cell, QSize viewPixels)
+{
+    const QRect shown = VisibleCells(state, viewPixels);
+    const MainWindowControls& c = state.controls;
+    ScrollHorizontally(state, std::clamp(cell.x() - shown.width() / 2, 0, c.hScrollMaximum));
+    ScrollVertically(state, std::clamp(cell.y() - shown.height() / 2, 0, c.vScrollMaximum));
 }
 
 void BlinkCursorFrame(EditorState& state)

@@ -2,7 +2,10 @@
 
 #include "core/EditorState.h"
 
+#include <QPoint>
+#include <QRect>
 #include <QRectF>
+#include <QSize>
 
 namespace arvenna {
 
@@ -26,6 +29,14 @@ void ChangeZoomLevel(EditorState& state, int level);
 // A scroll bar's new value: the surface moves by whole cells from its origin.
 void ScrollHorizontally(EditorState& state, int value);
 void ScrollVertically(EditorState& state, int value);
+
+// The cells that a view of `viewPixels` shows at the current scroll values,
+// counting a cell it shows in part; empty while no map is open.
+QRect VisibleCells(const EditorState& state, QSize viewPixels);
+
+// Scrolls a view of `viewPixels` so that `cell` stands in its middle, as near
+// as the scroll ranges allow.
+void CentreViewOn(EditorState& state, QPoint cell, QSize viewPixels);
 
 // The blink timer: a cursor frame that is not frozen shows or hides.
 void BlinkCursorFrame(EditorState& state);

@@ -16,20 +16,9 @@ bool CellCoversPixel(int cell, int value, int viewPixel, double tileSize)
     return CellEdge(cell, tileSize) - shift <= viewPixel && viewPixel < CellEdge(cell + 1, tileSize) - shift;
 }
 
-// The map cell under a pixel of the surface, on the nearest cell of the map
-// when the pixel lies beyond its edge.
-int CellOnMap(double pixel, double tileSize, int cellCount)
-{
-    return std::clamp(CellAtPixel(static_cast<int>(std::floor(pixel)), tileSize), 0, std::max(cellCount - 1, 0));
-}
-
-}  // namespace
-
-int SteppedZoomLevel(int level, int steps)
-{
-    return std::clamp(level - steps, 1, ZoomLevelCount);
-}
-
+// The scroll value, in cells, that puts `cell` under `viewPixel` (pixels from
+// the map's origin in its container) at `tileSize`, as near as the scroll
+// range 0..maximum allows.
 int ScrollKeepingCellAt(int cell, int viewPixel, double tileSize, int maximum)
 {
     // Whole cells apart, the answer is exact; at a third of full size rounded
@@ -43,6 +32,13 @@ int ScrollKeepingCellAt(int cell, int viewPixel, double tileSize, int maximum)
         }
     }
     return std::clamp(value, 0, std::max(maximum, 0));
+}
+
+}  // namespace
+
+int SteppedZoomLevel(int level, int steps)
+{
+    return std::clamp(level - steps, 1, ZoomLevelCount);
 }
 
 void ZoomKeepingPointer(EditorState& state, int level, QPointF pointer)

@@ -10,11 +10,6 @@ namespace arvenna {
 // size, level 1), negative ones out, stopping at the first and last level.
 int SteppedZoomLevel(int level, int steps);
 
-// The scroll value, in cells, that puts `cell` under `viewPixel` (pixels from
-// the map's origin in its container) at `tileSize`, as near as the scroll
-// range 0..maximum allows.
-int ScrollKeepingCellAt(int cell, int viewPixel, double tileSize, int maximum);
-
 // Zooms to `level` so that the cell under `pointer` (pixels of the map
 // surface) stays under the pointer: the wheel with Ctrl, and the zoom keys
 // with the middle of the view as the pointer.

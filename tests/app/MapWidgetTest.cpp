@@ -170,5 +170,22 @@ TEST_F(MapSurface, TheBrushOutlineFollowsThePointerInsideTheMap)
     EXPECT_FALSE(surface.hoveredCell());
 }
 
+TEST_F(MapSurface, AShapeOutlineFollowsTheCellSize)
+{
+    open(40, 30, 1);
+    const QRegion cells(QRect(2, 2, 2, 2));
+    surface.showShapePreview(cells);
+    EXPECT_TRUE(repainted().contains(QPoint(64, 64)));
+    settle();
+
+    // Zoomed to half size during the drag, the same cells are drawn smaller.
+    ChangeZoomLevel(state, 2);
+    settle();
+    surface.showShapePreview(cells);
+    const QRegion painted = repainted();
+    EXPECT_TRUE(painted.contains(QPoint(32, 32))) << "the new outline";
+    EXPECT_TRUE(painted.contains(QPoint(127, 127))) << "the old one goes";
+}
+
 }  // namespace
 }  // namespace arvenna

@@ -44,6 +44,28 @@ TEST(PalettePress, ChoosesTheNearestEntryAndMovesTheMarkOntoIt)
     }
 }
 
+TEST(PalettePress, TheEntryNamedUnderThePointerIsTheOneAPressThereChooses)
+{
+    // The hit areas start 2 pixels into each cell: x 36..37 still belongs to the first column.
+    EXPECT_EQ(PaletteEntryAt(QPointF(37.5, 20)), 0);
+    EXPECT_EQ(PaletteEntryAt(QPointF(38, 20)), 1);
+    EXPECT_EQ(PaletteEntryAt(QPointF(20, 289.5)), 14);
+    for (const QPointF beside : {QPointF(1, 40), QPointF(74, 40), QPointF(20, 1), QPointF(20, 290)})
+        EXPECT_EQ(PaletteEntryAt(beside), std::nullopt) << beside.x() << "," << beside.y();
+
+    EditorState state = OpenMap(4, 4);
+    for (int y = 0; y < 300; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            const std::optional<int> named = PaletteEntryAt(QPointF(x, y));
+            if (!named)
+                continue;
+            PressPalette(state, QPointF(x, y));
+            ASSERT_EQ(state.tools.selectedTerrain, *named) << x << "," << y;
+            ASSERT_TRUE(PaletteEntryArea(*named).contains(x, y)) << x << "," << y;
+        }
+    }
+}
+
 TEST(PalettePress, InVillageModeLeavesItFirstThenChoosesThePressedEntry)
 {
     EditorState state = OpenMap(4, 4);

@@ -40,5 +40,22 @@ TEST(CellGeometry, CellsMeetingAnAreaStayInsideTheMap)
     EXPECT_TRUE(CellsMeeting(QRect(0, 0, 50, 50), ThirdSize, 0, 0).isEmpty());
 }
 
+TEST(CellGeometry, PixelsBeyondTheMapTakeItsNearestCell)
+{
+    struct PixelCase {
+        double pixel;
+        double tileSize;
+        int cell;
+    };
+    // A map 10 cells long: 320 pixels at full size, 107 at a third.
+    const PixelCase cases[] = {
+        {42.9, ThirdSize, 3}, {31.99, 32, 0}, {-0.5, 32, 0},      {-1e12, 32, 0},
+        {319.9, 32, 9},       {320, 32, 9},   {1e12, ThirdSize, 9}, {1e300, 32, 9},
+    };
+    for (const PixelCase& c : cases)
+        EXPECT_EQ(CellOnMap(c.pixel, c.tileSize, 10), c.cell) << c.pixel << " at " << c.tileSize;
+    EXPECT_EQ(CellOnMap(50, 32, 0), 0);
+}
+
 }  // namespace
 }  // namespace arvenna

@@ -102,5 +102,33 @@ TEST(Viewport, BlinkTogglesTheFrameUnlessItsTagIsExactlyFreeze)
     }
 }
 
+TEST(Viewport, VisibleCellsCountPartCellsAndCentringStaysInRange)
+{
+    // Cells of 8 pixels: 300 x 204 pixels show 37.5 x 25.5 cells.
+    EditorState state = OpenMap(200, 150);
+    ChangeZoomLevel(state, 4);
+    const QSize view(300, 204);
+    EXPECT_EQ(VisibleCells(state, view), QRect(0, 0, 38, 26));
+    ScrollHorizontally(state, 180);
+    ScrollVertically(state, 140);
+    EXPECT_EQ(VisibleCells(state, view), QRect(180, 140, 20, 10)) << "cut at the map's end";
+
+    struct Centring {
+        QPoint cell;
+        QPoint scroll;
+    };
+    const Centring cases[] = {{{100, 75}, {81, 62}}, {{3, 2}, {0, 0}}, {{199, 149}, {180, 136}}};
+    for (const Centring& c : cases) {
+        ScrollHorizontally(state, 0);
+        ScrollVertically(state, 0);
+        CentreViewOn(state, c.cell, view);
+        EXPECT_EQ(QPoint(state.controls.hScrollValue, state.controls.vScrollValue), c.scroll)
+            << c.cell.x() << "," << c.cell.y();
+    }
+
+    state.mapOpen = false;
+    EXPECT_TRUE(VisibleCells(state, view).isEmpty());
+}
+
 }  // namespace
 }  // namespace arvenna
