@@ -363,7 +363,9 @@ void MainWindow::goToCell(QPoint cell)
 {
     if (!state_.document.grid().contains(cell.x(), cell.y()))
         return;
-    MoveCursorTo(state_, cell);
+    // A chosen problem on the cursor's own cell still shows the frame at once.
+    if (!MoveCursorTo(state_, cell))
+        ShowCursorFrame(state_);
     ScrollCursorIntoView(state_, mapViewSize());
     showState();
 }
