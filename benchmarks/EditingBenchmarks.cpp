@@ -167,9 +167,18 @@ void TakeStepBackAndForth(benchmark::State& bench, bool everyCell, bool timeUndo
         bench.counters["bytes_per_changed_cell"] = bytes / (double(LargeMapSide) * LargeMapSide);
 }
 
-void UndoStroke(benchmark::State& bench) { TakeStepBackAndForth(bench, false, true); }
-void RedoStroke(benchmark::State& bench) { TakeStepBackAndForth(bench, false, false); }
-void UndoEveryCell(benchmark::State& bench) { TakeStepBackAndForth(bench, true, true); }
+void UndoStroke(benchmark::State& bench)
+{
+    TakeStepBackAndForth(bench, false, true);
+}
+void RedoStroke(benchmark::State& bench)
+{
+    TakeStepBackAndForth(bench, false, false);
+}
+void UndoEveryCell(benchmark::State& bench)
+{
+    TakeStepBackAndForth(bench, true, true);
+}
 BENCHMARK(UndoStroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(RedoStroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(UndoEveryCell)->UseManualTime()->Unit(benchmark::kMillisecond);

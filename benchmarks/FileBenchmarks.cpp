@@ -1,11 +1,10 @@
 // Reading and writing large maps and village files, through the same
 // functions Open and Save use, on files in a temporary folder.
 
-
+#include "core/MapDocument.h"
 #include "files/MapFileFormat.h"
 #include "files/MapFiles.h"
 #include "files/VillageFileFormat.h"
-#include "core/MapDocument.h"
 
 #include <QFile>
 #include <QTemporaryDir>

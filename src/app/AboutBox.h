@@ -26,7 +26,7 @@ protected:
 private:
     QFont captionFont() const;
 
-    QPoint drag_;                 // where a button last went down on the title line
+    QPoint drag_;  // where a button last went down on the title line
     bool pressedOnCaption_ = false;
 };
 

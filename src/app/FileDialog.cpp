@@ -9,7 +9,8 @@
 namespace arvenna {
 
 FileDialog::FileDialog(const FileDialogRequest& request, QWidget* parent)
-    : QFileDialog(parent, request.title), promptToCreate_(request.mode == FileDialogMode::Open && request.promptToCreate)
+    : QFileDialog(parent, request.title),
+      promptToCreate_(request.mode == FileDialogMode::Open && request.promptToCreate)
 {
     // The toolkit's own dialog, so that the read-only box can join it.
     setOption(QFileDialog::DontUseNativeDialog);

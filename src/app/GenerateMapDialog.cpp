@@ -69,7 +69,8 @@ void GenerateMapDialog::buildControls()
     random_ = new QPushButton(QStringLiteral("Random"), this);
     land_ = NumberBox(LeastLandPercent, MostLandPercent, defaults.landPercent, QStringLiteral(" %"), this);
     villages_ = NumberBox(0, MostVillagesPerTribe, defaults.villagesPerTribe, {}, this);
-    scale_ = NumberBox(SmallestPreviewScale, LargestPreviewScale, StartPreviewScale, QStringLiteral(" px per cell"), this);
+    scale_ =
+        NumberBox(SmallestPreviewScale, LargestPreviewScale, StartPreviewScale, QStringLiteral(" px per cell"), this);
 
     auto* seedRow = new QHBoxLayout;
     seedRow->addWidget(seed_, 1);

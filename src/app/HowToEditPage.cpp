@@ -23,8 +23,8 @@ QStringList HowToEditPage::lines()
 HowToEditPage::HowToEditPage(QWidget* owner) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("How to Edit"));
-    auto* text = new QLabel(QStringLiteral("<p>") + lines().join(QStringLiteral("</p><p>")) + QStringLiteral("</p>"),
-                            this);
+    auto* text =
+        new QLabel(QStringLiteral("<p>") + lines().join(QStringLiteral("</p><p>")) + QStringLiteral("</p>"), this);
     text->setWordWrap(true);
     text->setTextFormat(Qt::RichText);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -176,8 +176,8 @@ void MainWindow::placeScrollCorner()
     // From the end of the one bar to the far edge of the other.
     const QRect horizontal = hScroll_->geometry();
     const QRect vertical = vScroll_->geometry();
-    scrollCorner_->setGeometry(QRect(QPoint(horizontal.right() + 1, vertical.bottom() + 1),
-                                     QPoint(vertical.right(), horizontal.bottom())));
+    scrollCorner_->setGeometry(
+        QRect(QPoint(horizontal.right() + 1, vertical.bottom() + 1), QPoint(vertical.right(), horizontal.bottom())));
     scrollCorner_->raise();
 }
 
@@ -397,8 +397,8 @@ std::vector<ControlPlacement> MainWindow::controlPlacements() const
     std::vector<ControlPlacement> placements;
     for (const ControlDesign& design : MainWindowDesign) {
         // Captured when the window is loaded, at its designed size.
-        const QSize container = design.container == ControlId::Window ? MainWindowClientSize
-                                                                      : controls_.at(design.container)->size();
+        const QSize container =
+            design.container == ControlId::Window ? MainWindowClientSize : controls_.at(design.container)->size();
         placements.push_back({design.id, DesignText(design.tag), controls_.at(design.id)->geometry(), container});
     }
     return placements;
@@ -466,7 +466,8 @@ void MainWindow::showState()
     for (size_t i = 0; i < zoomActions_.size(); ++i)
         zoomActions_[i]->setChecked(c.checkedZoomLevel == static_cast<int>(i) + 1);
     for (size_t i = 0; i < brushSizeActions_.size(); ++i)
-        brushSizeActions_[i]->setChecked(state_.tools.brushShape == SquareBrush && state_.tools.brushSize == static_cast<int>(i));
+        brushSizeActions_[i]->setChecked(state_.tools.brushShape == SquareBrush
+                                         && state_.tools.brushSize == static_cast<int>(i));
     brushCross_->setChecked(state_.tools.brushShape == CrossBrush);
 
     if (c.tribeChooserVisible && (!chooser_ || chooser_->isHidden()))

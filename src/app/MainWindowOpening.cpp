@@ -43,10 +43,9 @@ void MainWindow::openRecentMap(const QString& path)
 {
     if (!platform_.fileExists(path)) {
         recent_.remove(path);
-        platform_.showMessage(
-            QStringLiteral("The file %1 no longer exists. It is removed from the recent maps.")
-                .arg(QDir::toNativeSeparators(path)),
-            MapNotOpenedTitle, MessageButtons::Ok, MessageIcon::None);
+        platform_.showMessage(QStringLiteral("The file %1 no longer exists. It is removed from the recent maps.")
+                                  .arg(QDir::toNativeSeparators(path)),
+                              MapNotOpenedTitle, MessageButtons::Ok, MessageIcon::None);
         showState();
         return;
     }
@@ -59,7 +58,8 @@ void MainWindow::showRecentMenu()
     int number = 0;
     for (const QString& path : recent_.paths()) {
         ++number;
-        QAction* entry = mnuRecent_->addAction(QStringLiteral("&%1 %2").arg(number).arg(QDir::toNativeSeparators(path)));
+        QAction* entry =
+            mnuRecent_->addAction(QStringLiteral("&%1 %2").arg(number).arg(QDir::toNativeSeparators(path)));
         connect(entry, &QAction::triggered, this, [this, path] { openRecentMap(path); });
     }
 }

@@ -31,8 +31,7 @@ public:
 
     WheelToScrollBars(QScrollBar* horizontal, QScrollBar* vertical, Zoom zoom, QObject* parent)
         : QObject(parent), horizontal_(horizontal), vertical_(vertical), zoom_(std::move(zoom))
-    {
-    }
+    {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override

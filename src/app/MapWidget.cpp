@@ -8,10 +8,10 @@
 #include "view/MapRenderer.h"
 
 #include <QKeyEvent>
-#include <QMoveEvent>
 #include <QMouseEvent>
-#include <QPainter>
+#include <QMoveEvent>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -64,12 +64,12 @@ QRegion OutlineStroke(const QRegion& cells)
 {
     if (cells.isEmpty())
         return {};
-    const QRect outer = cells.boundingRect().adjusted(-BrushOutlineWidth, -BrushOutlineWidth, BrushOutlineWidth,
-                                                      BrushOutlineWidth);
+    const QRect outer =
+        cells.boundingRect().adjusted(-BrushOutlineWidth, -BrushOutlineWidth, BrushOutlineWidth, BrushOutlineWidth);
     if (cells.rectCount() != 1)
         return outer;
-    const QRect inner = cells.boundingRect().adjusted(BrushOutlineWidth, BrushOutlineWidth, -BrushOutlineWidth,
-                                                      -BrushOutlineWidth);
+    const QRect inner =
+        cells.boundingRect().adjusted(BrushOutlineWidth, BrushOutlineWidth, -BrushOutlineWidth, -BrushOutlineWidth);
     return QRegion(outer).subtracted(inner);
 }
 

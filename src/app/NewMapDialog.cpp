@@ -39,8 +39,7 @@ void ReserveBoldWidth(QLabel* first, QLabel* second)
 
 }  // namespace
 
-NewMapDialog::NewMapDialog(Platform::MapSizeJudge judge, QWidget* parent)
-    : QDialog(parent), judge_(std::move(judge))
+NewMapDialog::NewMapDialog(Platform::MapSizeJudge judge, QWidget* parent) : QDialog(parent), judge_(std::move(judge))
 {
     // A fixed frame with a title and a close box, which cancels New like
     // Escape: no minimize or maximize.

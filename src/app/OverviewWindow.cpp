@@ -3,8 +3,8 @@
 #include "core/EditorState.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 
 #include <algorithm>
@@ -19,8 +19,7 @@ const QColor FrameShadow(Qt::black);
 
 }  // namespace
 
-OverviewWindow::OverviewWindow(const EditorState& state, QWidget* owner)
-    : QWidget(owner, Qt::Tool), state_(state)
+OverviewWindow::OverviewWindow(const EditorState& state, QWidget* owner) : QWidget(owner, Qt::Tool), state_(state)
 {
     setWindowTitle(OverviewCaption);
     setAttribute(Qt::WA_OpaquePaintEvent);

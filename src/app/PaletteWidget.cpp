@@ -16,8 +16,7 @@ namespace {
 constexpr int MarkLineWidth = 4;  // drawn inside the mark's bounds
 }
 
-PaletteWidget::PaletteWidget(const MainWindowControls& controls, QWidget* parent)
-    : QWidget(parent), controls_(controls)
+PaletteWidget::PaletteWidget(const MainWindowControls& controls, QWidget* parent) : QWidget(parent), controls_(controls)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

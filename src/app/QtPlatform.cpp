@@ -59,7 +59,7 @@ MessageReply QtPlatform::showMessage(const QString& text, const QString& title, 
         return MessageReply::Cancel;
     default:
         // A box closed by its title bar answers as its last button would.
-        return buttons == MessageButtons::Ok ? MessageReply::Ok
+        return buttons == MessageButtons::Ok      ? MessageReply::Ok
                : buttons == MessageButtons::YesNo ? MessageReply::No
                                                   : MessageReply::Cancel;
     }

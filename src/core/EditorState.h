@@ -52,9 +52,9 @@ struct CursorFrame {
 struct MainWindowControls {
     QPoint terrainMark{0, 0};  // top-left of the palette mark, pixels of the palette
     bool terrainMarkVisible = true;
-    QImage palette;            // the palette surface, drawn once at start-up
+    QImage palette;  // the palette surface, drawn once at start-up
 
-    std::array<QString, 4> labelTags;      // templates, Label(0)..Label(3)
+    std::array<QString, 4> labelTags;  // templates, Label(0)..Label(3)
     std::array<QString, 4> labelCaptions;
     int labelRefreshes = 0;  // DescribeTile runs so far; the window sets captions only after one
 

@@ -29,8 +29,9 @@ std::optional<StartupFailure> LoadTerrainCatalog(const QString& appPath, Terrain
     const QString path = appPath + ConfigurationFileName;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return StartupFailure{CatalogErrorTitle, QStringLiteral("The configuration file %1 could not be read.\r\n%2")
-                                                     .arg(path, file.errorString())};
+        return StartupFailure{
+            CatalogErrorTitle,
+            QStringLiteral("The configuration file %1 could not be read.\r\n%2").arg(path, file.errorString())};
     }
     // Pictures load as their entry is read, so the first error in the file is
     // the one reported, and an entry that a later section replaces is checked too.

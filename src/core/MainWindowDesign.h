@@ -11,9 +11,9 @@ namespace arvenna {
 
 // The controls of the main window that the logic knows by name.
 enum class ControlId {
-    Window,        // the main window's client area
-    Info,          // side panel: palette, village button, status labels
-    Label0,        // status labels Label(0)..Label(3)
+    Window,  // the main window's client area
+    Info,    // side panel: palette, village button, status labels
+    Label0,  // status labels Label(0)..Label(3)
     Label1,
     Label2,
     Label3,

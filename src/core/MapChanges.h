@@ -15,9 +15,9 @@ namespace arvenna {
 struct MapChanges {
     static constexpr std::size_t MostListedCells = 4096;
 
-    bool wholeMap = false;     // a new map replaced the old one
-    std::vector<QPoint> cells; // empty when only `area` is known
-    QRect area;                // the cells changed, in cell units
+    bool wholeMap = false;      // a new map replaced the old one
+    std::vector<QPoint> cells;  // empty when only `area` is known
+    QRect area;                 // the cells changed, in cell units
 
     bool empty() const { return !wholeMap && area.isEmpty(); }
 

@@ -186,10 +186,22 @@ MapDocument::~MapDocument() = default;
 MapDocument::MapDocument(MapDocument&&) noexcept = default;
 MapDocument& MapDocument::operator=(MapDocument&&) noexcept = default;
 
-const MapGrid& MapDocument::grid() const { return d_->grid; }
-const VillageList& MapDocument::villages() const { return d_->villages; }
-const QString& MapDocument::filePath() const { return d_->filePath; }
-bool MapDocument::readOnly() const { return d_->readOnly; }
+const MapGrid& MapDocument::grid() const
+{
+    return d_->grid;
+}
+const VillageList& MapDocument::villages() const
+{
+    return d_->villages;
+}
+const QString& MapDocument::filePath() const
+{
+    return d_->filePath;
+}
+bool MapDocument::readOnly() const
+{
+    return d_->readOnly;
+}
 
 bool MapDocument::dirty() const
 {

@@ -13,7 +13,8 @@ class MapGrid {
 public:
     MapGrid() = default;
     MapGrid(int width, int height, Tile fill = {})
-        : width_(width), height_(height), cells_(static_cast<std::size_t>(width) * height, fill) {}
+        : width_(width), height_(height), cells_(static_cast<std::size_t>(width) * height, fill)
+    {}
 
     int width() const { return width_; }
     int height() const { return height_; }

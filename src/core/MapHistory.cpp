@@ -13,8 +13,7 @@ class MapEditCommand : public QUndoCommand {
 public:
     MapEditCommand(EditTarget& target, std::shared_ptr<const MapEdit> edit)
         : QUndoCommand(EditName(edit->kind)), target_(target), edit_(std::move(edit))
-    {
-    }
+    {}
 
     void undo() override { target_.applyEdit(*edit_, false); }
     void redo() override

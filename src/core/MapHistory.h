@@ -34,7 +34,7 @@ public:
     void push(std::shared_ptr<const MapEdit> edit);
     void undo();
     void redo();
-    void clear();   // also the saved point: a new map starts clean
+    void clear();  // also the saved point: a new map starts clean
     void markSaved();
     bool atSavedPoint() const;
 

@@ -22,7 +22,13 @@ constexpr int PaletteEntryCount = 17;  // names, including village mode
 constexpr int PaletteCellCount = 16;   // pictures in the palette
 constexpr int PaletteColumns = 2;
 
-constexpr int PaletteRow(int entry) { return entry / PaletteColumns; }
-constexpr int PaletteColumn(int entry) { return entry % PaletteColumns; }
+constexpr int PaletteRow(int entry)
+{
+    return entry / PaletteColumns;
+}
+constexpr int PaletteColumn(int entry)
+{
+    return entry % PaletteColumns;
+}
 
 }  // namespace arvenna

@@ -10,7 +10,9 @@ const std::array<QString, LandTerrainCount> LandBaseNames = {
     QStringLiteral("grassland"), QStringLiteral("savannah"), QStringLiteral("marsh"),  QStringLiteral("swamp"),
 };
 const std::array<QString, SpecialTerrainCount> SpecialBaseNames = {
-    QStringLiteral("arctic"), QStringLiteral("ocean"), QStringLiteral("sealane"),
+    QStringLiteral("arctic"),
+    QStringLiteral("ocean"),
+    QStringLiteral("sealane"),
 };
 const std::array<QString, 2> ReliefBaseNames = {QStringLiteral("hills"), QStringLiteral("mountain")};
 const std::array<QString, 2> RiverBaseNames = {QStringLiteral("minorriver"), QStringLiteral("majorriver")};
@@ -22,8 +24,7 @@ const QString Gif = QStringLiteral(".gif");
 // Relief and river pictures: the suffixed pair serves its own mask only; the
 // test is made on the picture, and its mask must then exist too.
 void PlanOverlayPairs(const std::array<QString, 2>& baseNames, std::array<QString, OverlayVariants>& pictures,
-                      std::array<QString, OverlayVariants>& patterns,
-                      const std::function<bool(const QString&)>& exists)
+                      std::array<QString, OverlayVariants>& patterns, const std::function<bool(const QString&)>& exists)
 {
     for (int major = 0; major < 2; ++major) {
         const QString& base = baseNames[major];
@@ -42,8 +43,7 @@ void PlanOverlayPairs(const std::array<QString, 2>& baseNames, std::array<QStrin
     }
 }
 
-QString FirstExisting(const QString& first, const QString& fallback,
-                      const std::function<bool(const QString&)>& exists)
+QString FirstExisting(const QString& first, const QString& fallback, const std::function<bool(const QString&)>& exists)
 {
     return exists(first) ? first : fallback;
 }
@@ -56,7 +56,8 @@ PictureFilePlan PlanPictureFiles(const std::function<bool(const QString&)>& exis
     for (int i = 0; i < LandTerrainCount; ++i) {
         const QString& land = LandBaseNames[i];
         plan.landPictures[i] = land + Gif;
-        plan.forestPictures[i] = FirstExisting(QStringLiteral("forest_") + land + Gif, QStringLiteral("forest.gif"), exists);
+        plan.forestPictures[i] =
+            FirstExisting(QStringLiteral("forest_") + land + Gif, QStringLiteral("forest.gif"), exists);
         plan.forestPatterns[i] =
             FirstExisting(QStringLiteral("forestpattern_") + land + Gif, QStringLiteral("forestpattern.gif"), exists);
     }

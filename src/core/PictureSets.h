@@ -15,19 +15,21 @@ namespace arvenna {
 constexpr int OverlayVariants = 2 * NeighbourMaskCount;  // [major][neighbour mask], flat
 
 // Index of the relief or river picture for (major, neighbour mask).
-constexpr int OverlayIndex(int major, int neighbourMask) { return neighbourMask + NeighbourMaskCount * major; }
+constexpr int OverlayIndex(int major, int neighbourMask)
+{
+    return neighbourMask + NeighbourMaskCount * major;
+}
 
 // The layout of the picture sets, shared by the pictures themselves and by the
 // plan of the files they come from.
-template <typename T>
-struct PictureSetsOf {
+template <typename T> struct PictureSetsOf {
     std::array<T, LandTerrainCount> landPictures;
     std::array<T, SpecialTerrainCount> specialPictures;
     std::array<T, LandTerrainCount> forestPictures;
     std::array<T, LandTerrainCount> forestPatterns;
     std::array<T, OverlayVariants> reliefPictures;  // [0..15] hills, [16..31] mountains
     std::array<T, OverlayVariants> reliefPatterns;
-    std::array<T, OverlayVariants> riverPictures;   // [0..15] minor, [16..31] major
+    std::array<T, OverlayVariants> riverPictures;  // [0..15] minor, [16..31] major
     std::array<T, OverlayVariants> riverPatterns;
 };
 

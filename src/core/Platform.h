@@ -17,12 +17,12 @@ enum class FileDialogMode { Open, Save };
 struct FileDialogRequest {
     FileDialogMode mode = FileDialogMode::Open;
     QString title;
-    QString filterLabel;       // e.g. "Mapfiles"
-    QString filterPattern;     // e.g. "*.mp"
-    QString defaultExtension;  // added to a typed name without one, e.g. ".mp"
-    bool promptToCreate = false;     // open mode: ask before going on with a missing file
-    bool confirmOverwrite = false;   // save mode: ask before replacing a file
-    bool showReadOnlyBox = false;    // open mode: offer "open read-only"
+    QString filterLabel;            // e.g. "Mapfiles"
+    QString filterPattern;          // e.g. "*.mp"
+    QString defaultExtension;       // added to a typed name without one, e.g. ".mp"
+    bool promptToCreate = false;    // open mode: ask before going on with a missing file
+    bool confirmOverwrite = false;  // save mode: ask before replacing a file
+    bool showReadOnlyBox = false;   // open mode: offer "open read-only"
 };
 
 struct FileDialogResult {
@@ -52,8 +52,8 @@ public:
     virtual ~Platform() = default;
 
     // Modal; returns the button pressed. Lines of the text are separated by CR LF.
-    virtual MessageReply showMessage(const QString& text, const QString& title,
-                                     MessageButtons buttons, MessageIcon icon) = 0;
+    virtual MessageReply showMessage(const QString& text, const QString& title, MessageButtons buttons,
+                                     MessageIcon icon) = 0;
 
     virtual FileDialogResult showFileDialog(const FileDialogRequest& request) = 0;
 

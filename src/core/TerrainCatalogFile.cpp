@@ -134,7 +134,8 @@ CatalogParseResult ParseTerrainCatalog(const QStringList& lines, const TribeEntr
 QString CatalogErrorText(const CatalogError& error)
 {
     const QString lineEnd = QStringLiteral("\r\n");
-    const QString where = lineEnd + QStringLiteral("Line: ") + QString::number(error.lineNumber) + lineEnd + error.rawLine;
+    const QString where =
+        lineEnd + QStringLiteral("Line: ") + QString::number(error.lineNumber) + lineEnd + error.rawLine;
     switch (error.kind) {
     case CatalogError::Kind::MissingComma:
         return QStringLiteral("Expected \",\" in kelvor.txt") + where;
@@ -142,12 +143,12 @@ QString CatalogErrorText(const CatalogError& error)
         return QStringLiteral("The section %1 in kelvor.txt is not finished: the file ends before its entries "
                               "are complete and before \"@END\".")
                    .arg(error.section)
-            + where;
+               + where;
     case CatalogError::Kind::TribeNameOutsideCodePage:
         return QStringLiteral("A tribe name in kelvor.txt holds the character \"%1\", which the village file "
                               "cannot store.")
                    .arg(error.detail)
-            + where;
+               + where;
     case CatalogError::Kind::TribeEntryRefused:
         return error.detail + where;
     }

@@ -29,10 +29,10 @@ struct TerrainCatalogText {
 
 struct CatalogError {
     enum class Kind {
-        MissingComma,       // a tribe line without ","
-        UnfinishedSection,  // the file ended while a section expected more entries
+        MissingComma,              // a tribe line without ","
+        UnfinishedSection,         // the file ended while a section expected more entries
         TribeNameOutsideCodePage,  // the village file could not store the tribe's name
-        TribeEntryRefused,  // the reader of tribe entries refused one (say, its picture is missing)
+        TribeEntryRefused,         // the reader of tribe entries refused one (say, its picture is missing)
     };
     Kind kind;
     int lineNumber = 0;  // counting every line read, from 1

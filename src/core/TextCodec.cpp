@@ -89,8 +89,7 @@ QString UpperCaseInCodePage(QStringView text)
 QString DecodeConfigurationText(QByteArrayView bytes)
 {
     // A UTF-16 or UTF-32 byte order mark names its encoding; the decoder drops the mark.
-    if (const auto encoding = QStringConverter::encodingForData(bytes);
-        encoding && *encoding != QStringConverter::Utf8)
+    if (const auto encoding = QStringConverter::encodingForData(bytes); encoding && *encoding != QStringConverter::Utf8)
         return QStringDecoder(*encoding).decode(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);

@@ -27,10 +27,10 @@ constexpr int SpecialTerrainCount = 3;
 struct Tile {
     std::uint8_t terrain = 0;  // land terrain 0..7, or arctic/ocean/sea lane while kind is 2
     std::uint8_t kind = OpenLand;
-    bool hills : 1 = false;         // relief: hills, or mountains while major is 1
-    bool river : 1 = false;         // a minor river, or a major one while major is 1
-    std::uint8_t major : 1 = 0;     // one flag for relief and river alike
-    std::uint8_t tribe = 0;    // 0 no village, 1..8 a village of that tribe
+    bool hills : 1 = false;      // relief: hills, or mountains while major is 1
+    bool river : 1 = false;      // a minor river, or a major one while major is 1
+    std::uint8_t major : 1 = 0;  // one flag for relief and river alike
+    std::uint8_t tribe = 0;      // 0 no village, 1..8 a village of that tribe
 
     friend bool operator==(const Tile&, const Tile&) = default;
 };
@@ -40,14 +40,23 @@ static_assert(sizeof(Tile) == 4);
 constexpr Tile OceanTile{.terrain = Ocean, .kind = SpecialTerrain};
 
 // Ocean and sea lane carry no relief or river pictures of their own; arctic does.
-inline bool IsOpenWater(const Tile& t) { return t.kind == SpecialTerrain && t.terrain != Arctic; }
+inline bool IsOpenWater(const Tile& t)
+{
+    return t.kind == SpecialTerrain && t.terrain != Arctic;
+}
 
 // Open or forested land: everything but arctic, ocean and sea lane.
-inline bool IsLand(const Tile& t) { return t.kind != SpecialTerrain; }
+inline bool IsLand(const Tile& t)
+{
+    return t.kind != SpecialTerrain;
+}
 
 // Special terrains beyond sea lane come only from files written by other
 // programs: they have no picture, and the editor shows them as ocean.
-inline bool IsUndrawable(const Tile& t) { return t.kind == SpecialTerrain && t.terrain >= SpecialTerrainCount; }
+inline bool IsUndrawable(const Tile& t)
+{
+    return t.kind == SpecialTerrain && t.terrain >= SpecialTerrainCount;
+}
 constexpr std::uint8_t ShownSpecialTerrain(std::uint8_t terrain)
 {
     return terrain < SpecialTerrainCount ? terrain : std::uint8_t{Ocean};

@@ -52,8 +52,8 @@ bool MoveCursorTo(EditorState& state, QPoint cell)
 
 bool PressMapKey(EditorState& state, int keyCode)
 {
-    const auto step = std::find_if(KeySteps.begin(), KeySteps.end(),
-                                   [keyCode](const KeyStep& s) { return s.keyCode == keyCode; });
+    const auto step =
+        std::find_if(KeySteps.begin(), KeySteps.end(), [keyCode](const KeyStep& s) { return s.keyCode == keyCode; });
     if (step == KeySteps.end() || state.document.grid().empty())
         return false;
     return MoveCursorTo(state, QPoint(Step(state.view.cursorX, step->dx, state.mapWidth()),

@@ -7,8 +7,7 @@ namespace arvenna {
 
 namespace {
 
-template <typename Step>
-void TakeStep(EditorState& state, Step step)
+template <typename Step> void TakeStep(EditorState& state, Step step)
 {
     if (!state.mapOpen)
         return;

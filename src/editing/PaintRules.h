@@ -14,6 +14,9 @@ Tile PaintCell(Tile cell, int entry);
 Tile EraseCell(Tile cell, int entry);
 
 // Villages cannot stand on arctic, ocean or sea lane.
-inline bool CanHoldVillage(const Tile& cell) { return IsLand(cell); }
+inline bool CanHoldVillage(const Tile& cell)
+{
+    return IsLand(cell);
+}
 
 }  // namespace arvenna

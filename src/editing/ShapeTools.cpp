@@ -81,7 +81,8 @@ QRegion RunsOf(const std::vector<QPoint>& cells)
     QRegion runs;
     for (std::size_t i = 0; i < cells.size();) {
         std::size_t end = i + 1;
-        while (end < cells.size() && cells[end].y() == cells[i].y() && std::abs(cells[end].x() - cells[end - 1].x()) == 1)
+        while (end < cells.size() && cells[end].y() == cells[i].y()
+               && std::abs(cells[end].x() - cells[end - 1].x()) == 1)
             ++end;
         runs += CornersRect(cells[i], cells[end - 1]);
         i = end;

@@ -202,8 +202,8 @@ QRegion ShapePreview(const EditorState& state)
     if (!tools.shapeDrag)
         return {};
     const ShapeDrag& drag = *tools.shapeDrag;
-    const QRegion centres = tools.tool == MapTool::Line ? RunsOf(LineCells(drag.from, drag.to))
-                                                        : QRegion(CornersRect(drag.from, drag.to));
+    const QRegion centres =
+        tools.tool == MapTool::Line ? RunsOf(LineCells(drag.from, drag.to)) : QRegion(CornersRect(drag.from, drag.to));
     return StampedRegion(centres, tools.brushShape, tools.brushSize,
                          QSize(state.document.width(), state.document.height()));
 }

@@ -64,8 +64,7 @@ void PlaceVillage(EditorState& state, Platform& platform)
     }
     // Also refuses a change of tribe, though that would not add an entry.
     if (static_cast<int>(document.villages().size()) >= MaxPlacedVillages) {
-        ShowRefusal(platform,
-                    QStringLiteral("You can not place more then %1 on the same map.").arg(MaxPlacedVillages),
+        ShowRefusal(platform, QStringLiteral("You can not place more then %1 on the same map.").arg(MaxPlacedVillages),
                     QStringLiteral("Limit"));
         return;
     }

@@ -91,8 +91,8 @@ void ReportFileProblem(Platform& platform, const FileProblem& problem)
     switch (problem.kind) {
     case FileProblem::Kind::MapUnreadable:
     case FileProblem::Kind::MapNotAMap:
-        ShowMessage(platform, MapNotOpenedTitle,
-                    QStringLiteral("The file %1 could not be opened as a map.\r\n%2"), problem.path, problem.reason);
+        ShowMessage(platform, MapNotOpenedTitle, QStringLiteral("The file %1 could not be opened as a map.\r\n%2"),
+                    problem.path, problem.reason);
         break;
     case FileProblem::Kind::VillagesUnreadable:
         ShowMessage(platform, QStringLiteral("The villages could not be read"),
@@ -110,8 +110,7 @@ void ReportFileProblem(Platform& platform, const FileProblem& problem)
         break;
     case FileProblem::Kind::VillagesNotWritten:
         ShowMessage(platform, QStringLiteral("The villages could not be saved"),
-                    QStringLiteral("The village file %1 could not be written.\r\n%2"), problem.path,
-                    problem.reason);
+                    QStringLiteral("The village file %1 could not be written.\r\n%2"), problem.path, problem.reason);
         break;
     }
 }
@@ -150,10 +149,9 @@ bool AskUnsavedMapQuestion(EditorState& state, Platform& platform)
 {
     if (!state.document.dirty())
         return true;
-    const MessageReply reply =
-        platform.showMessage(QStringLiteral("The current map is not saved. Do you want to save it?"),
-                             QStringLiteral("The Map is not saved"), MessageButtons::YesNoCancel,
-                             MessageIcon::Information);
+    const MessageReply reply = platform.showMessage(
+        QStringLiteral("The current map is not saved. Do you want to save it?"), QStringLiteral("The Map is not saved"),
+        MessageButtons::YesNoCancel, MessageIcon::Information);
     switch (reply) {
     case MessageReply::Yes:
         // A save that failed or whose dialog was cancelled keeps the map open.

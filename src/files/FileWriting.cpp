@@ -62,7 +62,10 @@ public:
         return file_.error() == QFileDevice::NoError;
     }
 
-    QString errorString() const override { return syncError_.isEmpty() ? file_.errorString() : syncError_; }
+    QString errorString() const override
+    {
+        return syncError_.isEmpty() ? file_.errorString() : syncError_;
+    }
 
 private:
     QFile file_;

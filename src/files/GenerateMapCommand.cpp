@@ -16,8 +16,8 @@ void RunGenerateMap(EditorState& state, Platform& platform)
 {
     if (!AskUnsavedMapQuestion(state, platform))
         return;
-    const std::optional<GenerateChoices> choices = platform.askGenerateChoices(
-        [&platform](const MapSizeTexts& typed) { return AcceptMapSize(typed, platform); });
+    const std::optional<GenerateChoices> choices =
+        platform.askGenerateChoices([&platform](const MapSizeTexts& typed) { return AcceptMapSize(typed, platform); });
     // Should the dialog ever close another way, no map gets a side out of bounds.
     if (!choices || JudgeMapSize(choices->size) != MapSizeVerdict::Acceptable)
         return;

@@ -22,8 +22,8 @@ QString TribeName(const TerrainCatalog& names, int tribe)
 // when the file gives none.
 QString SpecialTerrainName(const TerrainCatalog& names, int terrain)
 {
-    static const std::array<QString, SpecialTerrainCount> plain = {
-        QStringLiteral("arctic"), QStringLiteral("ocean"), QStringLiteral("sea lane")};
+    static const std::array<QString, SpecialTerrainCount> plain = {QStringLiteral("arctic"), QStringLiteral("ocean"),
+                                                                   QStringLiteral("sea lane")};
     const QString& name = names.terrainNames[ArcticEntry + terrain];
     return name.isEmpty() ? plain[terrain] : name;
 }
@@ -76,10 +76,9 @@ void CheckMapSize(const MapGrid& grid, std::vector<MapProblem>& problems)
     }
     const long long cells = static_cast<long long>(grid.width()) * grid.height();
     if (cells > LargestMapCellCount) {
-        problems.push_back({CheckRule::BigMap, std::nullopt,
-                            QStringLiteral("the map has %1 cells; a new map has at most %2")
-                                .arg(cells)
-                                .arg(LargestMapCellCount)});
+        problems.push_back(
+            {CheckRule::BigMap, std::nullopt,
+             QStringLiteral("the map has %1 cells; a new map has at most %2").arg(cells).arg(LargestMapCellCount)});
     }
 }
 
@@ -136,10 +135,9 @@ void CheckVillagesOnMap(const MapGrid& grid, const VillageList& villages, std::v
     for (const Village& village : villages) {
         if (OnMap(grid, village))
             continue;
-        problems.push_back({CheckRule::VillageOffMap, QPoint(village.x, village.y),
-                            QStringLiteral("a village entry outside the %1 x %2 map")
-                                .arg(grid.width())
-                                .arg(grid.height())});
+        problems.push_back(
+            {CheckRule::VillageOffMap, QPoint(village.x, village.y),
+             QStringLiteral("a village entry outside the %1 x %2 map").arg(grid.width()).arg(grid.height())});
     }
 }
 
@@ -149,9 +147,9 @@ void CheckDrawableCells(const MapGrid& grid, std::vector<MapProblem>& problems)
         const Tile* row = grid[y];
         for (int x = 0; x < grid.width(); ++x) {
             if (IsUndrawable(row[x])) {
-                problems.push_back({CheckRule::UndrawableCell, QPoint(x, y),
-                                    QStringLiteral("special terrain %1 has no picture; the editor shows ocean")
-                                        .arg(row[x].terrain)});
+                problems.push_back(
+                    {CheckRule::UndrawableCell, QPoint(x, y),
+                     QStringLiteral("special terrain %1 has no picture; the editor shows ocean").arg(row[x].terrain)});
             }
         }
     }
@@ -160,9 +158,9 @@ void CheckDrawableCells(const MapGrid& grid, std::vector<MapProblem>& problems)
 void CheckDroppedLines(const std::vector<int>& lines, std::vector<MapProblem>& problems)
 {
     for (const int line : lines) {
-        problems.push_back({CheckRule::DroppedLine, std::nullopt,
-                            QStringLiteral("village file line %1 names no village and is dropped; Save leaves it out")
-                                .arg(line)});
+        problems.push_back(
+            {CheckRule::DroppedLine, std::nullopt,
+             QStringLiteral("village file line %1 names no village and is dropped; Save leaves it out").arg(line)});
     }
 }
 

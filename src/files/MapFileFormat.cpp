@@ -33,9 +33,8 @@ constexpr std::array<std::uint8_t, 4> CoverBits = {0, CoverLowBit, CoverLowBit |
 // Without branches: on a map of mixed terrain they would be mispredicted cell by cell.
 inline std::uint8_t TerrainByte(const Tile& tile)
 {
-    return static_cast<std::uint8_t>((tile.terrain & TerrainBits) | CoverBits[tile.kind & 3]
-                                     | tile.hills * HillsBit | tile.river * RiverBit
-                                     | (tile.major == 1) * MajorBit);
+    return static_cast<std::uint8_t>((tile.terrain & TerrainBits) | CoverBits[tile.kind & 3] | tile.hills * HillsBit
+                                     | tile.river * RiverBit | (tile.major == 1) * MajorBit);
 }
 
 Tile TileOf(std::uint8_t byte)

@@ -28,9 +28,13 @@ QString DescribeProblem(const DecodedMap& decoded, qint64 availableMemory)
     case MapFileProblem::TooLarge:
         if (cells > OpenableMapCellLimit)
             return QStringLiteral("Its map of %1 (%2 cells) is larger than the editor opens: at most %3 cells.")
-                .arg(size).arg(cells).arg(OpenableMapCellLimit);
+                .arg(size)
+                .arg(cells)
+                .arg(OpenableMapCellLimit);
         return QStringLiteral("Its map of %1 needs %2 MB of memory, and only %3 MB are free.")
-            .arg(size).arg(MapMemoryNeeded(cells) / Megabyte).arg(availableMemory / Megabyte);
+            .arg(size)
+            .arg(MapMemoryNeeded(cells) / Megabyte)
+            .arg(availableMemory / Megabyte);
     case MapFileProblem::OutOfMemory:
         return QStringLiteral("The memory ran out while reading its map of %1.").arg(size);
     case MapFileProblem::None:

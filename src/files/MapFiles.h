@@ -17,10 +17,10 @@ namespace arvenna {
 // the command that met it decides how to tell the user.
 struct FileProblem {
     enum class Kind {
-        MapUnreadable,      // the map file cannot be opened or read
-        MapNotAMap,         // it does not hold a whole map
-        VillagesUnreadable, // the village file exists but cannot be read
-        VillageLinesDropped, // lines of the village file that give no village; Save leaves them out
+        MapUnreadable,        // the map file cannot be opened or read
+        MapNotAMap,           // it does not hold a whole map
+        VillagesUnreadable,   // the village file exists but cannot be read
+        VillageLinesDropped,  // lines of the village file that give no village; Save leaves them out
         MapNotWritten,
         VillagesNotWritten,
     };
@@ -51,8 +51,7 @@ LoadedMap ReadMapFile(const QString& path, qint64 availableMemory = AvailableMem
 void ReadVillageFile(LoadedMap& map, const QString& mapPath, const TerrainCatalog& catalog);
 
 // The map file at `path` and its village file, as Open reads them.
-LoadedMap LoadMapFiles(const QString& path, const TerrainCatalog& catalog,
-                       qint64 availableMemory = AvailableMemory());
+LoadedMap LoadMapFiles(const QString& path, const TerrainCatalog& catalog, qint64 availableMemory = AvailableMemory());
 
 // Writes the map file at `path` and (when `villages` is given) the village
 // file beside it, so that both are replaced whole or neither changes; a

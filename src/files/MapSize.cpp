@@ -40,9 +40,9 @@ std::optional<MapSizeRefusal> RefusalOf(MapSizeVerdict verdict)
 {
     switch (verdict) {
     case MapSizeVerdict::TooSmall:
-        return MapSizeRefusal{
-            QStringLiteral("The map is to small"),
-            QStringLiteral("To not totally confuse the AI the map must be at least %1x%1 tiles big.").arg(SmallestMapSide)};
+        return MapSizeRefusal{QStringLiteral("The map is to small"),
+                              QStringLiteral("To not totally confuse the AI the map must be at least %1x%1 tiles big.")
+                                  .arg(SmallestMapSide)};
     case MapSizeVerdict::TooBig:
         return MapSizeRefusal{QStringLiteral("The map is to big"),
                               QStringLiteral("The map can not contain more then %1 tiles.").arg(LargestMapCellCount)};

@@ -33,8 +33,8 @@ constexpr int SwampHeat = 640;
 
 // Moisture a land terrain needs for forest; above ClimateMax: never forested.
 constexpr std::array<int, LandTerrainCount> ForestMoisture = {
-    /* tundra */ 770, /* desert */ ClimateMax + 1, /* plains */ 560, /* prairie */ 690,
-    /* grassland */ 600, /* savannah */ 730, /* marsh */ 650, /* swamp */ 520,
+    /* tundra */ 770,    /* desert */ ClimateMax + 1, /* plains */ 560, /* prairie */ 690,
+    /* grassland */ 600, /* savannah */ 730,          /* marsh */ 650,  /* swamp */ 520,
 };
 // How far the forest noise moves the edge of a forest, in thousandths of its range.
 constexpr int ForestNoiseDivisor = 90;
@@ -85,8 +85,8 @@ Climate MakeClimate(const MapGrid& grid, const Landmass& landmass, std::uint64_t
         for (int x = 0; x < width; ++x) {
             const std::size_t i = static_cast<std::size_t>(y) * width + x;
             const int above = std::max(0, landmass.elevation[i] - sea);
-            const int heat = ClimateMax - latitude + (heatNoise[i] - NoiseMax / 2) / HeatSwingDivisor
-                             - above * HighlandChill / rise;
+            const int heat =
+                ClimateMax - latitude + (heatNoise[i] - NoiseMax / 2) / HeatSwingDivisor - above * HighlandChill / rise;
             climate.heat[i] = std::clamp(heat, 0, ClimateMax);
             climate.moisture[i] =
                 std::clamp(wetness[i] + (CoastReach - coast[i]) * CoastMoisturePerStep, 0, ClimateMax);

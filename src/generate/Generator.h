@@ -8,8 +8,8 @@
 namespace arvenna {
 
 struct GeneratedMap {
-    MapGrid grid;         // village cells carry their tribe
-    VillageList villages; // tribe by tribe, each tribe's villages row by row
+    MapGrid grid;          // village cells carry their tribe
+    VillageList villages;  // tribe by tribe, each tribe's villages row by row
 };
 
 // A believable world: arctic poles, continents and islands in the ocean with

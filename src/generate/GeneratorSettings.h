@@ -13,11 +13,11 @@ constexpr int MostLandPercent = 70;
 constexpr int MostVillagesPerTribe = MaxPlacedVillages;
 
 struct GeneratorSettings {
-    int width = 0;   // at least 16 cells each way
+    int width = 0;  // at least 16 cells each way
     int height = 0;
     std::uint64_t seed = 0;
-    int landPercent = 40;       // LeastLandPercent .. MostLandPercent
-    int villagesPerTribe = 8;   // 0 .. MostVillagesPerTribe; fewer where a tribe's region has no room
+    int landPercent = 40;      // LeastLandPercent .. MostLandPercent
+    int villagesPerTribe = 8;  // 0 .. MostVillagesPerTribe; fewer where a tribe's region has no room
 };
 
 }  // namespace arvenna

@@ -1,8 +1,8 @@
 #include "Landmass.h"
 
 #include "Ground.h"
-#include "Random.h"
 #include "Levels.h"
+#include "Random.h"
 #include "ValueNoise.h"
 #include "WaterDistance.h"
 
@@ -87,7 +87,8 @@ void LaySeaLanes(MapGrid& grid, std::uint64_t seed)
     const int width = grid.width();
     const int height = grid.height();
     const std::vector<int> shore = WaterDistanceToShore(grid);
-    std::vector<std::int32_t> lines = FractalNoise(width, height, seed, std::max(8, ContinentScale(width, height) / 2), 4);
+    std::vector<std::int32_t> lines =
+        FractalNoise(width, height, seed, std::max(8, ContinentScale(width, height) / 2), 4);
     MakeRidged(lines);
     std::vector<std::uint8_t> open(shore.size());
     for (std::size_t i = 0; i < shore.size(); ++i)

@@ -26,10 +26,7 @@ public:
 
     // A whole number in 0 .. bound - 1 (bound > 0), by multiply and shift:
     // the bias is below one in four billion for the bounds of a map.
-    std::uint32_t below(std::uint32_t bound)
-    {
-        return static_cast<std::uint32_t>(((next() >> 32) * bound) >> 32);
-    }
+    std::uint32_t below(std::uint32_t bound) { return static_cast<std::uint32_t>(((next() >> 32) * bound) >> 32); }
 
     // A seed for a separate stream, so that adding a draw to one step of the
     // generator does not change the others.
@@ -40,8 +37,7 @@ private:
 };
 
 // Fisher-Yates with the generator's own numbers.
-template <typename Container>
-void Shuffle(Container& items, Random& random)
+template <typename Container> void Shuffle(Container& items, Random& random)
 {
     for (std::size_t i = items.size(); i > 1; --i) {
         const std::size_t j = random.below(static_cast<std::uint32_t>(i));

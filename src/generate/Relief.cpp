@@ -19,7 +19,8 @@ void RaiseRelief(MapGrid& grid, const Landmass& landmass, std::uint64_t seed)
 {
     const int width = grid.width();
     const int height = grid.height();
-    std::vector<std::int32_t> ridges = FractalNoise(width, height, seed, std::max(8, ContinentScale(width, height) / 2));
+    std::vector<std::int32_t> ridges =
+        FractalNoise(width, height, seed, std::max(8, ContinentScale(width, height) / 2));
     MakeRidged(ridges);
 
     const int sea = landmass.seaLevel;

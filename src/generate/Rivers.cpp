@@ -97,7 +97,9 @@ std::vector<int> DrainageDirections(const MapGrid& grid, const std::vector<std::
     // Lowest first; equal levels (the floor of a filled basin) in an order
     // shuffled by the seed, so that water finds a winding way across.
     using Entry = std::tuple<std::int32_t, std::uint32_t, int>;
-    const auto order = [seed](int cell) { return static_cast<std::uint32_t>(Mix64(seed ^ static_cast<std::uint64_t>(cell)) >> 32); };
+    const auto order = [seed](int cell) {
+        return static_cast<std::uint32_t>(Mix64(seed ^ static_cast<std::uint64_t>(cell)) >> 32);
+    };
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> front;
     for (int i = 0; i < count; ++i) {
         if (IsOpenWater(cells[i])) {

@@ -15,8 +15,8 @@ constexpr std::int64_t FractionOne = std::int64_t{1} << FractionBits;
 // The value 0 .. NoiseMax at a lattice point.
 std::int32_t LatticeValue(std::uint64_t seed, int x, int y)
 {
-    const std::uint64_t key = seed ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32)
-                              ^ static_cast<std::uint32_t>(y);
+    const std::uint64_t key =
+        seed ^ (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) ^ static_cast<std::uint32_t>(y);
     return static_cast<std::int32_t>(Mix64(key) >> 48);
 }
 

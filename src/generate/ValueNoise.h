@@ -12,8 +12,7 @@ constexpr int NoiseMax = 65535;
 // arithmetic only, so that a seed gives the same field on every machine.
 // The coarsest lattice has cells of `largestCell` map cells; each finer
 // octave halves the cell and the weight, down to cells of `finestCell`.
-std::vector<std::int32_t> FractalNoise(int width, int height, std::uint64_t seed, int largestCell,
-                                       int finestCell = 2);
+std::vector<std::int32_t> FractalNoise(int width, int height, std::uint64_t seed, int largestCell, int finestCell = 2);
 
 // Ridges: high along the lines where the noise crosses its middle value,
 // for mountain ranges and sea lanes.

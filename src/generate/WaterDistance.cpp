@@ -39,13 +39,14 @@ std::vector<int> StepsFrom(const MapGrid& grid, IsSource isSource, IsPassable pa
 
 std::vector<int> WaterDistanceToShore(const MapGrid& grid)
 {
-    return StepsFrom(grid, [](const Tile& t) { return !IsOpenWater(t); }, [](const Tile& t) { return IsOpenWater(t); });
+    return StepsFrom(
+        grid, [](const Tile& t) { return !IsOpenWater(t); }, [](const Tile& t) { return IsOpenWater(t); });
 }
 
 std::vector<int> LandDistanceToWater(const MapGrid& grid, int cap)
 {
-    std::vector<int> steps =
-        StepsFrom(grid, [](const Tile& t) { return IsOpenWater(t); }, [](const Tile& t) { return IsLand(t); });
+    std::vector<int> steps = StepsFrom(
+        grid, [](const Tile& t) { return IsOpenWater(t); }, [](const Tile& t) { return IsLand(t); });
     for (int& s : steps)
         s = std::min(s, cap);
     return steps;

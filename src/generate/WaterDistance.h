@@ -17,8 +17,7 @@ std::vector<int> WaterDistanceToShore(const MapGrid& grid);
 std::vector<int> LandDistanceToWater(const MapGrid& grid, int cap);
 
 // Calls visit(neighbourIndex) for the four neighbours of cell `index` that lie on the map.
-template <typename Visit>
-void ForEachNeighbour(int width, int height, int index, Visit visit)
+template <typename Visit> void ForEachNeighbour(int width, int height, int index, Visit visit)
 {
     const int x = index % width;
     const int y = index / width;
@@ -35,8 +34,7 @@ void ForEachNeighbour(int width, int height, int index, Visit visit)
 // Whether found(cellIndex) holds for any cell of the square that reaches
 // `reach` cells each way from cell `index` (itself included), cut at the
 // map's edges.
-template <typename Found>
-bool AnyWithin(int width, int height, int index, int reach, Found found)
+template <typename Found> bool AnyWithin(int width, int height, int index, int reach, Found found)
 {
     const int x0 = index % width;
     const int y0 = index / width;

@@ -15,11 +15,9 @@ constexpr std::size_t SmallestCellPixels = 64;
 }  // namespace
 
 CellImageCache::CellImageCache(std::size_t pixelBudget)
-    : budget_(pixelBudget),
-      pixels_(new std::uint32_t[pixelBudget]),
+    : budget_(pixelBudget), pixels_(new std::uint32_t[pixelBudget]),
       slots_(std::bit_ceil(std::max<std::size_t>(2 * (pixelBudget / SmallestCellPixels), 16)))
-{
-}
+{}
 
 std::size_t CellImageCache::slotOf(std::uint64_t storedKey) const
 {

@@ -11,8 +11,7 @@ namespace arvenna {
 
 namespace {
 
-template <typename Joins>
-int NeighbourMask(const MapGrid& grid, int x, int y, Joins joins)
+template <typename Joins> int NeighbourMask(const MapGrid& grid, int x, int y, Joins joins)
 {
     int mask = 0;
     if (y > 0 && joins(grid.at(x, y - 1)))
@@ -39,7 +38,7 @@ constexpr std::uint32_t TribeBits = (1u << (LookKeyBits - TribeShift)) - 1;
 // A cell's part in its neighbours' overlays, as bits: it joins their rivers
 // whatever it is, and their relief when its relief has the same `major`.
 constexpr unsigned JoinsRiver = 1;
-constexpr unsigned JoinsHills = 2;      // and JoinsHills << 1 for mountains
+constexpr unsigned JoinsHills = 2;  // and JoinsHills << 1 for mountains
 
 unsigned JoinBits(const Tile& t)
 {
@@ -114,8 +113,7 @@ CellLook LookOfCell(const MapGrid& grid, int x, int y)
 
 LookSweep::LookSweep(const MapGrid& grid, int left, int right)
     : grid_(grid), left_(left), right_(right), keys_(static_cast<std::size_t>(right - left + 1))
-{
-}
+{}
 
 void LookSweep::readJoins(int y, std::vector<std::uint8_t>& joins) const
 {

@@ -16,10 +16,10 @@ struct CellLook {
     static constexpr int SpecialGround = LandTerrainCount;
 
     std::uint8_t ground = SpecialGround + Ocean;
-    bool forest = false;                   // the forest of land terrain `ground`
-    std::int8_t relief = NoOverlay;        // OverlayIndex(major, neighbour mask)
-    std::int8_t river = NoOverlay;         // OverlayIndex(major, neighbour mask)
-    std::uint8_t tribe = 0;                // 0 no village, 1..8
+    bool forest = false;             // the forest of land terrain `ground`
+    std::int8_t relief = NoOverlay;  // OverlayIndex(major, neighbour mask)
+    std::int8_t river = NoOverlay;   // OverlayIndex(major, neighbour mask)
+    std::uint8_t tribe = 0;          // 0 no village, 1..8
 
     // A distinct number for every distinct look, below 2^LookKeyBits.
     std::uint32_t key() const;

@@ -15,8 +15,8 @@ namespace arvenna {
 struct ControlPlacement {
     ControlId control;
     QString tag;
-    QRect geometry;      // inside its container
-    QSize containerSize; // the container's outer size
+    QRect geometry;       // inside its container
+    QSize containerSize;  // the container's outer size
 };
 
 // Reads the layout keywords of each control's tag ("MOVE;", "VMOVE;",

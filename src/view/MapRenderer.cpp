@@ -27,7 +27,8 @@ void FillBeyondMap(QImage& target, const QRect& area, const QRect& mapPixels, QR
         return;
     for (const QRect& beyond : QRegion(area).subtracted(mapPixels)) {
         for (int y = beyond.top(); y <= beyond.bottom(); ++y)
-            std::fill_n(reinterpret_cast<std::uint32_t*>(target.scanLine(y - area.top())) + (beyond.left() - area.left()),
+            std::fill_n(reinterpret_cast<std::uint32_t*>(target.scanLine(y - area.top()))
+                            + (beyond.left() - area.left()),
                         beyond.width(), background | 0xff000000u);
     }
 }
@@ -36,8 +37,7 @@ void FillBeyondMap(QImage& target, const QRect& area, const QRect& mapPixels, QR
 
 MapRenderer::MapRenderer(const PictureSets& pictures, const TribeTable& tribes, std::size_t cachePixelBudget)
     : pictures_(pictures), tribes_(tribes), cache_(cachePixelBudget)
-{
-}
+{}
 
 const ScaledPictures& MapRenderer::picturesFor(QSize cellSize)
 {

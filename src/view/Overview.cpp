@@ -30,8 +30,7 @@ QRgb AverageColour(const std::vector<std::uint32_t>& pixels)
 
 OverviewColours::OverviewColours(const PictureSets& pictures, const TribeTable& tribes)
     : pictures_(pictures), tribes_(tribes)
-{
-}
+{}
 
 OverviewColours::~OverviewColours() = default;
 

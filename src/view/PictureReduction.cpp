@@ -12,8 +12,8 @@ constexpr std::uint32_t ColourBits = 0x00ffffffu;
 
 QImage Stretched(const QImage& picture, QSize size)
 {
-    const QImage same = picture.size() == size ? picture
-                                               : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage same =
+        picture.size() == size ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return same.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -30,7 +30,8 @@ std::vector<int> SourceEdges(int source, int target)
 {
     std::vector<int> edges(static_cast<std::size_t>(target) + 1);
     for (int i = 0; i <= target; ++i)
-        edges[static_cast<std::size_t>(i)] = static_cast<int>((static_cast<std::int64_t>(i) * source + target - 1) / target);
+        edges[static_cast<std::size_t>(i)] =
+            static_cast<int>((static_cast<std::int64_t>(i) * source + target - 1) / target);
     return edges;
 }
 
@@ -67,8 +68,7 @@ struct ColourSum {
 
 // Calls visit(x, y, sourceRows, fromColumn, toColumn) for every reduced pixel,
 // with the source rows and columns under it.
-template <typename Visit>
-void ForEachReducedPixel(QSize source, QSize cellSize, Visit visit)
+template <typename Visit> void ForEachReducedPixel(QSize source, QSize cellSize, Visit visit)
 {
     const std::vector<int> columns = SourceEdges(source.width(), cellSize.width());
     const std::vector<int> rows = SourceEdges(source.height(), cellSize.height());
@@ -88,15 +88,16 @@ QImage ReduceGround(const QImage& picture, QSize cellSize)
         return Stretched(picture, cellSize);
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
     QImage reduced(cellSize, QImage::Format_RGB32);
-    ForEachReducedPixel(source.size(), cellSize, [&](int x, int y, int fromRow, int toRow, int fromColumn, int toColumn) {
-        ColourSum sum;
-        for (int sy = fromRow; sy < toRow; ++sy) {
-            const std::uint32_t* row = Row(source, sy);
-            for (int sx = fromColumn; sx < toColumn; ++sx)
-                sum.add(row[sx]);
-        }
-        Row(reduced, y)[x] = Opaque | sum.average();
-    });
+    ForEachReducedPixel(source.size(), cellSize,
+                        [&](int x, int y, int fromRow, int toRow, int fromColumn, int toColumn) {
+                            ColourSum sum;
+                            for (int sy = fromRow; sy < toRow; ++sy) {
+                                const std::uint32_t* row = Row(source, sy);
+                                for (int sx = fromColumn; sx < toColumn; ++sx)
+                                    sum.add(row[sx]);
+                            }
+                            Row(reduced, y)[x] = Opaque | sum.average();
+                        });
     return reduced;
 }
 
@@ -110,24 +111,25 @@ OverlayPair ReduceOverlay(const QImage& mask, const QImage& picture, QSize cellS
         return {Stretched(sourceMask, cellSize), Stretched(sourcePicture, cellSize)};
 
     OverlayPair reduced{QImage(cellSize, QImage::Format_RGB32), QImage(cellSize, QImage::Format_RGB32)};
-    ForEachReducedPixel(sourceMask.size(), cellSize, [&](int x, int y, int fromRow, int toRow, int fromColumn, int toColumn) {
-        std::uint32_t covered = ColourBits;  // the AND of the masks under this pixel
-        ColourSum sum;                       // of the overlay where its mask is not white
-        for (int sy = fromRow; sy < toRow; ++sy) {
-            const std::uint32_t* maskRow = Row(sourceMask, sy);
-            const std::uint32_t* pictureRow = Row(sourcePicture, sy);
-            for (int sx = fromColumn; sx < toColumn; ++sx) {
-                covered &= maskRow[sx];
-                if ((maskRow[sx] & ColourBits) != ColourBits)
-                    sum.add(pictureRow[sx]);
-            }
-        }
-        covered &= ColourBits;
-        Row(reduced.mask, y)[x] = Opaque | covered;
-        // Only the bits the mask clears may be set, so that the OR adds
-        // nothing where the map shows through.
-        Row(reduced.picture, y)[x] = Opaque | (sum.average() & ~covered & ColourBits);
-    });
+    ForEachReducedPixel(sourceMask.size(), cellSize,
+                        [&](int x, int y, int fromRow, int toRow, int fromColumn, int toColumn) {
+                            std::uint32_t covered = ColourBits;  // the AND of the masks under this pixel
+                            ColourSum sum;                       // of the overlay where its mask is not white
+                            for (int sy = fromRow; sy < toRow; ++sy) {
+                                const std::uint32_t* maskRow = Row(sourceMask, sy);
+                                const std::uint32_t* pictureRow = Row(sourcePicture, sy);
+                                for (int sx = fromColumn; sx < toColumn; ++sx) {
+                                    covered &= maskRow[sx];
+                                    if ((maskRow[sx] & ColourBits) != ColourBits)
+                                        sum.add(pictureRow[sx]);
+                                }
+                            }
+                            covered &= ColourBits;
+                            Row(reduced.mask, y)[x] = Opaque | covered;
+                            // Only the bits the mask clears may be set, so that the OR adds
+                            // nothing where the map shows through.
+                            Row(reduced.picture, y)[x] = Opaque | (sum.average() & ~covered & ColourBits);
+                        });
     return reduced;
 }
 

@@ -7,8 +7,9 @@ namespace arvenna {
 namespace {
 
 template <std::size_t N>
-void ReduceOverlays(std::array<QImage, N>& masks, std::array<QImage, N>& pictures, const std::array<QImage, N>& sourceMasks,
-                    const std::array<QImage, N>& sourcePictures, QSize cellSize)
+void ReduceOverlays(std::array<QImage, N>& masks, std::array<QImage, N>& pictures,
+                    const std::array<QImage, N>& sourceMasks, const std::array<QImage, N>& sourcePictures,
+                    QSize cellSize)
 {
     for (std::size_t i = 0; i < N; ++i) {
         OverlayPair pair = ReduceOverlay(sourceMasks[i], sourcePictures[i], cellSize);
@@ -28,8 +29,10 @@ ScaledPictures ScalePictures(const PictureSets& pictures, const TribeTable& trib
         sets.landPictures[i] = ReduceGround(pictures.landPictures[i], cellSize);
     for (std::size_t i = 0; i < sets.specialPictures.size(); ++i)
         sets.specialPictures[i] = ReduceGround(pictures.specialPictures[i], cellSize);
-    ReduceOverlays(sets.forestPatterns, sets.forestPictures, pictures.forestPatterns, pictures.forestPictures, cellSize);
-    ReduceOverlays(sets.reliefPatterns, sets.reliefPictures, pictures.reliefPatterns, pictures.reliefPictures, cellSize);
+    ReduceOverlays(sets.forestPatterns, sets.forestPictures, pictures.forestPatterns, pictures.forestPictures,
+                   cellSize);
+    ReduceOverlays(sets.reliefPatterns, sets.reliefPictures, pictures.reliefPatterns, pictures.reliefPictures,
+                   cellSize);
     ReduceOverlays(sets.riverPatterns, sets.riverPictures, pictures.riverPatterns, pictures.riverPictures, cellSize);
     // A picture without its mask (or the reverse) cannot be drawn by the mask
     // rule: the pair stays null.

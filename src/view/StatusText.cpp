@@ -21,8 +21,7 @@ QString SpliceText(const QString& text, const QString& replacement, int position
     return text.left(position - 1) + replacement + text.mid(position - 1 + length);
 }
 
-QString ReplacePlaceholder(const QString& text, const QString& placeholder, const QString& replacement,
-                           qsizetype limit)
+QString ReplacePlaceholder(const QString& text, const QString& placeholder, const QString& replacement, qsizetype limit)
 {
     // One pass over the text, appending to the result: each splice would copy
     // everything after it again.
@@ -66,7 +65,8 @@ QString DescribeCell(const EditorState& state, const Tile& cell)
     if (cell.river)
         description += QStringLiteral(", ") + names[cell.major ? MajorRiverEntry : MinorRiverEntry];
     if (cell.tribe != 0 && cell.tribe <= TribeCount)
-        description += QStringLiteral(" with ") + state.loaded.catalog.tribes[cell.tribe].name + QStringLiteral(" village");
+        description +=
+            QStringLiteral(" with ") + state.loaded.catalog.tribes[cell.tribe].name + QStringLiteral(" village");
     return description;
 }
 

@@ -49,11 +49,14 @@ void ZoomKeepingPointer(EditorState& state, int level, QPointF pointer)
     const QPoint cell(CellOnMap(pointer.x(), state.view.tileSize, state.mapWidth()),
                       CellOnMap(pointer.y(), state.view.tileSize, state.mapHeight()));
     // Where the pointer stands in the view, measured from the map's origin.
-    const QPointF inView = pointer + QPointF(controls.mapSurfacePosition - QPoint(state.view.mapOriginLeft, state.view.mapOriginTop));
+    const QPointF inView =
+        pointer + QPointF(controls.mapSurfacePosition - QPoint(state.view.mapOriginLeft, state.view.mapOriginTop));
     const auto pixel = [](double at) { return static_cast<int>(std::floor(at)); };
     ChangeZoomLevel(state, level);
-    ScrollHorizontally(state, ScrollKeepingCellAt(cell.x(), pixel(inView.x()), state.view.tileSize, controls.hScrollMaximum));
-    ScrollVertically(state, ScrollKeepingCellAt(cell.y(), pixel(inView.y()), state.view.tileSize, controls.vScrollMaximum));
+    ScrollHorizontally(state,
+                       ScrollKeepingCellAt(cell.x(), pixel(inView.x()), state.view.tileSize, controls.hScrollMaximum));
+    ScrollVertically(state,
+                     ScrollKeepingCellAt(cell.y(), pixel(inView.y()), state.view.tileSize, controls.vScrollMaximum));
 }
 
 }  // namespace arvenna

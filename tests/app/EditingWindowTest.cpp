@@ -38,10 +38,7 @@ protected:
 
     EditorState& state() { return window.state(); }
     QWidget* map() const { return window.mapWidget(); }
-    QString label(int index) const
-    {
-        return static_cast<QLabel*>(window.control(StatusLabels[index]))->text();
-    }
+    QString label(int index) const { return static_cast<QLabel*>(window.control(StatusLabels[index]))->text(); }
     QPushButton* villageButton() const { return static_cast<QPushButton*>(window.control(ControlId::CmdIndian)); }
 
     testing::ScriptedPlatform platform;

@@ -14,8 +14,14 @@ namespace {
 FileDialogRequest MapRequest(FileDialogMode mode)
 {
     const bool open = mode == FileDialogMode::Open;
-    return {.mode = mode, .title = "Select Mapfile", .filterLabel = "Mapfiles", .filterPattern = "*.mp",
-            .defaultExtension = ".mp", .promptToCreate = open, .confirmOverwrite = false, .showReadOnlyBox = open};
+    return {.mode = mode,
+            .title = "Select Mapfile",
+            .filterLabel = "Mapfiles",
+            .filterPattern = "*.mp",
+            .defaultExtension = ".mp",
+            .promptToCreate = open,
+            .confirmOverwrite = false,
+            .showReadOnlyBox = open};
 }
 
 TEST(FileDialog, SettingsOfBothModes)

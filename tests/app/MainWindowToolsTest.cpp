@@ -6,8 +6,8 @@
 #include "support/ScriptedPlatform.h"
 #include "support/WindowFixture.h"
 
-#include <QLabel>
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -37,8 +37,10 @@ protected:
 
 TEST_F(WindowWithTools, ToolsMenuChoosesOneToolByItemOrKey)
 {
-    const std::pair<MapTool, QString> items[] = {{MapTool::Brush, "&Brush"}, {MapTool::Fill, "&Fill"},
-                                                 {MapTool::Line, "&Line"},   {MapTool::Rectangle, "&Rectangle"},
+    const std::pair<MapTool, QString> items[] = {{MapTool::Brush, "&Brush"},
+                                                 {MapTool::Fill, "&Fill"},
+                                                 {MapTool::Line, "&Line"},
+                                                 {MapTool::Rectangle, "&Rectangle"},
                                                  {MapTool::Pick, "P&ick"}};
     const QString keys = QStringLiteral("BFLRI");
     for (std::size_t i = 0; i < std::size(items); ++i) {

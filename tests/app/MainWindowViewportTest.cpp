@@ -15,10 +15,7 @@ namespace {
 // The main window with a 40 x 30 map made in place, as New would make it.
 class WindowWithMap : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(testing::ShowMapInWindow(window, MapGrid(40, 30, OceanTile)));
-    }
+    void SetUp() override { ASSERT_TRUE(testing::ShowMapInWindow(window, MapGrid(40, 30, OceanTile))); }
 
     QWidget* map() const { return window.control(ControlId::Map); }
     QScrollBar* scrollBar(ControlId id) const { return static_cast<QScrollBar*>(window.control(id)); }

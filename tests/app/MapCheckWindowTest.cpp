@@ -1,5 +1,5 @@
-#include "app/MainWindow.h"
 #include "app/MapCheckWindow.h"
+#include "app/MainWindow.h"
 
 #include "support/EditorFixture.h"
 #include "support/ScriptedPlatform.h"
@@ -21,10 +21,7 @@ constexpr Tile Plains{.terrain = 2};
 // The main window with an 80 x 60 map of plains made in place, larger than the view.
 class WindowWithCheckedMap : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(testing::ShowMapInWindow(window, MapGrid(80, 60, Plains)));
-    }
+    void SetUp() override { ASSERT_TRUE(testing::ShowMapInWindow(window, MapGrid(80, 60, Plains))); }
 
     QStringList listed() const
     {
@@ -79,10 +76,11 @@ TEST_F(WindowWithCheckedMap, ACleanMapListsNothingAndTheListFollowsTheMap)
     window.checkAction()->trigger();
     EXPECT_TRUE(listed().isEmpty());
 
-    testing::SetUpMap(window.state(), [](MapGrid& grid, VillageList&) { grid.at(5, 6) = {.terrain = 4, .kind = SpecialTerrain}; });
+    testing::SetUpMap(window.state(),
+                      [](MapGrid& grid, VillageList&) { grid.at(5, 6) = {.terrain = 4, .kind = SpecialTerrain}; });
     window.checkAction()->trigger();
-    EXPECT_EQ(listed(),
-              QStringList({QStringLiteral("5,6: special terrain 4 has no picture; the editor shows ocean [undrawable-cell]")}));
+    EXPECT_EQ(listed(), QStringList({QStringLiteral(
+                            "5,6: special terrain 4 has no picture; the editor shows ocean [undrawable-cell]")}));
 }
 
 }  // namespace

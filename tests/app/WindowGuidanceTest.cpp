@@ -133,8 +133,8 @@ TEST_F(GuidedWindow, StatusBarDescribesTheCellUnderThePointerBelowTheDesignedAre
     });
     QTest::mouseMove(map(), QPoint(3 * 32 + 5, 2 * 32 + 5));
     const auto& names = window.state().loaded.catalog;
-    EXPECT_EQ(window.hoverLabel()->text(), QStringLiteral("3, 2: %1 Forest, %2")
-                                               .arg(names.forestNames[4], names.terrainNames[MinorRiverEntry]));
+    EXPECT_EQ(window.hoverLabel()->text(),
+              QStringLiteral("3, 2: %1 Forest, %2").arg(names.forestNames[4], names.terrainNames[MinorRiverEntry]));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(map(), &leave);
     EXPECT_EQ(window.hoverLabel()->text(), "");

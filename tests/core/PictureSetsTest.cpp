@@ -18,7 +18,8 @@ QSet<QString> MinimalFolder()
         files << land + ".gif";
     for (const QString& special : SpecialBaseNames)
         files << special + ".gif";
-    files << "forest.gif" << "forestpattern.gif";
+    files << "forest.gif"
+          << "forestpattern.gif";
     for (const auto* bases : {&ReliefBaseNames, &RiverBaseNames}) {
         for (const QString& base : *bases)
             files << base + ".gif" << base + "pattern.gif";
@@ -55,7 +56,9 @@ TEST(PictureFiles, PlainPairServesEveryMask)
 TEST(PictureFiles, SuffixedPairServesItsOwnMaskOnly)
 {
     QSet<QString> files = MinimalFolder();
-    files << "hills_NS.gif" << "hillspattern_NS.gif" << "mountain_.gif";
+    files << "hills_NS.gif"
+          << "hillspattern_NS.gif"
+          << "mountain_.gif";
     const PictureFilePlan plan = Plan(files);
     EXPECT_EQ(plan.reliefPictures[OverlayIndex(0, 5)], "hills_NS.gif");
     EXPECT_EQ(plan.reliefPatterns[OverlayIndex(0, 5)], "hillspattern_NS.gif");

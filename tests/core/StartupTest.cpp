@@ -96,7 +96,7 @@ struct FailureCase {
     const char* removedFile;
     QByteArray configuration;  // empty: keep the shipped one
     QString expectedTitle;
-    QString expectedText;      // empty: only the file name is checked
+    QString expectedText;  // empty: only the file name is checked
     QString namedFile;
 
     friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
@@ -135,23 +135,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FailureCase{"MissingLandPicture", "swamp.gif", {}, "Error while loading the pictures", {}, "swamp.gif"},
         FailureCase{"MissingConfiguration", "kelvor.txt", {}, "Error while loading kelvor.txt", {}, "kelvor.txt"},
-        FailureCase{"MissingTribePicture", "village_marhupattern.gif", {}, "Error while loading kelvor.txt", {},
+        FailureCase{"MissingTribePicture",
+                    "village_marhupattern.gif",
+                    {},
+                    "Error while loading kelvor.txt",
+                    {},
                     "village_marhupattern.gif"},
-        FailureCase{"TribeLineWithoutComma", "",
-                    "; tribes\r\n@INDIANS\r\nVennari, village_vennari\r\nOskeli  ; forgot\r\n",
-                    "Error while loading kelvor.txt", "Expected \",\" in kelvor.txt\r\nLine: 4\r\nOskeli  ; forgot",
-                    "Line: 4"},
+        FailureCase{
+            "TribeLineWithoutComma", "", "; tribes\r\n@INDIANS\r\nVennari, village_vennari\r\nOskeli  ; forgot\r\n",
+            "Error while loading kelvor.txt", "Expected \",\" in kelvor.txt\r\nLine: 4\r\nOskeli  ; forgot", "Line: 4"},
         // Pictures load as their entry is read: the first error in the file is reported,
         // and an entry that a later section replaces is checked all the same.
-        FailureCase{"MissingPictureBeforeALaterError", "", "@INDIANS\r\nVennari, nosuch\r\nOskeli\r\n",
-                    "Error while loading kelvor.txt", {}, "nosuch.gif"},
-        FailureCase{"MissingPictureOfAReplacedEntry", "",
+        FailureCase{"MissingPictureBeforeALaterError",
+                    "",
+                    "@INDIANS\r\nVennari, nosuch\r\nOskeli\r\n",
+                    "Error while loading kelvor.txt",
+                    {},
+                    "nosuch.gif"},
+        FailureCase{"MissingPictureOfAReplacedEntry",
+                    "",
                     "@INDIANS\r\nVennari, nosuch\r\n@END\r\n@INDIANS\r\nVennari, village_vennari\r\n@END\r\n",
-                    "Error while loading kelvor.txt", {}, "Line: 2"},
-        FailureCase{"TribeNameOutsideTheCodePage", "", "; UTF-8\r\n@INDIANS\r\n\xce\xa9mega, village_vennari\r\n",
-                    "Error while loading kelvor.txt", {}, "Line: 3\r\n\u03a9mega, village_vennari"},
-        FailureCase{"UnfinishedSection", "", "@FORESTS\r\nBoreal\r\n", "Error while loading kelvor.txt", {},
-                    "@FORESTS"}),
+                    "Error while loading kelvor.txt",
+                    {},
+                    "Line: 2"},
+        FailureCase{"TribeNameOutsideTheCodePage",
+                    "",
+                    "; UTF-8\r\n@INDIANS\r\n\xce\xa9mega, village_vennari\r\n",
+                    "Error while loading kelvor.txt",
+                    {},
+                    "Line: 3\r\n\u03a9mega, village_vennari"},
+        FailureCase{
+            "UnfinishedSection", "", "@FORESTS\r\nBoreal\r\n", "Error while loading kelvor.txt", {}, "@FORESTS"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -46,7 +46,7 @@ TEST_F(MapStroke, FiveByFiveAtTheCornerChangesAndRedrawsOnlyCellsInTheMap)
     ChooseBrushSize(state, 2);
     state.tools.selectedTerrain = OceanEntry;
     paint(0, 0);
-    EXPECT_EQ(ChangedCells(state, PlainsTile), SquareInMap(state, 0, 0, 2));  // 3 x 3
+    EXPECT_EQ(ChangedCells(state, PlainsTile), SquareInMap(state, 0, 0, 2));             // 3 x 3
     EXPECT_EQ(RedrawnCells(state), WithNeighbours(state, SquareInMap(state, 0, 0, 2)));  // 4 x 4 but a corner
     EXPECT_EQ(state.view.redraws.cells.size(), 15u) << "each cell of the set is drawn once";
 }
@@ -148,10 +148,8 @@ TEST_F(MapStroke, PressFreezesTheFrameAndPutsTheCursorOnTheNearestCell)
         QPoint cell;
     };
     const Position positions[] = {
-        {{3 * Full + 31.9, 2 * Full}, {3, 2}},
-        {{-5, -40}, {0, 0}},
-        {{12 * Full, 4 * Full}, {11, 4}},
-        {{1e12, -1e12}, {11, 0}},
+        {{3 * Full + 31.9, 2 * Full}, {3, 2}}, {{-5, -40}, {0, 0}},
+        {{12 * Full, 4 * Full}, {11, 4}},      {{1e12, -1e12}, {11, 0}},
         {{5, 10 * Full + 1}, {0, 9}},
     };
     state.tools.selectedTerrain = ArcticEntry;
@@ -241,8 +239,7 @@ TEST_F(MapStroke, LandOverAVillageKeepsIt)
 
 TEST(CellLine, StepsToANeighbourEachTimeAndEndsOnTheTarget)
 {
-    EXPECT_EQ(CellLine({2, 2}, {6, 4}),
-              (std::vector<QPoint>{{2, 2}, {3, 3}, {4, 3}, {5, 4}, {6, 4}}));
+    EXPECT_EQ(CellLine({2, 2}, {6, 4}), (std::vector<QPoint>{{2, 2}, {3, 3}, {4, 3}, {5, 4}, {6, 4}}));
     for (const QPoint to : {QPoint(9, 4), QPoint(4, 9), QPoint(-3, 2), QPoint(2, -7), QPoint(-5, -5), QPoint(2, 2)}) {
         const std::vector<QPoint> line = CellLine({2, 2}, to);
         const QPoint span = to - QPoint(2, 2);

@@ -19,20 +19,13 @@ TEST(PalettePress, ChoosesTheNearestEntryAndMovesTheMarkOntoIt)
         int entry;
     };
     const Press presses[] = {
-        {{20, 20}, 0},
-        {{37.9, 20}, 0},     // still in the first column's hit area
-        {{38, 20}, 1},
-        {{1, 40}, 2},        // left of the first column
-        {{84, 40}, 3},       // right of the second column, on the wide surface
-        {{200, 40}, 3},
-        {{20, 1}, 0},        // above the first row, either column
-        {{60, 1}, 0},
-        {{-50, -50}, 0},
-        {{20, 289}, 14},     // last row
-        {{60, 289}, 15},
-        {{20, 290}, 15},     // below the last row, either column
-        {{60, 5000}, 15},
-        {{60, 1e12}, 15},
+        {{20, 20}, 0},    {{37.9, 20}, 0},                    // still in the first column's hit area
+        {{38, 20}, 1},    {{1, 40}, 2},                       // left of the first column
+        {{84, 40}, 3},                                        // right of the second column, on the wide surface
+        {{200, 40}, 3},   {{20, 1}, 0},                       // above the first row, either column
+        {{60, 1}, 0},     {{-50, -50}, 0},  {{20, 289}, 14},  // last row
+        {{60, 289}, 15},  {{20, 290}, 15},                    // below the last row, either column
+        {{60, 5000}, 15}, {{60, 1e12}, 15},
     };
     for (const Press& p : presses) {
         EditorState state = OpenMap(4, 4);
@@ -106,28 +99,19 @@ TEST_F(CursorKeys, EachAxisMovesOnItsOwnWithinTheMap)
         QPoint to;
     };
     const Move moves[] = {
-        {{2, 2}, KeyLeft, {1, 2}},
-        {{2, 2}, KeyRight, {3, 2}},
-        {{2, 2}, KeyUp, {2, 1}},
-        {{2, 2}, KeyDown, {2, 3}},
-        {{2, 2}, KeyHome, {1, 1}},
-        {{2, 2}, KeyPageUp, {3, 1}},
-        {{2, 2}, KeyEnd, {1, 3}},
-        {{2, 2}, KeyPageDown, {3, 3}},
-        {{0, 2}, KeyHome, {0, 1}},       // left edge: only up
-        {{4, 0}, KeyPageUp, {4, 0}},     // top-right corner: blocked on both axes
-        {{4, 1}, KeyPageUp, {4, 0}},
-        {{4, 3}, KeyPageDown, {4, 3}},   // bottom-right corner
-        {{0, 3}, KeyEnd, {0, 3}},
-        {{0, 0}, KeyLeft, {0, 0}},
-        {{2, 2}, 65, {2, 2}},            // not a cursor key
+        {{2, 2}, KeyLeft, {1, 2}},   {{2, 2}, KeyRight, {3, 2}},    {{2, 2}, KeyUp, {2, 1}},
+        {{2, 2}, KeyDown, {2, 3}},   {{2, 2}, KeyHome, {1, 1}},     {{2, 2}, KeyPageUp, {3, 1}},
+        {{2, 2}, KeyEnd, {1, 3}},    {{2, 2}, KeyPageDown, {3, 3}}, {{0, 2}, KeyHome, {0, 1}},  // left edge: only up
+        {{4, 0}, KeyPageUp, {4, 0}},                                 // top-right corner: blocked on both axes
+        {{4, 1}, KeyPageUp, {4, 0}}, {{4, 3}, KeyPageDown, {4, 3}},  // bottom-right corner
+        {{0, 3}, KeyEnd, {0, 3}},    {{0, 0}, KeyLeft, {0, 0}},     {{2, 2}, 65, {2, 2}},  // not a cursor key
     };
     for (const Move& m : moves) {
         startAt(m.from.x(), m.from.y());
         PressMapKey(state, m.key);
         const bool moved = m.to != m.from;
-        EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), m.to) << "key " << m.key << " from " << m.from.x() << ","
-                                                              << m.from.y();
+        EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), m.to)
+            << "key " << m.key << " from " << m.from.x() << "," << m.from.y();
         EXPECT_EQ(state.view.selected.visible, moved);
         EXPECT_EQ(state.view.selected.tag, moved ? "" : "FREEZE");
         EXPECT_EQ(state.controls.labelCaptions[0].isEmpty(), !moved) << "labels untouched unless moved";

@@ -93,7 +93,8 @@ TEST(StampBrush, EachBrushIsClippedAtTheEdgesAndItsRegionMatchesItsCells)
 {
     const QSize map(8, 6);
     for (const BrushChoice& brush : Brushes) {
-        for (const auto& [from, to] : std::vector<std::pair<QPoint, QPoint>>{{{0, 0}, {7, 5}}, {{7, 0}, {0, 5}}, {{0, 3}, {7, 3}}}) {
+        for (const auto& [from, to] :
+             std::vector<std::pair<QPoint, QPoint>>{{{0, 0}, {7, 5}}, {{7, 0}, {0, 5}}, {{0, 3}, {7, 3}}}) {
             Cells expected;
             for (const QPoint& centre : LineCells(from, to)) {
                 for (const QPoint& offset : BrushCoverage(brush.shape, brush.size)) {
@@ -198,8 +199,7 @@ TEST_F(ToolGesture, LineAndRectanglePaintTheBrushAlongTheShapeOnRelease)
             EXPECT_TRUE(ChangedCells(state, PlainsTile).empty()) << "nothing changes before the release";
             const QRegion preview = (move(to), ShapePreview(state));
             release(to);
-            const std::vector<QPoint> centres =
-                tool == MapTool::Line ? LineCells(from, to) : RectangleCells(from, to);
+            const std::vector<QPoint> centres = tool == MapTool::Line ? LineCells(from, to) : RectangleCells(from, to);
             const Cells expected = CellSet(StampBrush(centres, brush.shape, brush.size, QSize(12, 10)));
             EXPECT_EQ(ChangedCells(state, PlainsTile), expected) << brush.name;
             EXPECT_EQ(CellSet(preview), expected) << brush.name << ": the preview shows what is painted";
@@ -232,7 +232,8 @@ TEST_F(ToolGesture, ReadOnlyRefusesEachUseOnce)
         platform.messages.clear();
         ChooseTool(state, tool);
         drag({1, 1}, {5, 5});
-        EXPECT_EQ(platform.messageTitles(), QStringList{QStringLiteral("File is ReadOnly")}) << ToolName(tool).toStdString();
+        EXPECT_EQ(platform.messageTitles(), QStringList{QStringLiteral("File is ReadOnly")})
+            << ToolName(tool).toStdString();
         EXPECT_TRUE(ChangedCells(state, PlainsTile).empty());
     }
 }

@@ -2,8 +2,8 @@
 
 #include "files/MapFileFormat.h"
 #include "files/MapSize.h"
-#include "support/MapFolder.h"
 #include "support/EditorFixture.h"
+#include "support/MapFolder.h"
 #include "support/ScriptedPlatform.h"
 
 #include <QDir>
@@ -54,11 +54,14 @@ TEST(MapSize, Limits)
     const char* small = "The map is to small";
     const char* big = "The map is to big";
     const SizeCase cases[] = {
-        {"16", "16", nullptr},   {"16", "750", nullptr}, {"750", "16", nullptr},  {"15", "200", small},
-        {"200", "15", small},    {"16", "751", big},     {"110", "110", big},     {"", "", small},
-        {"20.5", "600", nullptr}, {"21.5", "600", big},  {"30abc", "400", nullptr}, {"15.5", "16", nullptr},
-        {"9e9", "16", big},      {"16", "99999999999999999999", big}, {"-99999", "16", small},
-        {"9e9", "15", small},
+        {"16", "16", nullptr},     {"16", "750", nullptr},
+        {"750", "16", nullptr},    {"15", "200", small},
+        {"200", "15", small},      {"16", "751", big},
+        {"110", "110", big},       {"", "", small},
+        {"20.5", "600", nullptr},  {"21.5", "600", big},
+        {"30abc", "400", nullptr}, {"15.5", "16", nullptr},
+        {"9e9", "16", big},        {"16", "99999999999999999999", big},
+        {"-99999", "16", small},   {"9e9", "15", small},
     };
     for (const SizeCase& c : cases) {
         testing::ScriptedPlatform platform;
@@ -427,8 +430,8 @@ TEST_F(FileCommandsTest, AMapNamedOutsideTheDialogGoesThroughTheQuestion)
         EXPECT_EQ(state.document.dirty(), !flow.opened) << flow.what;
         EXPECT_TRUE(platform.fileDialogs.empty()) << flow.what;
     }
-    EXPECT_EQ(platform.messages.back().text, "The file " + QDir::toNativeSeparators(folder.path("gone.mp"))
-                                                 + " does not exist.");
+    EXPECT_EQ(platform.messages.back().text,
+              "The file " + QDir::toNativeSeparators(folder.path("gone.mp")) + " does not exist.");
 }
 
 TEST_F(FileCommandsTest, TheStatusBarSaysWhatWasSavedAndWhenSaveWillAskForAName)

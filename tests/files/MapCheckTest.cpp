@@ -31,7 +31,8 @@ void ExpectFound(const std::vector<MapProblem>& problems, const std::vector<Foun
     const std::vector<Found> found = Rules(problems);
     ASSERT_EQ(found.size(), expected.size()) << what;
     for (std::size_t i = 0; i < found.size(); ++i) {
-        EXPECT_EQ(found[i].rule, expected[i].rule) << what << ", problem " << i << ": " << problems[i].message.toStdString();
+        EXPECT_EQ(found[i].rule, expected[i].rule)
+            << what << ", problem " << i << ": " << problems[i].message.toStdString();
         EXPECT_EQ(found[i].cell, expected[i].cell) << what << ", problem " << i;
     }
 }
@@ -80,7 +81,8 @@ TEST(MapCheck, EachRuleOnItsFixtureWithItsPosition)
          {{CheckRule::VillageTerrain, QPoint(3, 4)},
           {CheckRule::VillageTerrain, QPoint(5, 6)},
           {CheckRule::VillageTerrain, QPoint(7, 8)}}},
-        {"two entries on one cell, reported at the second", {{1, 2, 2}, {1, 1, 1}, {4, 2, 2}},
+        {"two entries on one cell, reported at the second",
+         {{1, 2, 2}, {1, 1, 1}, {4, 2, 2}},
          {{CheckRule::DoubleVillage, QPoint(2, 2)}}},
         {"entries off each edge",
          {{1, -1, 0}, {1, 16, 3}, {1, 3, -2}, {1, 3, 16}},
@@ -142,9 +144,9 @@ TEST(MapCheck, WholeMapProblemsComeFirstAndAMissingVillageFileIsOnlyANote)
 
 TEST(MapCheck, RuleIdsAreDistinct)
 {
-    const CheckRule rules[] = {CheckRule::SmallMap,       CheckRule::BigMap,        CheckRule::VillageTerrain,
+    const CheckRule rules[] = {CheckRule::SmallMap,        CheckRule::BigMap,        CheckRule::VillageTerrain,
                                CheckRule::TooManyVillages, CheckRule::DoubleVillage, CheckRule::VillageOffMap,
-                               CheckRule::UndrawableCell, CheckRule::DroppedLine,   CheckRule::NoVillageFile};
+                               CheckRule::UndrawableCell,  CheckRule::DroppedLine,   CheckRule::NoVillageFile};
     QSet<QString> ids;
     for (CheckRule rule : rules)
         ids.insert(RuleId(rule));

@@ -14,8 +14,8 @@ namespace {
 
 QByteArray Header(int width, int height, int word = MapHeaderWord)
 {
-    const char bytes[] = {char(width & 0xFF), char(width >> 8), char(height & 0xFF), char(height >> 8),
-                          char(word & 0xFF), char(word >> 8)};
+    const char bytes[] = {char(width & 0xFF), char(width >> 8),  char(height & 0xFF),
+                          char(height >> 8),  char(word & 0xFF), char(word >> 8)};
     return QByteArray(bytes, sizeof bytes);
 }
 

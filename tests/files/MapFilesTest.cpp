@@ -4,8 +4,8 @@
 #include "files/MapFileFormat.h"
 #include "files/VillageFileFormat.h"
 #include "files/support/FailingFileWriting.h"
-#include "support/MapFolder.h"
 #include "support/EditorFixture.h"
+#include "support/MapFolder.h"
 #include "support/ScriptedPlatform.h"
 
 #include <QDir>

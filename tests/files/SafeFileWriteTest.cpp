@@ -101,12 +101,8 @@ TEST_F(PairOnDisk, AnyFailureKeepsTheOldPairAndNamesTheFile)
             files.failWriting(path, where(size));
         };
     };
-    const auto finishing = [](FailingFileWriting& files, const QString& path, qsizetype) {
-        files.failFinishing(path);
-    };
-    const auto renaming = [](FailingFileWriting& files, const QString& path, qsizetype) {
-        files.failRenamingTo(path);
-    };
+    const auto finishing = [](FailingFileWriting& files, const QString& path, qsizetype) { files.failFinishing(path); };
+    const auto renaming = [](FailingFileWriting& files, const QString& path, qsizetype) { files.failRenamingTo(path); };
     const FailureCase cases[] = {
         {"map, first byte", Target::Map, atByte([](qsizetype) { return qsizetype(0); }), FailingFileWriting::DiskFull},
         {"map, middle", Target::Map, atByte([](qsizetype size) { return size / 2; }), FailingFileWriting::DiskFull},
@@ -141,7 +137,8 @@ TEST(SafeFileWrite, FailedMapRenameWithoutAnOldVillageFileLeavesNone)
     folder.write("west.mp", OldMap);
     FailingFileWriting files;
     files.failRenamingTo(folder.path("west.mp"));
-    EXPECT_TRUE(WriteMapFilePair(files, {folder.path("west.mp"), NewMap}, FileToWrite{folder.path("west.mpp"), NewVillages}));
+    EXPECT_TRUE(
+        WriteMapFilePair(files, {folder.path("west.mp"), NewMap}, FileToWrite{folder.path("west.mpp"), NewVillages}));
     EXPECT_EQ(folder.read("west.mp"), OldMap);
     EXPECT_EQ(FilesIn(folder.path(".")), QStringList{"west.mp"});
 }
@@ -187,8 +184,7 @@ protected:
         int count = 0;
         for (;; ++count) {
             QFile file(path(QStringLiteral("filler%1").arg(count)));
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-                || file.write(QByteArray(Page, 'f')) != Page) {
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(QByteArray(Page, 'f')) != Page) {
                 file.close();
                 file.remove();
                 return count;

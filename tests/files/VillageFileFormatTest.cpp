@@ -23,14 +23,14 @@ TEST(VillageFileFormat, WritesEveryTribeInTableOrderWithNamesInCapitals)
     const TerrainCatalog catalog = testing::TribeCatalog();
     const VillageList villages = {{1, 3, 7}, {3, 5, 5}, {1, 40, 12}};
     const QStringList expected = {
-        "@VELKA", "3,7", "40,12", "@STOP", "",  //
-        "@ORU",   "@STOP", "",                  //
-        "@TAM SEN", "5,5", "@STOP", "",         //
-        "@ISHAR", "@STOP", "",                  //
-        "@DUNMO", "@STOP", "",                  //
-        "@KAEL",  "@STOP", "",                  //
-        "@BRIN",  "@STOP", "",                  //
-        "@HETHRA", "@STOP", "",
+        "@VELKA",   "3,7",   "40,12", "@STOP", "",  //
+        "@ORU",     "@STOP", "",                    //
+        "@TAM SEN", "5,5",   "@STOP", "",           //
+        "@ISHAR",   "@STOP", "",                    //
+        "@DUNMO",   "@STOP", "",                    //
+        "@KAEL",    "@STOP", "",                    //
+        "@BRIN",    "@STOP", "",                    //
+        "@HETHRA",  "@STOP", "",
     };
     ASSERT_EQ(expected.size(), 27);
     EXPECT_EQ(EncodeVillageFile(villages, catalog), Lines(expected));
@@ -75,10 +75,12 @@ TEST(VillageFileFormat, ReadingRules)
         {"@STOP with blanks does not end", "@VELKA\r\n@STOP  \r\n4,4\r\n@STOP\r\n5,5\r\n", {{1, 4, 4}}, {5}},
         {"@STOP;comment ends", "@VELKA\r\n@STOP;end\r\n4,4\r\n", {}, {3}},
         {"line without a comma", "@VELKA\r\n12\r\n1,1\r\n", {{1, 1, 1}}, {2}},
-        {"numbers from text", "@VELKA\r\n3.5,2\r\n2.5,1\r\n7,a\r\n 1 0 , 2 \r\n,\r\n1,2,3\r\n",
+        {"numbers from text",
+         "@VELKA\r\n3.5,2\r\n2.5,1\r\n7,a\r\n 1 0 , 2 \r\n,\r\n1,2,3\r\n",
          {{1, 4, 2}, {1, 2, 1}, {1, 7, 0}, {1, 10, 2}, {1, 0, 0}, {1, 1, 2}}},
         {"coordinates beyond 16 bits are dropped", "@VELKA\r\n70000,1\r\n1,-40000\r\n-5,2\r\n", {{1, -5, 2}}, {2, 3}},
-        {"sections in any order, a tribe twice", "@HETHRA\r\n1,1\r\n@STOP\r\n@VELKA\r\n2,2\r\n@STOP\r\n@HETHRA\r\n3,3\r\n",
+        {"sections in any order, a tribe twice",
+         "@HETHRA\r\n1,1\r\n@STOP\r\n@VELKA\r\n2,2\r\n@STOP\r\n@HETHRA\r\n3,3\r\n",
          {{8, 1, 1}, {1, 2, 2}, {8, 3, 3}}},
         {"line feeds alone", "@VELKA\n1,1\n@STOP\n@ORU\n2,2\n", {{1, 1, 1}, {2, 2, 2}}},
         {"carriage returns alone", "@VELKA\r1,1\r@STOP\r2,2", {{1, 1, 1}}, {4}},
@@ -106,16 +108,17 @@ TEST(VillageFileFormat, TribesSharingANameShareAHeaderAndTheFirstTakesIt)
 TEST(VillageFileFormat, NamesTravelThroughTheCodePageBothWays)
 {
     struct NameCase {
-        const char* name;    // as the configuration file gives it
-        QByteArray header;   // as the file holds it
+        const char* name;   // as the configuration file gives it
+        QByteArray header;  // as the file holds it
     };
     const NameCase cases[] = {
         {"\u00e9 Kai", "@\xc9 KAI"},
         // Read as UTF-8 these two bytes would be another letter.
         {"\u00c9\u00a0Kai", "@\xc9\xa0KAI"},
-        {"Stra\u00dfe", "@STRA\xdf" "E"},           // no capital of its own in the code page
-        {"\u00b5ra", "@\xb5RA"},                    // its capital is Greek
-        {"\u0153il", "@\x8cIL"},                    // œ becomes Œ, both from 0x80..0x9F
+        {"Stra\u00dfe", "@STRA\xdf"
+                        "E"},                     // no capital of its own in the code page
+        {"\u00b5ra", "@\xb5RA"},                  // its capital is Greek
+        {"\u0153il", "@\x8cIL"},                  // œ becomes Œ, both from 0x80..0x9F
         {"\u0161\u017e\u00ff", "@\x8a\x8e\x9f"},  // š ž ÿ become Š Ž Ÿ
         {"\u20ac \u201eq\u201c \u2122", "@\x80 \x84Q\x93 \x99"},
     };
@@ -123,7 +126,8 @@ TEST(VillageFileFormat, NamesTravelThroughTheCodePageBothWays)
         TerrainCatalog catalog = testing::TribeCatalog();
         catalog.tribes[1].name = QString::fromUtf8(c.name);
         const QByteArray file = EncodeVillageFile({{1, 1, 2}}, catalog);
-        EXPECT_TRUE(file.startsWith(c.header + "\r\n1,2\r\n")) << c.name << ": " << file.left(20).toHex(' ').constData();
+        EXPECT_TRUE(file.startsWith(c.header + "\r\n1,2\r\n"))
+            << c.name << ": " << file.left(20).toHex(' ').constData();
         const DecodedVillageFile read = DecodeVillageFile(file, catalog);
         EXPECT_EQ(read.villages, (VillageList{{1, 1, 2}})) << c.name;
         EXPECT_TRUE(read.droppedLines.empty()) << c.name;

@@ -17,7 +17,10 @@
 namespace arvenna {
 namespace {
 
-bool IsWater(const Tile& t) { return IsOpenWater(t); }
+bool IsWater(const Tile& t)
+{
+    return IsOpenWater(t);
+}
 
 // The check's complaints, one a line, for a failure message.
 std::string ProblemLines(const std::vector<MapProblem>& problems)
@@ -88,7 +91,8 @@ struct Shape {
 
 TEST(MapGenerator, TheSameSettingsGiveTheSameBytesAndAnotherSeedAnotherMap)
 {
-    const GeneratorSettings settings{.width = 110, .height = 109, .seed = 42, .landPercent = 40, .villagesPerTribe = 10};
+    const GeneratorSettings settings{
+        .width = 110, .height = 109, .seed = 42, .landPercent = 40, .villagesPerTribe = 10};
     const GeneratedMap first = GenerateMap(settings);
     EXPECT_EQ(EncodeMapFile(first.grid), EncodeMapFile(GenerateMap(settings).grid));
     EXPECT_EQ(MapDigest(first), MapDigest(GenerateMap(settings)));

@@ -57,12 +57,18 @@ TEST(Commands, CheckExitStatusesAndLines)
     };
     const CheckCase cases[] = {
         {"clean", {maps.clean}, ExitClean, {}},
-        {"a note only", {maps.noVillages}, ExitClean,
+        {"a note only",
+         {maps.noVillages},
+         ExitClean,
          {maps.noVillages + ": note: no village file beside the map: it has no villages [no-village-file]"}},
-        {"problems", {maps.clean, maps.faulty}, ExitProblemsFound,
+        {"problems",
+         {maps.clean, maps.faulty},
+         ExitProblemsFound,
          {maps.faulty + ":20,1: a village entry outside the 16 x 16 map [village-off-map]",
           maps.faulty + ":3,4: a village of " + Tribe(1) + " on Ocean [village-terrain]"}},
-        {"an unreadable file wins", {maps.faulty, maps.missing}, ExitFailure,
+        {"an unreadable file wins",
+         {maps.faulty, maps.missing},
+         ExitFailure,
          {maps.faulty + ":20,1: a village entry outside the 16 x 16 map [village-off-map]",
           maps.faulty + ":3,4: a village of " + Tribe(1) + " on Ocean [village-terrain]"}},
     };
@@ -78,9 +84,9 @@ TEST(Commands, UnreadableMapsGiveAMessageNamingTheFileAndStatus2)
     const CheckFolder maps;
     const QString out = maps.folder.path(QStringLiteral("out.png"));
     for (const QString& file : {maps.truncated, maps.missing}) {
-        for (const QStringList& command : {QStringList{QStringLiteral("info"), file},
-                                           QStringList{QStringLiteral("check"), file},
-                                           QStringList{QStringLiteral("render"), file, out}}) {
+        for (const QStringList& command :
+             {QStringList{QStringLiteral("info"), file}, QStringList{QStringLiteral("check"), file},
+              QStringList{QStringLiteral("render"), file, out}}) {
             const ToolRun run = RunTool(command);
             EXPECT_EQ(run.status, ExitFailure) << command.join(u' ').toStdString();
             EXPECT_TRUE(run.err.startsWith(QStringLiteral("arvenna-map: ") + file + QStringLiteral(": ")))
@@ -99,8 +105,8 @@ TEST(Commands, AMapLargerThanTheEditorOpensIsRefused)
     CheckFolder maps;
     maps.folder.write(QStringLiteral("huge.mp"), QByteArray("\x10\x27\x11\x27\x04\x00\x19\x19", 8));
     const QString huge = maps.folder.path(QStringLiteral("huge.mp"));
-    for (const QStringList& command : {QStringList{QStringLiteral("info"), huge},
-                                       QStringList{QStringLiteral("check"), huge}}) {
+    for (const QStringList& command :
+         {QStringList{QStringLiteral("info"), huge}, QStringList{QStringLiteral("check"), huge}}) {
         const ToolRun run = RunTool(command);
         EXPECT_EQ(run.status, ExitFailure) << command.join(u' ').toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("larger than the editor opens"))) << run.err.toStdString();
@@ -201,8 +207,8 @@ TEST(Commands, InfoCountsCellsOverlaysAndVillages)
 TEST(Commands, CheckJsonHoldsEveryFileAndProblem)
 {
     const CheckFolder maps;
-    const ToolRun run = RunTool({QStringLiteral("check"), QStringLiteral("--json"), maps.clean, maps.noVillages,
-                                 maps.faulty, maps.missing});
+    const ToolRun run = RunTool(
+        {QStringLiteral("check"), QStringLiteral("--json"), maps.clean, maps.noVillages, maps.faulty, maps.missing});
     EXPECT_EQ(run.status, ExitFailure);
     const QJsonArray files = ParsedObject(run.out)[QStringLiteral("files")].toArray();
     ASSERT_EQ(files.size(), 4);
@@ -257,7 +263,9 @@ TEST(Commands, TheProgramRunsWithoutADisplay)
         {{QStringLiteral("check"), maps.clean}, ExitClean, true},
         {{QStringLiteral("check"), maps.faulty}, ExitProblemsFound, true},
         {{QStringLiteral("check"), maps.truncated}, ExitFailure, false},
-        {{QStringLiteral("render"), maps.clean, png, QStringLiteral("--zoom"), QStringLiteral("half")}, ExitClean, true},
+        {{QStringLiteral("render"), maps.clean, png, QStringLiteral("--zoom"), QStringLiteral("half")},
+         ExitClean,
+         true},
         {{QStringLiteral("render"), maps.missing, png}, ExitFailure, false},
     };
     for (const ProgramCase& c : cases) {

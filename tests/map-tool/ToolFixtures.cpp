@@ -1,13 +1,13 @@
 #include "ToolFixtures.h"
 
 #include "Commands.h"
-#include "view/CellGeometry.h"
+#include "core/LoadTerrainCatalog.h"
 #include "files/MapFileFormat.h"
 #include "files/VillageFileFormat.h"
 #include "support/MapFolder.h"
 #include "support/ProgramFolder.h"
+#include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
-#include "core/LoadTerrainCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +28,8 @@ MapGrid RandomToolMap(int width, int height, unsigned seed, VillageList& village
             t.river = random() % 3 == 0;
             t.major = static_cast<std::uint8_t>(random() % 2);
             if (random() % 5 == 0)
-                villages.push_back({static_cast<std::uint8_t>(1 + random() % TribeCount), std::int16_t(x),
-                                    std::int16_t(y)});
+                villages.push_back(
+                    {static_cast<std::uint8_t>(1 + random() % TribeCount), std::int16_t(x), std::int16_t(y)});
         }
     }
     return grid;

@@ -22,8 +22,8 @@ namespace arvenna {
 // Readable cells in test failures.
 inline void PrintTo(const Tile& t, std::ostream* os)
 {
-    *os << "{terrain " << int(t.terrain) << ", kind " << int(t.kind) << ", hills " << t.hills << ", river "
-        << t.river << ", major " << int(t.major) << ", tribe " << int(t.tribe) << "}";
+    *os << "{terrain " << int(t.terrain) << ", kind " << int(t.kind) << ", hills " << t.hills << ", river " << t.river
+        << ", major " << int(t.major) << ", tribe " << int(t.tribe) << "}";
 }
 
 }  // namespace arvenna
@@ -61,8 +61,7 @@ inline EditorState OpenMap(int width, int height, Tile fill = PlainsTile)
 // Sets up the open map for a test: `change` gets copies of the grid and the
 // village list, and the map is replaced by them, with the same file and
 // unsaved state and an empty history. Villages mark their cells.
-template <typename Change>
-void SetUpMap(EditorState& state, Change change)
+template <typename Change> void SetUpMap(EditorState& state, Change change)
 {
     MapGrid grid = state.document.grid();
     VillageList villages = state.document.villages();
@@ -97,7 +96,8 @@ inline std::set<std::pair<int, int>> SquareInMap(const EditorState& state, int c
 
 // The cells and their four neighbours in the map: what a change draws again,
 // since relief and river join across the cell edges.
-inline std::set<std::pair<int, int>> WithNeighbours(const EditorState& state, const std::set<std::pair<int, int>>& cells)
+inline std::set<std::pair<int, int>> WithNeighbours(const EditorState& state,
+                                                    const std::set<std::pair<int, int>>& cells)
 {
     std::set<std::pair<int, int>> drawn;
     for (const auto& [x, y] : cells) {

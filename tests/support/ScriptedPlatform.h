@@ -28,9 +28,9 @@ public:
     std::deque<MessageReply> messageReplies;
     std::deque<FileDialogResult> fileDialogReplies;
     std::deque<MapSizeTexts> mapSizeReplies;
-    bool cancelMapSize = false;  // the next new-map dialog is cancelled (Escape)
+    bool cancelMapSize = false;                                  // the next new-map dialog is cancelled (Escape)
     std::deque<std::optional<GenerateChoices>> generateReplies;  // none: cancel
-    std::map<QString, bool> readOnlyFiles;  // overrides the file's own permissions
+    std::map<QString, bool> readOnlyFiles;                       // overrides the file's own permissions
 
     std::vector<Message> messages;
     std::vector<FileDialogRequest> fileDialogs;

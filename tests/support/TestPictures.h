@@ -25,7 +25,10 @@ TestPictures NoisyPictures(unsigned seed = 1);
 TestPictures BandedPictures();
 
 // The colours of BandedPictures.
-constexpr QRgb BandedGroundColour(int groundIndex) { return 0xff000000u | (0x10u * (groundIndex + 1)); }
+constexpr QRgb BandedGroundColour(int groundIndex)
+{
+    return 0xff000000u | (0x10u * (groundIndex + 1));
+}
 constexpr QRgb BandedForestColour = 0xff00ff00u;
 constexpr QRgb BandedReliefColour = 0xff804000u;
 constexpr QRgb BandedRiverColour = 0xff0000ffu;

@@ -104,10 +104,10 @@ const Picture& load(const std::string& name)
     return cache.emplace(name, std::move(picture)).first->second;
 }
 
-const std::array<std::string, 8> kLands = {"tundra", "desert", "plains", "prarie",
-                                           "grassland", "savannah", "marsh", "swamp"};
-const std::array<std::string, 8> kTribes = {"vennari", "oskeli", "marhu", "tirvani",
-                                            "quessa", "dorrak", "sulime", "haldune"};
+const std::array<std::string, 8> kLands = {"tundra",    "desert",   "plains", "prarie",
+                                           "grassland", "savannah", "marsh",  "swamp"};
+const std::array<std::string, 8> kTribes = {"vennari", "oskeli", "marhu",  "tirvani",
+                                            "quessa",  "dorrak", "sulime", "haldune"};
 const std::array<std::string, 4> kConnected = {"hills", "mountain", "minorriver", "majorriver"};
 
 enum : int { kN = 1, kW = 2, kS = 4, kE = 8 };
@@ -176,17 +176,17 @@ TEST(ArtFolder, HoldsEveryPictureAt32By32)
     const std::vector<std::string> names = allNames();
     EXPECT_EQ(names.size(), 181u);
     for (const std::string& name : names)
-        load(name); // reports missing, unreadable and wrongly sized files
+        load(name);  // reports missing, unreadable and wrongly sized files
 }
 
 TEST(ArtFolder, UsesTheGamesFileNames)
 {
     // Spelled out rather than derived, so a slip in the derivation above
     // cannot hide the same slip in the generator.
-    for (const char* name : {"prarie.gif", "sealane.gif", "forest_prarie.gif", "forestpattern_savannah.gif",
-                             "hills_.gif", "hillspattern_.gif", "minorriver_NS.gif", "mountainpattern_NE.gif",
-                             "majorriver_WE.gif", "hillspattern_NWSE.gif", "mountain_WSE.gif",
-                             "village_haldunepattern.gif"})
+    for (const char* name :
+         {"prarie.gif", "sealane.gif", "forest_prarie.gif", "forestpattern_savannah.gif", "hills_.gif",
+          "hillspattern_.gif", "minorriver_NS.gif", "mountainpattern_NE.gif", "majorriver_WE.gif",
+          "hillspattern_NWSE.gif", "mountain_WSE.gif", "village_haldunepattern.gif"})
         EXPECT_TRUE(fs::is_regular_file(artDir() / name)) << name;
 }
 
@@ -205,9 +205,9 @@ TEST(Overlays, AreBlackWhereTheirMaskLetsTheMapThrough)
                 if (m != kBlack && m != kWhite)
                     ++notBlackOrWhite;
                 else if (m == kWhite && p != kBlack)
-                    ++leaks; // would tint the map under the overlay
+                    ++leaks;  // would tint the map under the overlay
                 else if (m == kBlack && p == kBlack)
-                    ++blackInk; // a hole punched in the overlay by mistake
+                    ++blackInk;  // a hole punched in the overlay by mistake
                 covered += m == kBlack;
             }
         EXPECT_EQ(notBlackOrWhite, 0) << "mask pixels that are neither pure black nor pure white";
@@ -250,14 +250,26 @@ TEST(Grounds, LookDifferentFromEachOther)
 struct Edge {
     int bit;
     int opposite;
-    std::function<std::pair<int, int>(int)> pixel; // i-th pixel along the edge
+    std::function<std::pair<int, int>(int)> pixel;  // i-th pixel along the edge
 };
 
 const std::array<Edge, 4> kEdges = {{
-    {kN, kS, [](int i) { return std::pair{i, 0}; }},
-    {kW, kE, [](int i) { return std::pair{0, i}; }},
-    {kS, kN, [](int i) { return std::pair{i, kSize - 1}; }},
-    {kE, kW, [](int i) { return std::pair{kSize - 1, i}; }},
+    {kN, kS,
+     [](int i) {
+         return std::pair{i, 0};
+     }},
+    {kW, kE,
+     [](int i) {
+         return std::pair{0, i};
+     }},
+    {kS, kN,
+     [](int i) {
+         return std::pair{i, kSize - 1};
+     }},
+    {kE, kW,
+     [](int i) {
+         return std::pair{kSize - 1, i};
+     }},
 }};
 
 const Edge& edgeFor(int bit)
@@ -404,4 +416,4 @@ TEST_F(Generator, FailsWithoutAUsableFolder)
     EXPECT_EQ(runGenerator("\"" + (file / "below").string() + "\""), 1) << "folder under a file";
 }
 
-} // namespace
+}  // namespace

@@ -49,7 +49,7 @@ TEST(CellGeometry, PixelsBeyondTheMapTakeItsNearestCell)
     };
     // A map 10 cells long: 320 pixels at full size, 107 at a third.
     const PixelCase cases[] = {
-        {42.9, ThirdSize, 3}, {31.99, 32, 0}, {-0.5, 32, 0},      {-1e12, 32, 0},
+        {42.9, ThirdSize, 3}, {31.99, 32, 0}, {-0.5, 32, 0},        {-1e12, 32, 0},
         {319.9, 32, 9},       {320, 32, 9},   {1e12, ThirdSize, 9}, {1e300, 32, 9},
     };
     for (const PixelCase& c : cases)

@@ -16,10 +16,22 @@
 namespace arvenna {
 namespace {
 
-Tile Land(int terrain = 2) { return Tile{.terrain = static_cast<std::uint8_t>(terrain)}; }
-Tile Hills(std::uint8_t major = 0) { return Tile{.terrain = 2, .hills = true, .major = major}; }
-Tile River(std::uint8_t major = 0) { return Tile{.terrain = 2, .river = true, .major = major}; }
-Tile WaterRiver(std::uint8_t terrain) { return Tile{.terrain = terrain, .kind = SpecialTerrain, .river = true}; }
+Tile Land(int terrain = 2)
+{
+    return Tile{.terrain = static_cast<std::uint8_t>(terrain)};
+}
+Tile Hills(std::uint8_t major = 0)
+{
+    return Tile{.terrain = 2, .hills = true, .major = major};
+}
+Tile River(std::uint8_t major = 0)
+{
+    return Tile{.terrain = 2, .river = true, .major = major};
+}
+Tile WaterRiver(std::uint8_t terrain)
+{
+    return Tile{.terrain = terrain, .kind = SpecialTerrain, .river = true};
+}
 
 // A map written as rows of cells, row 0 first.
 MapGrid Map(std::initializer_list<std::initializer_list<Tile>> rows)
@@ -99,8 +111,7 @@ TEST(CellLook, FieldsDecideTheLook)
     const Case cases[] = {
         {"open land", Tile{.terrain = 6}, CellLook{.ground = 6}},
         {"forest", Tile{.terrain = 3, .kind = ForestedLand}, CellLook{.ground = 3, .forest = true}},
-        {"mountains and a major river",
-         Tile{.terrain = 1, .hills = true, .river = true, .major = 1},
+        {"mountains and a major river", Tile{.terrain = 1, .hills = true, .river = true, .major = 1},
          CellLook{.ground = 1, .relief = OverlayIndex(1, 0), .river = OverlayIndex(1, 0)}},
         {"a village on ocean", Tile{.terrain = Ocean, .kind = SpecialTerrain, .tribe = 8},
          CellLook{.ground = CellLook::SpecialGround + Ocean, .tribe = 8}},
@@ -166,8 +177,8 @@ TEST(CellLook, RowSweepGivesTheLooksOfLookOfCell)
             LookSweep part(grid, left, right);
             for (int y = 0; y < grid.height(); ++y) {
                 const int jumbled = round % 2 ? (y * 5 + round) % grid.height() : y;
-                for (const auto& [sweep, row, from, to] : {std::tuple{&whole, y, 0, grid.width() - 1},
-                                                           std::tuple{&part, jumbled, left, right}}) {
+                for (const auto& [sweep, row, from, to] :
+                     {std::tuple{&whole, y, 0, grid.width() - 1}, std::tuple{&part, jumbled, left, right}}) {
                     const std::vector<std::uint32_t>& keys = sweep->keysOfRow(row);
                     ASSERT_EQ(keys.size(), std::size_t(to - from + 1));
                     for (int x = from; x <= to; ++x)

@@ -35,8 +35,8 @@ TEST_F(DesignedWindow, OnlyTaggedControlsAreAnchoredContainersFirst)
     std::vector<ControlId> anchored;
     for (const LayoutAnchor& a : anchors)
         anchored.push_back(a.control);
-    EXPECT_EQ(anchored, (std::vector{ControlId::Info, ControlId::MapContainer, ControlId::HScroll1,
-                                     ControlId::VScroll1}));
+    EXPECT_EQ(anchored,
+              (std::vector{ControlId::Info, ControlId::MapContainer, ControlId::HScroll1, ControlId::VScroll1}));
 }
 
 TEST_F(DesignedWindow, GrowingWindowMovesThePanelAndGrowsTheMapView)

@@ -95,7 +95,7 @@ TEST(MapRenderer, CachedDrawingEqualsRasterOperationsAtEveryZoom)
     const Case cases[] = {
         {CellImageCache::DefaultPixelBudget, QRect(0, 0, 184, 136)},
         {CellImageCache::DefaultPixelBudget, QRect(5, 7, 101, 93)},  // cells cut at every edge
-        {3 * 32 * 32, QRect(3, 2, 170, 130)},                       // the cache fills again and again
+        {3 * 32 * 32, QRect(3, 2, 170, 130)},                        // the cache fills again and again
     };
     for (int level = 1; level <= 4; ++level) {
         const double tileSize = 32.0 / level;
@@ -120,9 +120,8 @@ TEST(MapRenderer, OverlaysStackForestReliefRiverVillage)
     // Each overlay covers the columns from its start on, so each column shows
     // the topmost layer that reaches it.
     const std::pair<int, QRgb> columns[] = {
-        {0, testing::BandedGroundColour(2)}, {3, testing::BandedGroundColour(2)},
-        {4, testing::BandedForestColour},    {8, testing::BandedReliefColour},
-        {16, testing::BandedRiverColour},    {24, testing::BandedVillageColour},
+        {0, testing::BandedGroundColour(2)}, {3, testing::BandedGroundColour(2)}, {4, testing::BandedForestColour},
+        {8, testing::BandedReliefColour},    {16, testing::BandedRiverColour},    {24, testing::BandedVillageColour},
         {31, testing::BandedVillageColour},
     };
     for (auto [x, colour] : columns) {

@@ -22,7 +22,7 @@ constexpr QSize FullCell(32, 32);
 // Every cell size below full size that a zoom level draws: half, the four
 // sizes of a third (its edges are rounded) and a quarter.
 const std::array<QSize, 6> ReducedCells = {QSize(16, 16), QSize(10, 10), QSize(10, 11),
-                                            QSize(11, 10), QSize(11, 11), QSize(8, 8)};
+                                           QSize(11, 10), QSize(11, 11), QSize(8, 8)};
 
 QImage Filled(QSize size, QRgb colour)
 {
@@ -235,7 +235,8 @@ TEST(ProgramPicturesAtQuarterSize, RiversStayConnected)
             const QImage& mask = program.quarter.sets.riverPatterns[OverlayIndex(major, neighbours)];
             const int covered = CoveredPixels(mask);
             EXPECT_GT(covered, 0);
-            EXPECT_EQ(ConnectedToFirst(mask), covered) << (major ? "major" : "minor") << " river, neighbours " << neighbours;
+            EXPECT_EQ(ConnectedToFirst(mask), covered)
+                << (major ? "major" : "minor") << " river, neighbours " << neighbours;
             // It still runs out to the middle of every edge that leads on.
             const std::array<QPoint, 4> edgeMiddles = {QPoint(3, 0), QPoint(0, 3), QPoint(3, 7), QPoint(7, 3)};
             for (int bit = 0; bit < 4; ++bit) {
@@ -327,7 +328,8 @@ TEST(ProgramPicturesAtQuarterSize, TellTribesApartByColour)
         means[tribe] = MeanLab(program.quarter.tribePatterns[tribe], program.quarter.tribePictures[tribe]);
     for (int a = 1; a <= TribeCount; ++a) {
         for (int b = a + 1; b <= TribeCount; ++b) {
-            const double difference = std::hypot(means[a][0] - means[b][0], means[a][1] - means[b][1], means[a][2] - means[b][2]);
+            const double difference =
+                std::hypot(means[a][0] - means[b][0], means[a][1] - means[b][1], means[a][2] - means[b][2]);
             EXPECT_GT(difference, ClearDifference) << "tribes " << a << " and " << b;
         }
     }

@@ -43,8 +43,8 @@ TEST(ScrollIntoView, TheCursorAtEachEdge)
     const struct {
         QPoint cursor;
         QPoint scroll;
-    } moves[] = {{{20, 12}, {11, 10}}, {{15, 18}, {11, 11}}, {{10, 11}, {10, 11}}, {{10, 10}, {10, 10}},
-                 {{9, 10}, {9, 10}},   {{9, 9}, {9, 9}}};
+    } moves[] = {{{20, 12}, {11, 10}}, {{15, 18}, {11, 11}}, {{10, 11}, {10, 11}},
+                 {{10, 10}, {10, 10}}, {{9, 10}, {9, 10}},   {{9, 9}, {9, 9}}};
     for (const auto& move : moves) {
         state.view.cursorX = move.cursor.x();
         state.view.cursorY = move.cursor.y();

@@ -32,7 +32,7 @@ TEST(WheelZoom, KeepsTheCellUnderThePointer)
     struct ZoomCase {
         int from;
         int to;
-        QPoint scroll;  // scroll values before, in cells
+        QPoint scroll;   // scroll values before, in cells
         QPoint pointer;  // in the view
     };
     const ZoomCase cases[] = {
@@ -45,8 +45,8 @@ TEST(WheelZoom, KeepsTheCellUnderThePointer)
         const QPoint before = CellInView(state, c.pointer);
         ZoomKeepingPointer(state, c.to, QPointF(c.pointer - state.controls.mapSurfacePosition) + QPointF(0.5, 0.5));
         EXPECT_EQ(state.controls.checkedZoomLevel, c.to);
-        EXPECT_EQ(CellInView(state, c.pointer), before) << c.from << " to " << c.to << " at " << c.pointer.x()
-                                                         << "," << c.pointer.y();
+        EXPECT_EQ(CellInView(state, c.pointer), before)
+            << c.from << " to " << c.to << " at " << c.pointer.x() << "," << c.pointer.y();
     }
 }
 

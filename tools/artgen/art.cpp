@@ -49,4 +49,4 @@ Pictures allPictures()
     return all;
 }
 
-} // namespace artgen
+}  // namespace artgen

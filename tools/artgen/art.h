@@ -12,15 +12,15 @@
 namespace artgen {
 
 struct Picture {
-    std::string name; // file name, without the folder
+    std::string name;  // file name, without the folder
     Image image;
 };
 using Pictures = std::vector<Picture>;
 
 // The land grounds, in the order the game lists them; "prarie" is the game's
 // own spelling of the file name.
-inline constexpr std::array<std::string_view, 8> kLands = {
-    "tundra", "desert", "plains", "prarie", "grassland", "savannah", "marsh", "swamp"};
+inline constexpr std::array<std::string_view, 8> kLands = {"tundra",    "desert",   "plains", "prarie",
+                                                           "grassland", "savannah", "marsh",  "swamp"};
 
 // Neighbour bits of a connected overlay (hills, mountains, rivers).
 enum Direction : int { kNorth = 1, kWest = 2, kSouth = 4, kEast = 8 };
@@ -52,4 +52,4 @@ Pictures villagePictures();
 
 Pictures allPictures();
 
-} // namespace artgen
+}  // namespace artgen

@@ -10,7 +10,7 @@ namespace artgen {
 namespace {
 
 struct Foliage {
-    std::array<Rgb, 4> tones; // dark to light
+    std::array<Rgb, 4> tones;  // dark to light
 };
 
 const Rgb kBark = hex(0x6A4A2A);
@@ -20,18 +20,20 @@ const Rgb kOutline = hex(0x18200F);
 // Round leafy crown on a short trunk; (x, base) is the foot of the trunk.
 void broadleaf(Layer& s, double x, double base, double r, const Foliage& f)
 {
-    fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base - 4), static_cast<int>(x) - 1, static_cast<int>(base)), kBark);
-    fill(s, rect(static_cast<int>(x), static_cast<int>(base - 4), static_cast<int>(x), static_cast<int>(base)), kBarkShade);
+    fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base - 4), static_cast<int>(x) - 1, static_cast<int>(base)),
+         kBark);
+    fill(s, rect(static_cast<int>(x), static_cast<int>(base - 4), static_cast<int>(x), static_cast<int>(base)),
+         kBarkShade);
     const double cx = x, cy = base - 3 - r;
     auto crown = [=](int px, int py) {
-        return circle(cx, cy, r)(px, py) || circle(cx - r * 0.6, cy + r * 0.35, r * 0.7)(px, py) ||
-               circle(cx + r * 0.6, cy + r * 0.4, r * 0.66)(px, py);
+        return circle(cx, cy, r)(px, py) || circle(cx - r * 0.6, cy + r * 0.35, r * 0.7)(px, py)
+               || circle(cx + r * 0.6, cy + r * 0.4, r * 0.66)(px, py);
     };
     auto shade = [&](int px, int py) {
         const double nx = (px + 0.5 - cx) / (r * 1.45), ny = (py + 0.5 - cy) / (r * 1.45);
         double light = lightOnBulge(nx, ny) + (bayer(px, py) - 0.5) * 0.2;
         if (random01(px, py, 5) < 0.12)
-            light -= 0.25; // leaf clumps
+            light -= 0.25;  // leaf clumps
         return pick(f.tones, light * 1.1 - 0.05);
     };
     fillShaded(s, crown, shade, f.tones[0]);
@@ -40,7 +42,8 @@ void broadleaf(Layer& s, double x, double base, double r, const Foliage& f)
 // Tall, slender poplar: a narrow column of leaves on a short trunk.
 void poplar(Layer& s, double x, double base, double h, const Foliage& f)
 {
-    fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base - 2), static_cast<int>(x), static_cast<int>(base)), kBarkShade);
+    fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base - 2), static_cast<int>(x), static_cast<int>(base)),
+         kBarkShade);
     const double rx = 2.7, ry = (h - 2) / 2, cx = x, cy = base - 2 - ry;
     auto shade = [&](int px, int py) {
         const double nx = (px + 0.5 - cx) / (rx * 1.3), ny = (py + 0.5 - cy) / (ry * 1.2);
@@ -55,7 +58,8 @@ void poplar(Layer& s, double x, double base, double h, const Foliage& f)
 // Tiered spruce; snowy boughs on the tundra.
 void conifer(Layer& s, double x, double base, double h, const Foliage& f, bool snow)
 {
-    fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base - 2), static_cast<int>(x), static_cast<int>(base)), kBarkShade);
+    fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base - 2), static_cast<int>(x), static_cast<int>(base)),
+         kBarkShade);
     const double top = base - h, bottom = base - 2, w = h * 0.36;
     auto tier = [=](double yy) {
         const double t = (yy - top) / (bottom - top);
@@ -88,7 +92,7 @@ void cactus(Layer& s, double x, double base, double h)
     const Foliage f{{hex(0x2F6432), hex(0x45843E), hex(0x5EA04E), hex(0x86C064)}};
     auto column = [&](Point a, Point b) {
         fill(s, line(a, b, 2.9), f.tones[1]);
-        if (std::abs(a.x - b.x) < 0.5) // upright: lit rib down the left side
+        if (std::abs(a.x - b.x) < 0.5)  // upright: lit rib down the left side
             fill(s, line({a.x - 1, a.y}, {b.x - 1, b.y}, 0.9), f.tones[3]);
         else
             fill(s, line({a.x, a.y - 1}, {b.x, b.y - 1}, 0.9), f.tones[2]);
@@ -135,7 +139,7 @@ void palm(Layer& s, double x, double base, double h)
     frond(s, top, -125, 5, 2, lit);
     frond(s, top, -175, 7.5, 4, lit);
     frond(s, top, -5, 7.5, 4, lit);
-    fill(s, circle(top.x + 0.5, top.y + 1.0, 1.3), hex(0x5A3E22)); // coconuts
+    fill(s, circle(top.x + 0.5, top.y + 1.0, 1.3), hex(0x5A3E22));  // coconuts
 }
 
 // Flat-topped thorn tree of the savannah.
@@ -183,8 +187,8 @@ void bush(Layer& s, double x, double base, double r, const Foliage& f)
 {
     const double cy = base - r;
     auto shade = [&](int px, int py) {
-        const double light = lightOnBulge((px + 0.5 - x) / (r * 1.3), (py + 0.5 - cy) / (r * 1.3)) +
-                             (bayer(px, py) - 0.5) * 0.2;
+        const double light =
+            lightOnBulge((px + 0.5 - x) / (r * 1.3), (py + 0.5 - cy) / (r * 1.3)) + (bayer(px, py) - 0.5) * 0.2;
         return pick(f.tones, light * 1.1 - 0.05);
     };
     fillShaded(s, ellipse(x, cy, r * 1.2, r), shade, f.tones[0]);
@@ -204,11 +208,12 @@ void mangrove(Layer& s, double x, double base, double r)
     const Foliage f{{hex(0x1E4030), hex(0x2C5A3C), hex(0x3E7448), hex(0x5C9258)}};
     const double cy = knee - r * 0.7;
     auto crown = [=](int px, int py) {
-        return ellipse(x, cy, r * 1.25, r * 0.8)(px, py) || ellipse(x - r * 0.5, cy - r * 0.45, r * 0.7, r * 0.55)(px, py);
+        return ellipse(x, cy, r * 1.25, r * 0.8)(px, py)
+               || ellipse(x - r * 0.5, cy - r * 0.45, r * 0.7, r * 0.55)(px, py);
     };
     auto shade = [&](int px, int py) {
-        double light = lightOnBulge((px + 0.5 - x) / (r * 1.6), (py + 0.5 - cy) / (r * 1.1)) +
-                       (bayer(px, py) - 0.5) * 0.2;
+        double light =
+            lightOnBulge((px + 0.5 - x) / (r * 1.6), (py + 0.5 - cy) / (r * 1.1)) + (bayer(px, py) - 0.5) * 0.2;
         if (random01(px, py, 9) < 0.1)
             light -= 0.25;
         return pick(f.tones, light * 1.1 - 0.05);
@@ -339,19 +344,13 @@ Layer mixedForest()
     });
 }
 
-} // namespace
+}  // namespace
 
 Pictures forestPictures()
 {
     const std::array<Layer, kLands.size()> forests = {
-        tundraForest(),
-        desertForest(),
-        plainsForest(),
-        prarieForest(),
-        grasslandForest(),
-        savannahForest(),
-        marshForest(),
-        swampForest(),
+        tundraForest(),    desertForest(),   plainsForest(), prarieForest(),
+        grasslandForest(), savannahForest(), marshForest(),  swampForest(),
     };
     Pictures out;
     for (std::size_t i = 0; i < kLands.size(); ++i)
@@ -360,4 +359,4 @@ Pictures forestPictures()
     return out;
 }
 
-} // namespace artgen
+}  // namespace artgen

@@ -22,7 +22,7 @@ struct MapDeleter {
     void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
 };
 
-} // namespace
+}  // namespace
 
 void writeGif(const std::filesystem::path& path, const Image& image)
 {
@@ -79,4 +79,4 @@ void writeGif(const std::filesystem::path& path, const Image& image)
     std::filesystem::permissions(path, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
 }
 
-} // namespace artgen
+}  // namespace artgen

@@ -11,4 +11,4 @@ namespace artgen {
 // half-written file behind.
 void writeGif(const std::filesystem::path& path, const Image& image);
 
-} // namespace artgen
+}  // namespace artgen

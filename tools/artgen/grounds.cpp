@@ -35,8 +35,7 @@ void patches(Image& image, std::uint32_t seed, double threshold, Rgb colour)
 
 // Calls fn(x, y, r) once per cell of a grid x grid lattice at a jittered spot
 // inside the cell: evenly spread details without clumps, and periodic.
-template <class Fn>
-void scatter(int grid, std::uint32_t seed, Fn fn)
+template <class Fn> void scatter(int grid, std::uint32_t seed, Fn fn)
 {
     const int step = kSize / grid;
     for (int j = 0; j < grid; ++j)
@@ -64,9 +63,7 @@ Image tundra()
         canvas.plot(x + 1, y + 1, hex(0x74746E));
     });
     // Rusty lichen specks.
-    scatter(5, 29, [&](int x, int y, double r) {
-        canvas.plot(x, y, r < 0.5 ? hex(0xA89474) : hex(0x869479));
-    });
+    scatter(5, 29, [&](int x, int y, double r) { canvas.plot(x, y, r < 0.5 ? hex(0xA89474) : hex(0x869479)); });
     return image;
 }
 
@@ -258,16 +255,16 @@ Image sealane()
     return image;
 }
 
-} // namespace
+}  // namespace
 
 Pictures groundPictures()
 {
     return {
-        {"tundra.gif", tundra()},     {"desert.gif", desert()},       {"plains.gif", plains()},
-        {"prarie.gif", prarie()},     {"grassland.gif", grassland()}, {"savannah.gif", savannah()},
-        {"marsh.gif", marsh()},       {"swamp.gif", swamp()},         {"arctic.gif", arctic()},
-        {"ocean.gif", ocean()},       {"sealane.gif", sealane()},
+        {"tundra.gif", tundra()}, {"desert.gif", desert()},       {"plains.gif", plains()},
+        {"prarie.gif", prarie()}, {"grassland.gif", grassland()}, {"savannah.gif", savannah()},
+        {"marsh.gif", marsh()},   {"swamp.gif", swamp()},         {"arctic.gif", arctic()},
+        {"ocean.gif", ocean()},   {"sealane.gif", sealane()},
     };
 }
 
-} // namespace artgen
+}  // namespace artgen

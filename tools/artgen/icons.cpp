@@ -14,7 +14,7 @@ namespace artgen {
 namespace {
 
 constexpr int kCells = 2;
-constexpr int kDrawn = kCells * kSize; // the icon as drawn, before resizing
+constexpr int kDrawn = kCells * kSize;  // the icon as drawn, before resizing
 const Rgb kFrame = hex(0x2A2218);
 
 class Lookup {
@@ -44,13 +44,13 @@ struct Overlay {
 
 struct Cell {
     std::string ground;
-    std::vector<Overlay> overlays; // drawn in order over the ground
+    std::vector<Overlay> overlays;  // drawn in order over the ground
 };
 
 RgbaImage drawMapCorner(const Pictures& pictures)
 {
     const Lookup look(pictures);
-    const std::array<Cell, kCells * kCells> cells = {{
+    const std::array<Cell, kCells* kCells> cells = {{
         {"grassland.gif", {{"forest", "_grassland"}, {"minorriver", "_S"}}},
         {"tundra.gif", {{"mountain", "_"}}},
         {"plains.gif", {{"minorriver", "_NE"}, {"village_marhu", ""}}},
@@ -59,7 +59,9 @@ RgbaImage drawMapCorner(const Pictures& pictures)
     RgbaImage icon{kDrawn, kDrawn, std::vector<Rgb>(kDrawn * kDrawn), std::vector<std::uint8_t>(kDrawn * kDrawn, 255)};
     for (int i = 0; i < kCells * kCells; ++i) {
         const int left = (i % kCells) * kSize, top = (i / kCells) * kSize;
-        auto at = [&](int x, int y) -> Rgb& { return icon.colours[static_cast<std::size_t>((top + y) * kDrawn + left + x)]; };
+        auto at = [&](int x, int y) -> Rgb& {
+            return icon.colours[static_cast<std::size_t>((top + y) * kDrawn + left + x)];
+        };
         const Image& ground = look[cells[i].ground];
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x)
@@ -103,7 +105,8 @@ RgbaImage resized(const RgbaImage& source, int size)
         for (int x = 0; x < size; ++x) {
             const auto o = static_cast<std::size_t>(y * size + x);
             if (size >= source.width) {
-                const auto s = static_cast<std::size_t>((y * source.height / size) * source.width + x * source.width / size);
+                const auto s =
+                    static_cast<std::size_t>((y * source.height / size) * source.width + x * source.width / size);
                 out.colours[o] = source.colours[s];
                 out.alpha[o] = source.alpha[s];
                 continue;
@@ -122,14 +125,15 @@ RgbaImage resized(const RgbaImage& source, int size)
                 }
             const int count = (x1 - x0) * (y1 - y0);
             if (a > 0)
-                out.colours[o] = {static_cast<std::uint8_t>(std::lround(r / a)), static_cast<std::uint8_t>(std::lround(g / a)),
+                out.colours[o] = {static_cast<std::uint8_t>(std::lround(r / a)),
+                                  static_cast<std::uint8_t>(std::lround(g / a)),
                                   static_cast<std::uint8_t>(std::lround(b / a))};
             out.alpha[o] = static_cast<std::uint8_t>(std::lround(a / count));
         }
     return out;
 }
 
-} // namespace
+}  // namespace
 
 void writeIcons(const std::filesystem::path& themeFolder, const Pictures& pictures)
 {
@@ -142,4 +146,4 @@ void writeIcons(const std::filesystem::path& themeFolder, const Pictures& pictur
     }
 }
 
-} // namespace artgen
+}  // namespace artgen

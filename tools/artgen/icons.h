@@ -16,4 +16,4 @@ inline constexpr std::string_view kIconName = "arvenna-mapeditor";
 // every size, drawn from `pictures` (the editor's default pictures).
 void writeIcons(const std::filesystem::path& themeFolder, const Pictures& pictures);
 
-} // namespace artgen
+}  // namespace artgen

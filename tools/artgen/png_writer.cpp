@@ -38,7 +38,7 @@ bool encode(std::FILE* file, const RgbaImage& image, png_bytep* rows)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void writePng(const std::filesystem::path& path, const RgbaImage& image)
 {
@@ -65,4 +65,4 @@ void writePng(const std::filesystem::path& path, const RgbaImage& image)
     }
 }
 
-} // namespace artgen
+}  // namespace artgen

@@ -11,7 +11,7 @@ namespace artgen {
 struct RgbaImage {
     int width = 0;
     int height = 0;
-    std::vector<Rgb> colours; // row by row
+    std::vector<Rgb> colours;  // row by row
     std::vector<std::uint8_t> alpha;
 };
 
@@ -20,4 +20,4 @@ struct RgbaImage {
 // failure, leaving no half-written file behind.
 void writePng(const std::filesystem::path& path, const RgbaImage& image);
 
-} // namespace artgen
+}  // namespace artgen

@@ -107,8 +107,8 @@ double valueNoise(double x, double y, int spacing, std::uint32_t seed)
 
 double texture(double x, double y, std::uint32_t seed)
 {
-    const double v = 0.5 * valueNoise(x, y, 8, seed) + 0.3 * valueNoise(x, y, 4, seed + 1) +
-                     0.2 * valueNoise(x, y, 2, seed + 2);
+    const double v =
+        0.5 * valueNoise(x, y, 8, seed) + 0.3 * valueNoise(x, y, 4, seed + 1) + 0.2 * valueNoise(x, y, 2, seed + 2);
     return std::clamp(v, 0.0, 0.999);
 }
 
@@ -126,4 +126,4 @@ double lightOnBulge(double nx, double ny)
     return std::clamp(nx * lx + ny * ly + nz * lz, 0.0, 1.0);
 }
 
-} // namespace artgen
+}  // namespace artgen

@@ -28,8 +28,7 @@ inline constexpr Rgb kWhite{255, 255, 255};
 
 constexpr Rgb hex(std::uint32_t v)
 {
-    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
-            static_cast<std::uint8_t>(v)};
+    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
 }
 
 // Blend from a (t = 0) to b (t = 1).
@@ -145,8 +144,7 @@ inline auto polygon(std::vector<Point> poly)
 inline constexpr int kReachLo = -kSize;
 inline constexpr int kReachHi = 2 * kSize;
 
-template <class Canvas, class Shape>
-void fill(Canvas& canvas, const Shape& shape, Rgb colour)
+template <class Canvas, class Shape> void fill(Canvas& canvas, const Shape& shape, Rgb colour)
 {
     for (int y = kReachLo; y < kReachHi; ++y)
         for (int x = kReachLo; x < kReachHi; ++x)
@@ -192,4 +190,4 @@ inline Rgb pick(std::span<const Rgb> shades, double v)
 // the surface slope in the picture, each in [-1, 1].
 double lightOnBulge(double nx, double ny);
 
-} // namespace artgen
+}  // namespace artgen

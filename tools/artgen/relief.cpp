@@ -24,10 +24,10 @@ struct Shape {
 // lie exactly one cell apart, and so do the west and east ones, so the cells
 // on either side of an edge draw one and the same shape.
 struct Layout {
-    std::vector<Shape> lone; // cell with no relief neighbours
-    Shape centre;      // hub of a ridge
-    Shape edge[4];     // N, W, S, E: straddling the shared edge
-    Shape between[4];  // N, W, S, E: halfway from the hub to the edge
+    std::vector<Shape> lone;  // cell with no relief neighbours
+    Shape centre;             // hub of a ridge
+    Shape edge[4];            // N, W, S, E: straddling the shared edge
+    Shape between[4];         // N, W, S, E: halfway from the hub to the edge
 };
 
 std::vector<Shape> shapesFor(const Layout& layout, int mask)
@@ -71,7 +71,7 @@ void drawHill(Layer& layer, const Shape& s)
     const std::array<Rgb, 5> tones = {hex(0x45381F), hex(0x5E5030), hex(0x78763A), hex(0x929848), hex(0xB2B866)};
     auto shade = [&](int x, int y) {
         const double dx = (x + 0.5 - s.x) / s.halfWidth;
-        const double dy = std::min(0.0, (y + 0.5 - s.base) / s.up); // -1 at the top
+        const double dy = std::min(0.0, (y + 0.5 - s.base) / s.up);  // -1 at the top
         // Sunlit upper left, shadowed right flank, darker towards the foot.
         const double light = 0.58 - 0.5 * dx - 0.3 * (dy + 0.4) + (bayer(x, y) - 0.5) * 0.12;
         // Grass tussocks break up the smooth shading a little.
@@ -100,7 +100,7 @@ void drawPeak(Layer& layer, const Shape& s)
         return std::abs(x + 0.5 - s.x) <= s.halfWidth * (yy - top) / s.up;
     };
     auto shade = [s, top](int x, int y) {
-        const double t = (y + 0.5 - top) / s.up; // 0 at the tip, 1 at the foot
+        const double t = (y + 0.5 - top) / s.up;  // 0 at the tip, 1 at the foot
         const double rel = (x + 0.5 - s.x) / s.halfWidth;
         // The crest runs from the tip a little to the right, so the lit face
         // is the broader one.
@@ -118,8 +118,7 @@ void drawPeak(Layer& layer, const Shape& s)
     fillShaded(layer, inside, shade, hex(0x26242A));
 }
 
-template <class Draw>
-Layer drawRelief(const Layout& layout, int mask, Draw draw)
+template <class Draw> Layer drawRelief(const Layout& layout, int mask, Draw draw)
 {
     Layer layer;
     for (const Shape& s : shapesFor(layout, mask))
@@ -127,7 +126,7 @@ Layer drawRelief(const Layout& layout, int mask, Draw draw)
     return layer;
 }
 
-} // namespace
+}  // namespace
 
 Pictures reliefPictures()
 {
@@ -137,4 +136,4 @@ Pictures reliefPictures()
     return out;
 }
 
-} // namespace artgen
+}  // namespace artgen

@@ -14,9 +14,9 @@ namespace artgen {
 namespace {
 
 struct RiverStyle {
-    double centre;    // both coordinates of the hub; arms cross edges here too
-    double halfWidth; // of the water
-    double meander;   // sideways swing of an arm halfway in
+    double centre;     // both coordinates of the hub; arms cross edges here too
+    double halfWidth;  // of the water
+    double meander;    // sideways swing of an arm halfway in
     double poolRadius;
     Rgb bank, deep, water, glint;
     // Colour of a water pixel `inset` pixels in from the bank, on the lit
@@ -26,7 +26,7 @@ struct RiverStyle {
 
 Rgb RiverStyle::tone(double inset, bool lit) const
 {
-    if (halfWidth < 2.5) // narrow: one lit and one shaded rim
+    if (halfWidth < 2.5)  // narrow: one lit and one shaded rim
         return inset < 1 ? (lit ? glint : deep) : water;
     if (inset < 1)
         return deep;
@@ -47,26 +47,36 @@ struct Piece {
     double radius;
 };
 
-constexpr double kStraight = 3; // pixels of straight river inside each edge
+constexpr double kStraight = 3;  // pixels of straight river inside each edge
 
 void addArm(std::vector<Piece>& pieces, const RiverStyle& style, Direction dir)
 {
     // Unit vector from the hub out through the edge, and its sideways turn.
     double ox = 0, oy = 0;
     switch (dir) {
-    case kNorth: oy = -1; break;
-    case kSouth: oy = 1; break;
-    case kWest: ox = -1; break;
-    case kEast: ox = 1; break;
+    case kNorth:
+        oy = -1;
+        break;
+    case kSouth:
+        oy = 1;
+        break;
+    case kWest:
+        ox = -1;
+        break;
+    case kEast:
+        ox = 1;
+        break;
     }
     const double sx = -oy, sy = ox;
     const double c = style.centre;
     // Distance from the hub to the edge along this arm.
     const double reach = (ox + oy > 0) ? kSize - c : c;
-    auto at = [&](double along, double aside) { return Point{c + ox * along + sx * aside, c + oy * along + sy * aside}; };
+    auto at = [&](double along, double aside) {
+        return Point{c + ox * along + sx * aside, c + oy * along + sy * aside};
+    };
 
     std::vector<Point> path;
-    path.push_back(at(reach + 6, 0)); // well past the edge, so no round cap shows
+    path.push_back(at(reach + 6, 0));  // well past the edge, so no round cap shows
     path.push_back(at(reach - kStraight, 0));
     constexpr int kSteps = 24;
     for (int i = 1; i <= kSteps; ++i) {
@@ -95,7 +105,8 @@ Layer drawRiver(const RiverStyle& style, int mask)
         for (int i = 1; i <= kSteps; ++i) {
             const double t = static_cast<double>(i) / kSteps;
             const double swing = 1.8 * std::sin(2 * std::numbers::pi * t);
-            const Point to{spring.x + (end.x - spring.x) * t + swing * 0.7, spring.y + (end.y - spring.y) * t - swing * 0.7};
+            const Point to{spring.x + (end.x - spring.x) * t + swing * 0.7,
+                           spring.y + (end.y - spring.y) * t - swing * 0.7};
             pieces.push_back({from, to, style.halfWidth * (1 - 0.3 * t)});
             from = to;
         }
@@ -104,7 +115,7 @@ Layer drawRiver(const RiverStyle& style, int mask)
             if (mask & dir)
                 addArm(pieces, style, dir);
         if (std::popcount(static_cast<unsigned>(mask)) == 1)
-            pieces.push_back({{c, c}, {c, c}, style.poolRadius}); // the spring it rises from
+            pieces.push_back({{c, c}, {c, c}, style.poolRadius});  // the spring it rises from
     }
 
     Layer layer;
@@ -121,7 +132,8 @@ Layer drawRiver(const RiverStyle& style, int mask)
                 // Which side of this piece the pixel is on decides the light.
                 const double vx = piece.b.x - piece.a.x, vy = piece.b.y - piece.a.y;
                 const double len2 = vx * vx + vy * vy;
-                const double t = len2 > 0 ? std::clamp(((p.x - piece.a.x) * vx + (p.y - piece.a.y) * vy) / len2, 0.0, 1.0) : 0;
+                const double t =
+                    len2 > 0 ? std::clamp(((p.x - piece.a.x) * vx + (p.y - piece.a.y) * vy) / len2, 0.0, 1.0) : 0;
                 const double nx = p.x - (piece.a.x + t * vx), ny = p.y - (piece.a.y + t * vy);
                 lit = nx + ny < 0;
             }
@@ -133,7 +145,7 @@ Layer drawRiver(const RiverStyle& style, int mask)
     return layer;
 }
 
-} // namespace
+}  // namespace
 
 Pictures riverPictures()
 {
@@ -143,4 +155,4 @@ Pictures riverPictures()
     return out;
 }
 
-} // namespace artgen
+}  // namespace artgen

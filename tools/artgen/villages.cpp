@@ -29,11 +29,16 @@ Rgb sided(const Colours& c, double px, double axis)
 void hut(Layer& s, double x, double base, double w, const Colours& roof, const Colours& walls = kDaub)
 {
     const double wall = base - 4;
-    fill(s, rect(static_cast<int>(x - w / 2), static_cast<int>(wall), static_cast<int>(x + w / 2) - 1, static_cast<int>(base)),
+    fill(s,
+         rect(static_cast<int>(x - w / 2), static_cast<int>(wall), static_cast<int>(x + w / 2) - 1,
+              static_cast<int>(base)),
          walls.mid);
-    fill(s, rect(static_cast<int>(x + w / 2) - 3, static_cast<int>(wall), static_cast<int>(x + w / 2) - 1, static_cast<int>(base)),
+    fill(s,
+         rect(static_cast<int>(x + w / 2) - 3, static_cast<int>(wall), static_cast<int>(x + w / 2) - 1,
+              static_cast<int>(base)),
          walls.dark);
-    fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base) - 2, static_cast<int>(x), static_cast<int>(base)), kDoor);
+    fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base) - 2, static_cast<int>(x), static_cast<int>(base)),
+         kDoor);
     const double apex = wall - w * 0.75;
     auto cone = polygon({{x, apex}, {x + w / 2 + 1.5, wall + 1}, {x - w / 2 - 1.5, wall + 1}});
     for (int py = kReachLo; py < kReachHi; ++py)
@@ -65,7 +70,8 @@ void longhouse(Layer& s, double x, double base, double len, const Colours& roof)
     fill(s, rect(x0, wall, x1, static_cast<int>(base)), kTimber.mid);
     for (int px = x0 + 1; px < x1; px += 3)
         fill(s, rect(px, wall, px, static_cast<int>(base)), kTimber.dark);
-    fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base) - 2, static_cast<int>(x), static_cast<int>(base)), kDoor);
+    fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base) - 2, static_cast<int>(x), static_cast<int>(base)),
+         kDoor);
     const double eave = wall + 1.0, ridge = wall - 5.0;
     const double rightFoot = x1 + 2.5, rightTop = x1 - 1.0;
     auto body = polygon({{x0 - 1.5, eave}, {rightFoot, eave}, {rightTop, ridge}, {x0 + 2.0, ridge}});
@@ -93,10 +99,11 @@ void dome(Layer& s, double x, double base, double r, const Colours& felt)
                 const double light = lightOnBulge((px + 0.5 - x) / (r * 1.2), (py + 0.5 - cy) / (r * 1.1));
                 Rgb c = light > 0.72 ? felt.light : (light > 0.42 ? felt.mid : felt.dark);
                 if (static_cast<int>(std::floor(py + 0.5 - cy)) == -2)
-                    c = kDaub.light; // the band
+                    c = kDaub.light;  // the band
                 s.plot(px, py, c);
             }
-    fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base) - 2, static_cast<int>(x), static_cast<int>(base)), kDoor);
+    fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base) - 2, static_cast<int>(x), static_cast<int>(base)),
+         kDoor);
 }
 
 // Stone house under a gabled slate roof.
@@ -109,7 +116,8 @@ void stoneHouse(Layer& s, double x, double base, double w, const Colours& roof)
             const bool mortar = (py - wall) % 3 == 2 || (px + ((py - wall) / 3) * 2) % 4 == 0;
             s.plot(px, py, mortar ? kStone.dark : (px > x1 - 2 ? kStone.mid : kStone.light));
         }
-    fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base) - 2, static_cast<int>(x), static_cast<int>(base)), kDoor);
+    fill(s, rect(static_cast<int>(x) - 1, static_cast<int>(base) - 2, static_cast<int>(x), static_cast<int>(base)),
+         kDoor);
     auto gable = polygon({{x0 - 1.0, wall + 0.5}, {x1 + 2.0, wall + 0.5}, {x + 0.5, wall - w * 0.5}});
     for (int py = kReachLo; py < kReachHi; ++py)
         for (int px = kReachLo; px < kReachHi; ++px)
@@ -124,7 +132,7 @@ void tower(Layer& s, double x, double base, double h, const Colours& roof)
     for (int py = top; py <= static_cast<int>(base); ++py)
         for (int px = x0; px <= x1; ++px) {
             if (py == top && (px - x0) % 2 == 1)
-                continue; // crenels
+                continue;  // crenels
             const bool mortar = (py - top) % 3 == 2 && py > top + 1;
             s.plot(px, py, mortar ? kStone.dark : (px == x1 ? kStone.mid : kStone.light));
         }
@@ -140,16 +148,16 @@ void pueblo(Layer& s, double x, double base, double w, const Colours& walls)
     const int b = static_cast<int>(base);
     auto block = [&](int left, int right, int top, int bottom) {
         fill(s, rect(left, top, right, bottom), walls.mid);
-        fill(s, rect(left, top, right, top), walls.light);          // the lit roof edge
-        fill(s, rect(right - 1, top + 1, right, bottom), walls.dark); // the shaded end
+        fill(s, rect(left, top, right, top), walls.light);             // the lit roof edge
+        fill(s, rect(right - 1, top + 1, right, bottom), walls.dark);  // the shaded end
     };
     const int upperRight = x0 + static_cast<int>(w * 0.6);
     block(x0 + 1, upperRight, b - 9, b - 5);
     block(x0, x1, b - 5, b);
     for (int px = x0 + 2; px < x1 - 1; px += 4)
-        fill(s, rect(px, b - 3, px, b - 2), kDoor); // windows
+        fill(s, rect(px, b - 3, px, b - 2), kDoor);  // windows
     fill(s, rect(upperRight - 3, b - 8, upperRight - 3, b - 7), kDoor);
-    fill(s, line({upperRight + 1.5, b - 4.5}, {upperRight + 1.5, b - 10.0}, 1), kTimber.light); // the ladder
+    fill(s, line({upperRight + 1.5, b - 4.5}, {upperRight + 1.5, b - 10.0}, 1), kTimber.light);  // the ladder
 }
 
 // A ring of sharpened stakes, seen from the front, in the tribe's paint.
@@ -160,8 +168,8 @@ void palisade(Layer& s, int x0, int x1, double base, const Colours& paint)
         const int top = b - 6 - (px % 2);
         fill(s, rect(px, top, px, b), px % 3 == 2 ? paint.dark : (px % 3 == 0 ? paint.light : paint.mid));
     }
-    fill(s, rect(x0, b - 3, x1, b - 3), kTimber.dark); // the binding rail
-    fill(s, rect((x0 + x1) / 2 - 1, b - 3, (x0 + x1) / 2, b), kDoor); // the gate
+    fill(s, rect(x0, b - 3, x1, b - 3), kTimber.dark);                 // the binding rail
+    fill(s, rect((x0 + x1) / 2 - 1, b - 3, (x0 + x1) / 2, b), kDoor);  // the gate
 }
 
 // A house on stilts, its walls and gabled roof in the tribe's colours.
@@ -195,7 +203,7 @@ using Piece = std::function<void(Layer&)>;
 struct Tribe {
     const char* name;
     Colours colours;
-    std::vector<Piece> pieces; // back to front
+    std::vector<Piece> pieces;  // back to front
 };
 
 Layer build(const Tribe& tribe)
@@ -227,44 +235,42 @@ std::vector<Tribe> tribes()
     const Colours teal{hex(0x0A6A66), hex(0x14AAA2), hex(0x5CE6D8)};
 
     return {
-        {"vennari", green,
-         {[=](Layer& s) { banner(s, 24, 17, green); },
-          [=](Layer& s) { hut(s, 11, 18, 9, green, kTimber); },
+        {"vennari",
+         green,
+         {[=](Layer& s) { banner(s, 24, 17, green); }, [=](Layer& s) { hut(s, 11, 18, 9, green, kTimber); },
           [=](Layer& s) { hut(s, 20, 27, 10, green, kTimber); }}},
-        {"oskeli", blue,
-         {[=](Layer& s) { banner(s, 7, 18, blue); },
-          [=](Layer& s) { tent(s, 19, 18, 9, 10, blue); },
-          [=](Layer& s) { tent(s, 11, 27, 9, 10, blue); },
-          [=](Layer& s) { tent(s, 23, 28, 8, 9, blue); }}},
-        {"marhu", red,
-         {[=](Layer& s) { banner(s, 20, 16, red); },
-          [=](Layer& s) { hut(s, 9, 18, 8, red); },
+        {"oskeli",
+         blue,
+         {[=](Layer& s) { banner(s, 7, 18, blue); }, [=](Layer& s) { tent(s, 19, 18, 9, 10, blue); },
+          [=](Layer& s) { tent(s, 11, 27, 9, 10, blue); }, [=](Layer& s) { tent(s, 23, 28, 8, 9, blue); }}},
+        {"marhu",
+         red,
+         {[=](Layer& s) { banner(s, 20, 16, red); }, [=](Layer& s) { hut(s, 9, 18, 8, red); },
           [=](Layer& s) { longhouse(s, 17, 27, 18, red); }}},
-        {"tirvani", yellow,
-         {[=](Layer& s) { banner(s, 8, 17, yellow); },
-          [=](Layer& s) { dome(s, 20, 18, 6, yellow); },
-          [=](Layer& s) { dome(s, 12, 27, 6.5, yellow); },
-          [=](Layer& s) { dome(s, 24, 27, 4.5, yellow); }}},
-        {"quessa", magenta,
-         {[=](Layer& s) { banner(s, 24, 13, magenta); },
-          [=](Layer& s) { pueblo(s, 14, 19, 16, magenta); },
+        {"tirvani",
+         yellow,
+         {[=](Layer& s) { banner(s, 8, 17, yellow); }, [=](Layer& s) { dome(s, 20, 18, 6, yellow); },
+          [=](Layer& s) { dome(s, 12, 27, 6.5, yellow); }, [=](Layer& s) { dome(s, 24, 27, 4.5, yellow); }}},
+        {"quessa",
+         magenta,
+         {[=](Layer& s) { banner(s, 24, 13, magenta); }, [=](Layer& s) { pueblo(s, 14, 19, 16, magenta); },
           [=](Layer& s) { pueblo(s, 18, 28, 18, magenta); }}},
-        {"dorrak", slate,
-         {[=](Layer& s) { tower(s, 22, 22, 14, slate); },
-          [=](Layer& s) { banner(s, 8, 17, slate); },
+        {"dorrak",
+         slate,
+         {[=](Layer& s) { tower(s, 22, 22, 14, slate); }, [=](Layer& s) { banner(s, 8, 17, slate); },
           [=](Layer& s) { stoneHouse(s, 13, 27, 12, slate); }}},
-        {"sulime", orange,
-         {[=](Layer& s) { banner(s, 21, 12, orange); },
-          [=](Layer& s) { hut(s, 16, 20, 10, orange); },
+        {"sulime",
+         orange,
+         {[=](Layer& s) { banner(s, 21, 12, orange); }, [=](Layer& s) { hut(s, 16, 20, 10, orange); },
           [=](Layer& s) { palisade(s, 5, 27, 28, orange); }}},
-        {"haldune", teal,
-         {[=](Layer& s) { banner(s, 6, 15, teal); },
-          [=](Layer& s) { stiltHouse(s, 21, 19, 10, teal); },
+        {"haldune",
+         teal,
+         {[=](Layer& s) { banner(s, 6, 15, teal); }, [=](Layer& s) { stiltHouse(s, 21, 19, 10, teal); },
           [=](Layer& s) { stiltHouse(s, 12, 29, 11, teal); }}},
     };
 }
 
-} // namespace
+}  // namespace
 
 Pictures villagePictures()
 {
@@ -274,4 +280,4 @@ Pictures villagePictures()
     return out;
 }
 
-} // namespace artgen
+}  // namespace artgen

@@ -15,8 +15,7 @@ constexpr int InfoHeaderSize = 40;  // BITMAPINFOHEADER
 constexpr int BytesPerPixel = 3;
 constexpr int PixelsPerMetre = 2835;  // 72 dots per inch
 
-template <typename T>
-unsigned char* Put(unsigned char* at, T value)
+template <typename T> unsigned char* Put(unsigned char* at, T value)
 {
     qToLittleEndian(value, at);
     return at + sizeof(T);

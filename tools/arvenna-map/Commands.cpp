@@ -10,19 +10,19 @@ namespace arvenna {
 
 namespace {
 
-const QString Usage = QStringLiteral(
-    "Inspect, check and render Arvenna maps (.mp) without a display.\n"
-    "\n"
-    "  arvenna-map info FILE.mp [--json]\n"
-    "  arvenna-map check FILE.mp... [--json]\n"
-    "  arvenna-map render FILE.mp OUT.png|OUT.bmp [--zoom full|half|third|quarter] [--region X,Y,W,H]\n"
-    "  arvenna-map generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N]\n"
-    "\n"
-    "info counts the cells of each terrain, the overlays and the villages of each tribe.\n"
-    "check lists the map's problems, one a line; exit status 1 when a file has one.\n"
-    "render draws the map (or a region of cells) as the editor shows it.\n"
-    "generate writes a random map and its village file; without --seed it prints the seed it used.\n"
-    "Exit status 2 when a file cannot be read or written, or the command line is wrong.");
+const QString Usage =
+    QStringLiteral("Inspect, check and render Arvenna maps (.mp) without a display.\n"
+                   "\n"
+                   "  arvenna-map info FILE.mp [--json]\n"
+                   "  arvenna-map check FILE.mp... [--json]\n"
+                   "  arvenna-map render FILE.mp OUT.png|OUT.bmp [--zoom full|half|third|quarter] [--region X,Y,W,H]\n"
+                   "  arvenna-map generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N]\n"
+                   "\n"
+                   "info counts the cells of each terrain, the overlays and the villages of each tribe.\n"
+                   "check lists the map's problems, one a line; exit status 1 when a file has one.\n"
+                   "render draws the map (or a region of cells) as the editor shows it.\n"
+                   "generate writes a random map and its village file; without --seed it prints the seed it used.\n"
+                   "Exit status 2 when a file cannot be read or written, or the command line is wrong.");
 
 }  // namespace
 

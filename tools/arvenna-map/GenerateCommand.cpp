@@ -19,14 +19,13 @@ namespace {
 
 QString Usage()
 {
-    return QStringLiteral(
-               "Generate a random map and its village file.\n"
-               "\n"
-               "  %1 generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N]\n"
-               "\n"
-               "The map has at least %2 cells each way and at most %3 cells. Without\n"
-               "--seed a random seed is used and printed; the same seed and values make\n"
-               "the same map again.")
+    return QStringLiteral("Generate a random map and its village file.\n"
+                          "\n"
+                          "  %1 generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N]\n"
+                          "\n"
+                          "The map has at least %2 cells each way and at most %3 cells. Without\n"
+                          "--seed a random seed is used and printed; the same seed and values make\n"
+                          "the same map again.")
         .arg(ProgramName)
         .arg(SmallestMapSide)
         .arg(LargestMapCellCount);
@@ -89,13 +88,16 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
     if (parser.isSet(land)) {
         const std::optional<int> percent = Bounded(parser.value(land), LeastLandPercent, MostLandPercent);
         if (!percent)
-            return UsageError(context, QStringLiteral("--land takes a percent from %1 to %2").arg(LeastLandPercent).arg(MostLandPercent));
+            return UsageError(
+                context,
+                QStringLiteral("--land takes a percent from %1 to %2").arg(LeastLandPercent).arg(MostLandPercent));
         settings.landPercent = *percent;
     }
     if (parser.isSet(villages)) {
         const std::optional<int> count = Bounded(parser.value(villages), 0, MostVillagesPerTribe);
         if (!count)
-            return UsageError(context, QStringLiteral("--villages takes a number from 0 to %1").arg(MostVillagesPerTribe));
+            return UsageError(context,
+                              QStringLiteral("--villages takes a number from 0 to %1").arg(MostVillagesPerTribe));
         settings.villagesPerTribe = *count;
     }
     if (parser.isSet(seed)) {

@@ -9,8 +9,8 @@
 #include <QImage>
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 
 namespace arvenna {
 
@@ -23,8 +23,8 @@ constexpr QRgb Unused = 0xff000000u;
 
 std::optional<int> ZoomLevelNamed(const QString& name)
 {
-    static const std::array<QString, ZoomLevelCount> names = {
-        QStringLiteral("full"), QStringLiteral("half"), QStringLiteral("third"), QStringLiteral("quarter")};
+    static const std::array<QString, ZoomLevelCount> names = {QStringLiteral("full"), QStringLiteral("half"),
+                                                              QStringLiteral("third"), QStringLiteral("quarter")};
     const auto found = std::find(names.begin(), names.end(), name);
     if (found == names.end())
         return std::nullopt;
@@ -36,8 +36,7 @@ bool WriteMapImage(const MapGrid& grid, MapRenderer& renderer, const QRect& cell
 {
     const QRect pixels = PixelsOfCells(cells, tileSize);
     const int rowHeight = static_cast<int>(std::ceil(tileSize));
-    const int rowsPerBand =
-        std::max(1, static_cast<int>(BandPixelBudget / (qsizetype(pixels.width()) * rowHeight)));
+    const int rowsPerBand = std::max(1, static_cast<int>(BandPixelBudget / (qsizetype(pixels.width()) * rowHeight)));
     QImage band(pixels.width(), rowsPerBand * rowHeight, QImage::Format_RGB32);
     if (band.isNull())
         return false;

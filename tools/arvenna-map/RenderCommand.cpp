@@ -114,8 +114,8 @@ int RunRender(const RenderArguments& arguments, ToolContext& context)
         const QString reason = writer->errorString();
         writer.reset();
         QFile::remove(arguments.outFile);
-        Fail(context, arguments.outFile + QStringLiteral(": ")
-                          + (reason.isEmpty() ? QStringLiteral("out of memory") : reason));
+        Fail(context,
+             arguments.outFile + QStringLiteral(": ") + (reason.isEmpty() ? QStringLiteral("out of memory") : reason));
         return ExitFailure;
     }
     return ExitClean;

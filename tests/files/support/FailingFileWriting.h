@@ -53,8 +53,7 @@ private:
     public:
         Failing(std::unique_ptr<OutputFile> file, std::optional<qsizetype> failAt, bool failFinish)
             : file_(std::move(file)), failAt_(failAt), failFinish_(failFinish)
-        {
-        }
+        {}
         bool write(QByteArrayView bytes) override
         {
             if (failAt_ && written_ + bytes.size() > *failAt_) {
