@@ -30,6 +30,7 @@ struct MapDocument::Data : EditTarget {
     QString filePath;
     bool readOnly = false;
     bool unsavedBeyondHistory = false;
+    bool villageFileUnread = false;
     MapChanges changes;
     std::optional<OpenEdit> edit;
     MapHistory history{*this};
@@ -237,6 +238,7 @@ void MapDocument::replaceMap(MapGrid grid, VillageList villages, QString filePat
     d.filePath = std::move(filePath);
     d.readOnly = readOnly;
     d.unsavedBeyondHistory = unsaved;
+    d.villageFileUnread = false;
     d.changes.clear();
     d.changes.wholeMap = true;
 }
@@ -246,12 +248,23 @@ void MapDocument::markSaved(const QString& path)
     endEdit();
     d_->filePath = path;
     d_->unsavedBeyondHistory = false;
+    d_->villageFileUnread = false;
     d_->history.markSaved();
 }
 
 void MapDocument::markUnsaved()
 {
     d_->unsavedBeyondHistory = true;
+}
+
+bool MapDocument::villageFileUnread() const
+{
+    return d_->villageFileUnread;
+}
+
+void MapDocument::markVillageFileUnread()
+{
+    d_->villageFileUnread = true;
 }
 
 void MapDocument::beginEdit(EditKind kind)

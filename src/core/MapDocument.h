@@ -50,6 +50,11 @@ public:
     // The map is now in the file at `path`: this is the saved point.
     void markSaved(const QString& path);
     void markUnsaved();
+    // The village file beside the map's file was there at Open but could not
+    // be read: its villages are not shown, and saving over it would lose
+    // them. Cleared by a new map and by a save.
+    bool villageFileUnread() const;
+    void markVillageFileUnread();
 
     // Every change is recorded into an open edit; closing it makes one undo
     // step of all its changes, or none when nothing changed. Opening an edit

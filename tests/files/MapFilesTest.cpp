@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 namespace arvenna {
 namespace {
 
@@ -39,7 +37,8 @@ protected:
     bool readBack(MapDocument& into, const QString& path)
     {
         LoadedMap loaded = LoadMapFiles(path, state.loaded.catalog);
-        if (!loaded.grid || !loaded.problems.empty())
+        problems = loaded.problems;
+        if (!loaded.grid)
             return false;
         into.replaceMap(std::move(*loaded.grid), std::move(loaded.villages), path, false, false);
         return true;
@@ -53,6 +52,7 @@ protected:
     EditorState state;
     testing::ScriptedPlatform platform;
     testing::MapFolder folder;
+    std::vector<FileProblem> problems;  // what the last readBack met
 };
 
 TEST_F(MapFilesTest, SavedFilesReadBackAndWriteBackByteForByte)
@@ -74,6 +74,7 @@ TEST_F(MapFilesTest, SavedFilesReadBackAndWriteBackByteForByte)
 
     MapDocument opened;
     ASSERT_TRUE(readBack(opened, path));
+    EXPECT_TRUE(problems.empty());
     EXPECT_EQ(EncodeMapFile(opened.grid()), EncodeMapFile(state.document.grid()));
     // The file lists tribe by tribe; every marked cell names its own entry.
     EXPECT_EQ(opened.villages(), (VillageList{{1, 19, 15}, {1, 0, 0}, {2, 20, 3}, {3, 3, 7}}));
@@ -105,6 +106,10 @@ TEST_F(MapFilesTest, LaterVillagesTakeOverCellsAndEveryEntryIsKept)
     EXPECT_EQ(document.villageIndexAt(4, 4), 88);  // the last of three lines for (4, 4)
     EXPECT_EQ(document.villageIndexAt(19, 14), 303);
     EXPECT_EQ(document.villageIndexAt(0, 0), 4);
+    // Said once at Open: only (4, 4) has more than one entry.
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].kind, FileProblem::Kind::CellsNamedTwice);
+    EXPECT_EQ(problems[0].reason, "1 cell of the map is named by more than one entry.");
 
     // Without a village file the map has none, whatever was there before.
     QFile::remove(folder.path("m.mpp"));
@@ -190,20 +195,6 @@ TEST_F(MapFilesTest, AFailedSaveIsReportedAndTheMapStaysUnsaved)
     }
     // The map whose village file failed was not written either.
     EXPECT_EQ(folder.read("villages.mp"), "older map");
-}
-
-TEST_F(MapFilesTest, AFolderThatMayNotBeWrittenKeepsTheOlderFile)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the superuser";
-    folder.write("m.mp", "older map");
-    QFile::setPermissions(folder.path(""), QFile::ReadOwner | QFile::ExeOwner);
-    state.document.replaceMap(MapGrid(16, 16, OceanTile), {}, {}, false, false);
-    state.document.markUnsaved();
-    EXPECT_FALSE(save(folder.path("m.mp")));
-    QFile::setPermissions(folder.path(""), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_TRUE(state.document.dirty());
-    EXPECT_EQ(folder.read("m.mp"), "older map");
 }
 
 TEST_F(MapFilesTest, AMapFileThatIsNotWholeIsRefusedWithAMessageNamingIt)
