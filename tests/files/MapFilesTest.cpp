@@ -4,6 +4,7 @@
 #include "files/MapFileFormat.h"
 #include "files/VillageFileFormat.h"
 #include "files/support/FailingFileWriting.h"
+#include "support/AddressSpaceLimit.h"
 #include "support/EditorFixture.h"
 #include "support/MapFolder.h"
 #include "support/ScriptedPlatform.h"
@@ -195,6 +196,29 @@ TEST_F(MapFilesTest, AFailedSaveIsReportedAndTheMapStaysUnsaved)
     }
     // The map whose village file failed was not written either.
     EXPECT_EQ(folder.read("villages.mp"), "older map");
+}
+
+TEST_F(MapFilesTest, AVillageFileLargerThanTheMemoryIsAProblemNotAnAbort)
+{
+    if (testing::AddressSanitizerBuild())
+        GTEST_SKIP() << "the address sanitizer reserves more address space than any such limit";
+    folder.write("m.mp", EncodeMapFile(MapGrid(16, 16, OceanTile)));
+    {
+        // 3 GB of nothing, which takes no room on the disk.
+        QFile villages(folder.path("m.mpp"));
+        ASSERT_TRUE(villages.open(QIODevice::WriteOnly) && villages.resize(3LL << 30));
+    }
+    const QString path = folder.path("m.mp");
+    const TerrainCatalog& catalog = state.loaded.catalog;
+    const int status = testing::WithAddressSpaceLimit(1LL << 30, [&] {
+        const LoadedMap map = LoadMapFiles(path, catalog);
+        if (!map.grid || map.problems.size() != 1 || !map.villages.empty())
+            return 1;
+        const FileProblem& problem = map.problems[0];
+        return problem.kind == FileProblem::Kind::VillagesUnreadable && problem.reason.contains("memory ran out") ? 0
+                                                                                                                  : 2;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(MapFilesTest, AMapFileThatIsNotWholeIsRefusedWithAMessageNamingIt)
