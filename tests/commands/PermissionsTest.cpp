@@ -1,6 +1,6 @@
 // Permissions stop nothing for root: these tests skip there, and ctest runs
-// them once more as an ordinary user (files_test_as_user).
-#include "files/FileCommands.h"
+// them once more as an ordinary user (commands_test_as_user).
+#include "commands/FileCommands.h"
 #include "files/MapFileFormat.h"
 #include "files/SafeFileWrite.h"
 #include "support/EditorFixture.h"
@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         if (::geteuid() == 0)
-            GTEST_SKIP() << "permissions do not stop the superuser; ctest runs this as a user in files_test_as_user";
+            GTEST_SKIP() << "permissions do not stop the superuser; ctest runs this as a user in commands_test_as_user";
         state.loaded.catalog = testing::TribeCatalog();
     }
 

@@ -1,11 +1,11 @@
 #include "FileCommands.h"
 
 #include "InterruptedSaveQuestion.h"
-#include "MapFiles.h"
-#include "MapSize.h"
-#include "VillageFileFormat.h"
-#include "core/Startup.h"
-#include "view/StatusText.h"
+#include "commands/Startup.h"
+#include "editing/StatusLabels.h"
+#include "files/MapFiles.h"
+#include "files/MapSize.h"
+#include "files/VillageFileFormat.h"
 #include "view/TileRedraw.h"
 #include "view/Viewport.h"
 
@@ -43,7 +43,7 @@ void KeepCursorInsideMap(EditorState& state)
         return;
     state.view.cursorX = x;
     state.view.cursorY = y;
-    state.view.selected.rect.moveTopLeft(CursorCellFrame(state).topLeft());
+    state.view.selected.rect.moveTopLeft(CursorCellFrame(state.view).topLeft());
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void KeepCursorInsideMap(EditorState& state)
 void ShowNewMap(EditorState& state)
 {
     KeepCursorInsideMap(state);
-    SizeMapSurface(state);
+    SizeMapSurface(state.view, state.document.size());
     RedrawChanges(state.view, state.document);
     SetEditingEnabled(state, true);
     // The labels would otherwise show the size and cell of the map before.

@@ -1,8 +1,8 @@
 #include "InterruptedSaveQuestion.h"
 
 #include "FileCommands.h"
-#include "SafeFileWrite.h"
-#include "VillageFileFormat.h"
+#include "files/SafeFileWrite.h"
+#include "files/VillageFileFormat.h"
 
 #include <QDir>
 

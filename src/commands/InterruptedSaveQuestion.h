@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileWriting.h"
+#include "files/FileWriting.h"
 #include "core/Platform.h"
 
 #include <QDateTime>
