@@ -1,0 +1,71 @@
+#pragma once
+
+#include <zlib.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace arvenna {
+
+// Compresses one zlib stream in pieces on several threads. Each piece is
+// deflated on its own, without the window of the piece before it, and ends on
+// a byte boundary (a sync flush; the last piece ends the stream), so the
+// pieces laid end to end in order are one deflate stream. Their Adler-32
+// sums combine into the stream's.
+//
+// Map pictures lose almost nothing by this: a deflate window of 32 KB reaches
+// less than one row of pixels back, and a piece holds whole bands of rows.
+class ParallelDeflate {
+public:
+    struct Piece {
+        std::vector<std::uint8_t> raw;         // what was compressed, handed back for reuse
+        std::vector<std::uint8_t> compressed;  // empty with `failed` when memory ran out
+        uLong adler = 1;                       // Adler-32 of `raw` alone
+        bool failed = false;
+    };
+
+    ParallelDeflate(int level, int threads);
+    ~ParallelDeflate();  // drops what is still queued
+
+    ParallelDeflate(const ParallelDeflate&) = delete;
+    ParallelDeflate& operator=(const ParallelDeflate&) = delete;
+
+    // Queues the stream's next piece; `last` ends the stream.
+    void submit(std::vector<std::uint8_t> raw, bool last);
+    // Pieces submitted and not taken yet.
+    int pending() const { return submitted_ - taken_; }
+    // The oldest piece not taken yet, in stream order, once it is compressed.
+    // Only while pending() > 0.
+    Piece take();
+
+private:
+    struct Job {
+        std::uint64_t index;
+        std::vector<std::uint8_t> raw;
+        bool last;
+    };
+
+    void work();
+    Piece compress(z_stream& stream, Job& job) const;
+
+    const int level_;
+    std::mutex mutex_;
+    std::condition_variable jobReady_;
+    std::condition_variable pieceReady_;
+    std::deque<Job> jobs_;
+    std::map<std::uint64_t, Piece> done_;
+    bool stopping_ = false;
+    int submitted_ = 0;
+    int taken_ = 0;
+    std::vector<std::thread> workers_;
+};
+
+// The two bytes that open a zlib stream made at `level`.
+std::vector<std::uint8_t> ZlibHeader(int level);
+
+}  // namespace arvenna
