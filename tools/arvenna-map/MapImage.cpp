@@ -5,7 +5,6 @@
 #include "core/MapGrid.h"
 #include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
-#include "view/Viewport.h"
 
 #include <QImage>
 
