@@ -24,6 +24,15 @@ std::vector<int> CellSizes(int first, int count, double tileSize)
     return sizes;
 }
 
+// Line `line` of every look of a cell row, side by side, for cells `Width` wide.
+template <int Width> void CopyLines(const std::vector<const std::uint8_t*>& looks, int line, std::uint8_t* out)
+{
+    for (const std::uint8_t* look : looks) {
+        std::memcpy(out, look + line * Width, Width);
+        out += Width;
+    }
+}
+
 }  // namespace
 
 std::size_t PaletteLooks::sizeSlot(int width, int height) const
@@ -40,6 +49,7 @@ bool PaletteLooks::collect(const MapGrid& grid, MapRenderer& renderer, const QRe
     narrowest_ = *std::min_element(widths_.begin(), widths_.end());
     shortest_ = *std::min_element(heights_.begin(), heights_.end());
     const int widest = *std::max_element(widths_.begin(), widths_.end());
+    uniformWidth_ = widest == narrowest_ ? widest : 0;
     const int tallest = *std::max_element(heights_.begin(), heights_.end());
     lookStart_.reset(static_cast<std::uint32_t*>(std::calloc(LookCount * SizeSlots, sizeof(std::uint32_t))));
     if (!lookStart_)
@@ -108,10 +118,24 @@ void PaletteLooks::drawRows(const MapGrid& grid, int firstRow, int endRow, QImag
                 indices_.data() + lookStart_[sizeSlot(widths_[column], height) * LookCount + keys[column]] - 1;
         for (int line = 0; line < height; ++line) {
             std::uint8_t* out = band.scanLine(bandRow++);
-            for (std::size_t column = 0; column < widths_.size(); ++column) {
-                const int width = widths_[column];
-                std::memcpy(out, looks[column] + line * width, std::size_t(width));
-                out += width;
+            switch (uniformWidth_) {
+            // Cells of one width a zoom level has: copies of a known size,
+            // which the compiler turns into a few moves instead of a call.
+            case 32:
+                CopyLines<32>(looks, line, out);
+                break;
+            case 16:
+                CopyLines<16>(looks, line, out);
+                break;
+            case 8:
+                CopyLines<8>(looks, line, out);
+                break;
+            default:
+                for (std::size_t column = 0; column < widths_.size(); ++column) {
+                    const int width = widths_[column];
+                    std::memcpy(out, looks[column] + line * width, std::size_t(width));
+                    out += width;
+                }
             }
         }
     }

@@ -50,6 +50,7 @@ private:
     std::vector<int> widths_;   // of the columns, from the left
     std::vector<int> heights_;  // of the rows, from the top
     int narrowest_ = 0;
+    int uniformWidth_ = 0;  // of every column; 0 when they differ
     int shortest_ = 0;
     std::vector<QRgb> palette_;
     bool keptLooks_ = false;
