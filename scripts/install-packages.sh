@@ -5,7 +5,7 @@
 set -euo pipefail
 
 # help2man writes the manual pages from the programs' --help at build time.
-packages=(build-essential cmake qt6-base-dev libgif-dev libpng-dev zlib1g-dev libdeflate-dev pkgconf help2man)
+packages=(build-essential cmake qt6-base-dev libgif-dev libpng-dev zlib1g-dev libisal-dev pkgconf help2man)
 case "${1:-}" in
   --tests)
     # CPack's Debian package needs `file` to work out the shared library

@@ -63,8 +63,9 @@ enum class ImageFormat { Png, Bmp };
 // The format an output file's extension names, case ignored; none for any other.
 std::optional<ImageFormat> ImageFormatOf(const QString& path);
 
-// zlib level 3, the last of its fast levels: maps repeat a few cell
-// pictures, which the fast levels find nearly as well as the slow ones.
+// zlib level 3 for PNGs in full colour, the last of its fast levels: maps
+// repeat a few cell pictures, which the fast levels find nearly as well as
+// the slow ones.
 constexpr int DefaultPngCompression = 3;
 
 // The writer for a format; a PNG is compressed on `threads` threads.

@@ -1,7 +1,9 @@
 #include "ParallelDeflate.h"
 
-#include <libdeflate.h>
+#include <isa-l.h>
+#include <zlib.h>
 
+#include <memory>
 #include <new>
 
 namespace arvenna {
@@ -11,9 +13,101 @@ namespace {
 constexpr int RawDeflate = -15;  // a 32 KB window, without zlib's header and sum
 constexpr int MemoryLevel = 8;   // zlib's default
 
+// Room for a piece however badly it compresses: stored blocks add 5 bytes to
+// every 64 KB, and a flush or the stream's end a few more.
+std::size_t CompressedBound(std::size_t raw)
+{
+    return raw + raw / 64 + 1024;
+}
+
 }  // namespace
 
-ParallelDeflate::ParallelDeflate(int level, int threads) : level_(level)
+// One worker's deflate state, kept from piece to piece.
+class ParallelDeflate::Compressor {
+public:
+    explicit Compressor(DeflateMethod method) : method_(method)
+    {
+        if (method_.library == DeflateMethod::Library::Zlib) {
+            ready_ =
+                deflateInit2(&zlib_, method_.level, Z_DEFLATED, RawDeflate, MemoryLevel, Z_DEFAULT_STRATEGY) == Z_OK;
+        } else {
+            isalLevelBuffer_.resize(IsalLevelBufferSize(method_.level));
+            ready_ = true;
+        }
+    }
+    ~Compressor()
+    {
+        if (method_.library == DeflateMethod::Library::Zlib && ready_)
+            deflateEnd(&zlib_);
+    }
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+
+    // Deflates `raw` into `out`, ending on a byte boundary, or ending the
+    // stream when `last`; false when it cannot.
+    bool compress(const std::vector<std::uint8_t>& raw, bool last, std::vector<std::uint8_t>& out)
+    {
+        if (!ready_)
+            return false;
+        out.resize(CompressedBound(raw.size()));
+        return method_.library == DeflateMethod::Library::Zlib ? compressZlib(raw, last, out)
+                                                               : compressIsal(raw, last, out);
+    }
+
+private:
+    static std::size_t IsalLevelBufferSize(int level)
+    {
+        switch (level) {
+        case 1:
+            return ISAL_DEF_LVL1_DEFAULT;
+        case 2:
+            return ISAL_DEF_LVL2_DEFAULT;
+        case 3:
+            return ISAL_DEF_LVL3_DEFAULT;
+        default:
+            return 0;
+        }
+    }
+
+    bool compressZlib(const std::vector<std::uint8_t>& raw, bool last, std::vector<std::uint8_t>& out)
+    {
+        deflateReset(&zlib_);
+        zlib_.next_in = const_cast<Bytef*>(raw.data());
+        zlib_.avail_in = uInt(raw.size());
+        zlib_.next_out = out.data();
+        zlib_.avail_out = uInt(out.size());
+        // A sync flush ends the piece with an empty stored block, on a byte boundary.
+        const int result = deflate(&zlib_, last ? Z_FINISH : Z_SYNC_FLUSH);
+        out.resize(out.size() - zlib_.avail_out);
+        return last ? result == Z_STREAM_END : result == Z_OK && zlib_.avail_in == 0;
+    }
+
+    bool compressIsal(const std::vector<std::uint8_t>& raw, bool last, std::vector<std::uint8_t>& out)
+    {
+        isal_zstream stream;
+        isal_deflate_stateless_init(&stream);
+        stream.level = std::uint32_t(method_.level);
+        stream.level_buf = isalLevelBuffer_.empty() ? nullptr : isalLevelBuffer_.data();
+        stream.level_buf_size = std::uint32_t(isalLevelBuffer_.size());
+        // A full flush ends the piece on a byte boundary without ending the stream.
+        stream.flush = FULL_FLUSH;
+        stream.end_of_stream = last ? 1 : 0;
+        stream.next_in = const_cast<std::uint8_t*>(raw.data());
+        stream.avail_in = std::uint32_t(raw.size());
+        stream.next_out = out.data();
+        stream.avail_out = std::uint32_t(out.size());
+        const bool whole = isal_deflate_stateless(&stream) == COMP_OK && stream.avail_in == 0;
+        out.resize(stream.total_out);
+        return whole;
+    }
+
+    const DeflateMethod method_;
+    bool ready_ = false;
+    z_stream zlib_{};
+    std::vector<std::uint8_t> isalLevelBuffer_;
+};
+
+ParallelDeflate::ParallelDeflate(DeflateMethod method, int threads) : method_(method)
 {
     for (int i = 0; i < threads; ++i)
         workers_.emplace_back([this] { work(); });
@@ -54,8 +148,12 @@ ParallelDeflate::Piece ParallelDeflate::take()
 
 void ParallelDeflate::work()
 {
-    z_stream stream{};
-    const bool ready = deflateInit2(&stream, level_, Z_DEFLATED, RawDeflate, MemoryLevel, Z_DEFAULT_STRATEGY) == Z_OK;
+    std::unique_ptr<Compressor> compressor;
+    try {
+        compressor = std::make_unique<Compressor>(method_);
+    } catch (const std::bad_alloc&) {
+        // Every piece this worker takes fails.
+    }
     for (;;) {
         std::unique_lock lock(mutex_);
         jobReady_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
@@ -66,10 +164,12 @@ void ParallelDeflate::work()
         lock.unlock();
 
         Piece piece;
-        if (ready)
-            piece = compress(stream, job);
-        else
+        try {
+            piece.failed = !compressor || !compressor->compress(job.raw, job.last, piece.compressed);
+        } catch (const std::bad_alloc&) {
             piece.failed = true;
+        }
+        piece.adler = isal_adler32(1, job.raw.data(), job.raw.size());
         piece.raw = std::move(job.raw);
 
         lock.lock();
@@ -77,42 +177,24 @@ void ParallelDeflate::work()
         lock.unlock();
         pieceReady_.notify_all();
     }
-    if (ready)
-        deflateEnd(&stream);
 }
 
-ParallelDeflate::Piece ParallelDeflate::compress(z_stream& stream, Job& job) const
-{
-    Piece piece;
-    try {
-        // A sync flush adds an empty stored block: 5 bytes beyond the bound.
-        piece.compressed.resize(deflateBound(&stream, uLong(job.raw.size())) + 16);
-    } catch (const std::bad_alloc&) {
-        piece.failed = true;
-        return piece;
-    }
-    deflateReset(&stream);
-    stream.next_in = job.raw.data();
-    stream.avail_in = uInt(job.raw.size());
-    stream.next_out = piece.compressed.data();
-    stream.avail_out = uInt(piece.compressed.size());
-    const int result = deflate(&stream, job.last ? Z_FINISH : Z_SYNC_FLUSH);
-    const bool whole = job.last ? result == Z_STREAM_END : result == Z_OK && stream.avail_in == 0;
-    piece.failed = !whole;
-    piece.compressed.resize(piece.compressed.size() - stream.avail_out);
-    piece.adler = libdeflate_adler32(1, job.raw.data(), job.raw.size());
-    return piece;
-}
-
-std::vector<std::uint8_t> ZlibHeader(int level)
+std::vector<std::uint8_t> ZlibHeader(DeflateMethod method)
 {
     // Deflate with a 32 KB window; the level class tells readers how hard the
-    // writer tried; the check bits make the pair a multiple of 31.
-    const int method = 0x78;
+    // writer tried (ISA-L's levels are all fast ones); the check bits make the
+    // pair a multiple of 31.
+    const int method8 = 0x78;
+    const int level = method.library == DeflateMethod::Library::Isal ? 1 : method.level;
     const int levelClass = level <= 1 ? 0 : level <= 5 ? 1 : level == 6 ? 2 : 3;
     int flags = levelClass << 6;
-    flags += 31 - (method * 256 + flags) % 31;
-    return {std::uint8_t(method), std::uint8_t(flags)};
+    flags += 31 - (method8 * 256 + flags) % 31;
+    return {std::uint8_t(method8), std::uint8_t(flags)};
+}
+
+std::uint32_t CombineAdler32(std::uint32_t a, std::uint32_t b, std::size_t lengthOfB)
+{
+    return std::uint32_t(adler32_combine(a, b, z_off_t(lengthOfB)));
 }
 
 }  // namespace arvenna

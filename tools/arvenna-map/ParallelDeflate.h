@@ -1,7 +1,5 @@
 #pragma once
 
-#include <zlib.h>
-
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -12,11 +10,18 @@
 
 namespace arvenna {
 
+// The deflate library and level a stream is compressed with.
+struct DeflateMethod {
+    enum class Library { Zlib, Isal };
+    Library library = Library::Zlib;
+    int level = 3;
+};
+
 // Compresses one zlib stream in pieces on several threads. Each piece is
 // deflated on its own, without the window of the piece before it, and ends on
-// a byte boundary (a sync flush; the last piece ends the stream), so the
-// pieces laid end to end in order are one deflate stream. Their Adler-32
-// sums combine into the stream's.
+// a byte boundary (a flush; the last piece ends the stream), so the pieces
+// laid end to end in order are one deflate stream. Their Adler-32 sums
+// combine into the stream's.
 //
 // Map pictures lose almost nothing by this: a deflate window of 32 KB reaches
 // less than one row of pixels back, and a piece holds whole bands of rows.
@@ -25,11 +30,11 @@ public:
     struct Piece {
         std::vector<std::uint8_t> raw;         // what was compressed, handed back for reuse
         std::vector<std::uint8_t> compressed;  // empty with `failed` when memory ran out
-        uLong adler = 1;                       // Adler-32 of `raw` alone
+        std::uint32_t adler = 1;               // Adler-32 of `raw` alone
         bool failed = false;
     };
 
-    ParallelDeflate(int level, int threads);
+    ParallelDeflate(DeflateMethod method, int threads);
     ~ParallelDeflate();  // drops what is still queued
 
     ParallelDeflate(const ParallelDeflate&) = delete;
@@ -49,11 +54,11 @@ private:
         std::vector<std::uint8_t> raw;
         bool last;
     };
+    class Compressor;
 
     void work();
-    Piece compress(z_stream& stream, Job& job) const;
 
-    const int level_;
+    const DeflateMethod method_;
     std::mutex mutex_;
     std::condition_variable jobReady_;
     std::condition_variable pieceReady_;
@@ -65,7 +70,10 @@ private:
     std::vector<std::thread> workers_;
 };
 
-// The two bytes that open a zlib stream made at `level`.
-std::vector<std::uint8_t> ZlibHeader(int level);
+// The two bytes that open a zlib stream made with `method`.
+std::vector<std::uint8_t> ZlibHeader(DeflateMethod method);
+
+// The sum of pieces a and b laid end to end, from their own sums and b's length.
+std::uint32_t CombineAdler32(std::uint32_t a, std::uint32_t b, std::size_t lengthOfB);
 
 }  // namespace arvenna

@@ -2,7 +2,7 @@
 
 #include <QtEndian>
 
-#include <libdeflate.h>
+#include <isa-l.h>
 
 #include <array>
 #include <cstdlib>
@@ -21,8 +21,8 @@ constexpr std::size_t ColourCount = std::size_t{1} << 24;
 
 }  // namespace
 
-PngBandWriter::PngBandWriter(int compressionLevel, int threads)
-    : compressionLevel_(compressionLevel), threads_(std::max(1, threads)), indexOf_(nullptr, std::free)
+PngBandWriter::PngBandWriter(int rgbLevel, int threads)
+    : rgbLevel_(rgbLevel), threads_(std::max(1, threads)), indexOf_(nullptr, std::free)
 {}
 
 // Stops the compressing threads before the base closes the file.
@@ -63,10 +63,15 @@ bool PngBandWriter::begin(const QString& path, QSize size, const std::vector<QRg
         if (!writeChunk("PLTE", entries.data(), entries.size()))
             return false;
     }
-    const std::vector<std::uint8_t> zlibHeader = ZlibHeader(compressionLevel_);
+    // Palette indices deflate several times faster with ISA-L than with zlib,
+    // into files a little larger than zlib's, yet a third smaller than the
+    // same picture in full colour. Full colour stays with zlib, whose files
+    // ISA-L's fast levels would make a fifth to four fifths larger.
+    const DeflateMethod method = indexOf_ ? PaletteDeflate : DeflateMethod{DeflateMethod::Library::Zlib, rgbLevel_};
+    const std::vector<std::uint8_t> zlibHeader = ZlibHeader(method);
     if (!writeChunk("IDAT", zlibHeader.data(), zlibHeader.size()))
         return false;
-    deflate_ = std::make_unique<ParallelDeflate>(compressionLevel_, threads_);
+    deflate_ = std::make_unique<ParallelDeflate>(method, threads_);
     return true;
 }
 
@@ -133,7 +138,7 @@ bool PngBandWriter::writeNextPiece()
         error_ = QStringLiteral("out of memory");
         return false;
     }
-    adler_ = adler32_combine(adler_, piece.adler, z_off_t(piece.raw.size()));
+    adler_ = CombineAdler32(adler_, piece.adler, piece.raw.size());
     spareLines_.push_back(std::move(piece.raw));
     return writeChunk("IDAT", piece.compressed.data(), piece.compressed.size());
 }
@@ -157,9 +162,9 @@ bool PngBandWriter::writeChunk(const char* type, const std::uint8_t* data, std::
     std::array<std::uint8_t, 8> head{};
     qToBigEndian<std::uint32_t>(std::uint32_t(size), head.data());
     std::memcpy(head.data() + 4, type, 4);
-    std::uint32_t crc = libdeflate_crc32(0, head.data() + 4, 4);
+    std::uint32_t crc = crc32_gzip_refl(0, head.data() + 4, 4);  // PNG's CRC is gzip's
     if (size > 0)
-        crc = libdeflate_crc32(crc, data, size);
+        crc = crc32_gzip_refl(crc, data, size);
     std::array<std::uint8_t, 4> tail{};
     qToBigEndian<std::uint32_t>(std::uint32_t(crc), tail.data());
     if (std::fwrite(head.data(), 1, head.size(), file_) != head.size()

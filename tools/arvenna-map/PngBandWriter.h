@@ -14,10 +14,14 @@ namespace arvenna {
 //
 // libpng and libspng compress on the thread that writes, one row after the
 // other; this writer only frames the chunks itself and leaves the deflating
-// to zlib.
+// to ISA-L and zlib.
+// ISA-L's level 2: as fast as its level 1 on map pictures and a little smaller.
+constexpr DeflateMethod PaletteDeflate{DeflateMethod::Library::Isal, 2};
+
 class PngBandWriter final : public ImageRowWriter {
 public:
-    PngBandWriter(int compressionLevel, int threads);
+    // `rgbLevel`: zlib's level for pictures in full colour.
+    PngBandWriter(int rgbLevel, int threads);
     ~PngBandWriter() override;
 
     std::size_t paletteLimit() const override { return 256; }
@@ -32,7 +36,7 @@ private:
     bool writeNextPiece();
     bool writeChunk(const char* type, const std::uint8_t* data, std::size_t size);
 
-    int compressionLevel_;
+    int rgbLevel_;
     int threads_;
     QSize size_;
     int rowsQueued_ = 0;
@@ -40,7 +44,7 @@ private:
     std::unique_ptr<std::uint8_t[], void (*)(void*)> indexOf_;
     std::unique_ptr<ParallelDeflate> deflate_;
     std::vector<std::vector<std::uint8_t>> spareLines_;
-    uLong adler_ = 1;  // of the scan lines written so far
+    std::uint32_t adler_ = 1;  // of the scan lines written so far
 };
 
 }  // namespace arvenna
