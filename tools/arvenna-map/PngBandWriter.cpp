@@ -31,17 +31,7 @@ PngBandWriter::~PngBandWriter() = default;
 bool PngBandWriter::begin(const QString& path, QSize size, const std::vector<QRgb>& palette)
 {
     size_ = size;
-    if (!palette.empty()) {
-        // Zeroed by the system page by page: only the pages that the palette's
-        // colours fall on are ever touched.
-        indexOf_.reset(static_cast<std::uint8_t*>(std::calloc(ColourCount, 1)));
-        if (!indexOf_) {
-            error_ = QStringLiteral("out of memory");
-            return false;
-        }
-        for (std::size_t i = 0; i < palette.size(); ++i)
-            indexOf_[palette[i] & 0xffffffu] = std::uint8_t(i);
-    }
+    palette_ = palette;
     if (!openFile(path))
         return false;
     if (std::fwrite(Signature.data(), 1, Signature.size(), file_) != Signature.size())
@@ -51,13 +41,13 @@ bool PngBandWriter::begin(const QString& path, QSize size, const std::vector<QRg
     qToBigEndian<std::uint32_t>(std::uint32_t(size.width()), header.data());
     qToBigEndian<std::uint32_t>(std::uint32_t(size.height()), header.data() + 4);
     header[8] = 8;  // bits per sample or index
-    header[9] = indexOf_ ? ColourTypePalette : ColourTypeRgb;
+    header[9] = palette_.empty() ? ColourTypeRgb : ColourTypePalette;
     // header[10..12]: deflate, adaptive filtering (every line unfiltered here), no interlace
     if (!writeChunk("IHDR", header.data(), header.size()))
         return false;
-    if (indexOf_) {
+    if (!palette_.empty()) {
         std::vector<std::uint8_t> entries;
-        for (const QRgb colour : palette)
+        for (const QRgb colour : palette_)
             entries.insert(entries.end(),
                            {std::uint8_t(qRed(colour)), std::uint8_t(qGreen(colour)), std::uint8_t(qBlue(colour))});
         if (!writeChunk("PLTE", entries.data(), entries.size()))
@@ -67,7 +57,8 @@ bool PngBandWriter::begin(const QString& path, QSize size, const std::vector<QRg
     // into files a little larger than zlib's, yet a third smaller than the
     // same picture in full colour. Full colour stays with zlib, whose files
     // ISA-L's fast levels would make a fifth to four fifths larger.
-    const DeflateMethod method = indexOf_ ? PaletteDeflate : DeflateMethod{DeflateMethod::Library::Zlib, rgbLevel_};
+    const DeflateMethod method =
+        !palette_.empty() ? PaletteDeflate : DeflateMethod{DeflateMethod::Library::Zlib, rgbLevel_};
     const std::vector<std::uint8_t> zlibHeader = ZlibHeader(method);
     if (!writeChunk("IDAT", zlibHeader.data(), zlibHeader.size()))
         return false;
@@ -78,14 +69,24 @@ bool PngBandWriter::begin(const QString& path, QSize size, const std::vector<QRg
 bool PngBandWriter::scanLines(int rows, std::vector<std::uint8_t>& lines)
 {
     const int width = size_.width();
-    const std::size_t lineBytes = 1 + std::size_t(width) * (indexOf_ ? 1 : 3);
+    const bool indices = band_.format() == QImage::Format_Indexed8;
+    if (!indices && !palette_.empty() && !indexOf_) {
+        // Full-colour bands of a palette picture: a table from colour to
+        // index, zeroed by the system page by page, so that only the pages
+        // the palette's colours fall on are ever touched.
+        indexOf_.reset(static_cast<std::uint8_t*>(std::calloc(ColourCount, 1)));
+        if (!indexOf_)
+            return false;
+        for (std::size_t i = 0; i < palette_.size(); ++i)
+            indexOf_[palette_[i] & 0xffffffu] = std::uint8_t(i);
+    }
+    const std::size_t lineBytes = 1 + std::size_t(width) * (palette_.empty() ? 3 : 1);
     try {
         lines.resize(lineBytes * std::size_t(rows));
     } catch (const std::bad_alloc&) {
         return false;
     }
     std::uint8_t* out = lines.data();
-    const bool indices = band_.format() == QImage::Format_Indexed8;
     for (int y = 0; y < rows; ++y) {
         const auto* pixels = reinterpret_cast<const std::uint32_t*>(band_.constScanLine(y));
         *out++ = NoFilter;

@@ -40,7 +40,9 @@ private:
     int threads_;
     QSize size_;
     int rowsQueued_ = 0;
-    // Palette index of each 0xRRGGBB colour; null for a picture of RGB pixels.
+    std::vector<QRgb> palette_;  // empty for a picture of RGB pixels
+    // Palette index of each 0xRRGGBB colour, made for the first band in full
+    // colour of a palette picture.
     std::unique_ptr<std::uint8_t[], void (*)(void*)> indexOf_;
     std::unique_ptr<ParallelDeflate> deflate_;
     std::vector<std::vector<std::uint8_t>> spareLines_;
