@@ -61,6 +61,11 @@ expect "arvenna-map generate out.mp --height " ""
 generate_options=$("$program" generate --help | grep -oE -- '--[a-z][a-z-]*' | sort -u | paste -sd ' ')
 expect "arvenna-map generate --" "$(printf '%s\n' $generate_options --version | sort -u | paste -sd ' ')"
 
+# Every option whose value is named as choices ("--opt <a|b|c>") offers them.
+while read -r option choices; do
+  expect "arvenna-map generate $option " "$(tr '|' '\n' <<<"$choices" | sort | paste -sd ' ')"
+done < <("$program" --help | sed -n 's/^  \(--[a-z-]*\) <\([a-z0-9]*|[a-z0-9|]*\)>.*/\1 \2/p')
+
 if ((failures > 0)); then
   echo "$failures completions wrong" >&2
   exit 1
