@@ -6,9 +6,32 @@
 #include <memory>
 #include <new>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace arvenna {
 
 namespace {
+
+// ISA-L's assembly returns with the upper halves of the AVX registers still
+// in use (no vzeroupper), and every SSE instruction after it in the same
+// thread then waits on them: zlib, and C++ compiled for SSE, ran at less than
+// half speed after any call into ISA-L. Each call is followed by this.
+#if defined(__x86_64__)
+__attribute__((target("avx"))) void ZeroUpperHalves()
+{
+    _mm256_zeroupper();
+}
+void AfterIsal()
+{
+    static const bool hasAvx = __builtin_cpu_supports("avx");
+    if (hasAvx)
+        ZeroUpperHalves();
+}
+#else
+void AfterIsal() {}
+#endif
 
 constexpr int RawDeflate = -15;  // a 32 KB window, without zlib's header and sum
 constexpr int MemoryLevel = 8;   // zlib's default
@@ -97,6 +120,7 @@ private:
         stream.next_out = out.data();
         stream.avail_out = std::uint32_t(out.size());
         const bool whole = isal_deflate_stateless(&stream) == COMP_OK && stream.avail_in == 0;
+        AfterIsal();
         out.resize(stream.total_out);
         return whole;
     }
@@ -146,6 +170,12 @@ ParallelDeflate::Piece ParallelDeflate::take()
     return piece;
 }
 
+void ParallelDeflate::recycle(std::vector<std::uint8_t> compressed)
+{
+    const std::lock_guard lock(mutex_);
+    spareOutputs_.push_back(std::move(compressed));
+}
+
 void ParallelDeflate::work()
 {
     std::unique_ptr<Compressor> compressor;
@@ -161,15 +191,20 @@ void ParallelDeflate::work()
             break;
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
+        Piece piece;
+        if (!spareOutputs_.empty()) {
+            piece.compressed = std::move(spareOutputs_.back());
+            spareOutputs_.pop_back();
+        }
         lock.unlock();
 
-        Piece piece;
         try {
             piece.failed = !compressor || !compressor->compress(job.raw, job.last, piece.compressed);
         } catch (const std::bad_alloc&) {
             piece.failed = true;
         }
         piece.adler = isal_adler32(1, job.raw.data(), job.raw.size());
+        AfterIsal();
         piece.raw = std::move(job.raw);
 
         lock.lock();

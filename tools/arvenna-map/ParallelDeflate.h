@@ -47,6 +47,9 @@ public:
     // The oldest piece not taken yet, in stream order, once it is compressed.
     // Only while pending() > 0.
     Piece take();
+    // Hands a taken piece's compressed bytes back, for a later piece: memory
+    // that stays mapped costs no page faults when it is written again.
+    void recycle(std::vector<std::uint8_t> compressed);
 
 private:
     struct Job {
@@ -64,6 +67,7 @@ private:
     std::condition_variable pieceReady_;
     std::deque<Job> jobs_;
     std::map<std::uint64_t, Piece> done_;
+    std::vector<std::vector<std::uint8_t>> spareOutputs_;
     bool stopping_ = false;
     int submitted_ = 0;
     int taken_ = 0;

@@ -2,7 +2,7 @@
 
 #include <QtEndian>
 
-#include <isa-l.h>
+#include <zlib.h>
 
 #include <array>
 #include <cstdlib>
@@ -141,7 +141,9 @@ bool PngBandWriter::writeNextPiece()
     }
     adler_ = CombineAdler32(adler_, piece.adler, piece.raw.size());
     spareLines_.push_back(std::move(piece.raw));
-    return writeChunk("IDAT", piece.compressed.data(), piece.compressed.size());
+    const bool written = writeChunk("IDAT", piece.compressed.data(), piece.compressed.size());
+    deflate_->recycle(std::move(piece.compressed));
+    return written;
 }
 
 bool PngBandWriter::finish()
@@ -163,9 +165,9 @@ bool PngBandWriter::writeChunk(const char* type, const std::uint8_t* data, std::
     std::array<std::uint8_t, 8> head{};
     qToBigEndian<std::uint32_t>(std::uint32_t(size), head.data());
     std::memcpy(head.data() + 4, type, 4);
-    std::uint32_t crc = crc32_gzip_refl(0, head.data() + 4, 4);  // PNG's CRC is gzip's
+    uLong crc = crc32(0, head.data() + 4, 4);
     if (size > 0)
-        crc = crc32_gzip_refl(crc, data, size);
+        crc = crc32(crc, data, uInt(size));
     std::array<std::uint8_t, 4> tail{};
     qToBigEndian<std::uint32_t>(std::uint32_t(crc), tail.data());
     if (std::fwrite(head.data(), 1, head.size(), file_) != head.size()
