@@ -195,7 +195,8 @@ void MainWindow::buildMenus()
     mnuSave_ = file->addAction(QStringLiteral("&Save"));
     mnuSave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuSaveAs_ = file->addAction(QStringLiteral("Save &As"));
-    mnuSaveAs_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F12));
+    // Shift+F12 as designed, shown in the menu; Ctrl+Shift+S as in every other program.
+    mnuSaveAs_->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     file->addSeparator();
     mnuExit_ = file->addAction(QStringLiteral("&Exit"));
     mnuExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
