@@ -3,12 +3,14 @@
 #include "files/FileWriting.h"
 #include "files/MapFiles.h"
 #include "files/MapSize.h"
+#include "files/VillageFileFormat.h"
 #include "generate/Generator.h"
 
 #include "CommandSupport.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <optional>
@@ -22,10 +24,13 @@ QString Usage()
     return QStringLiteral("Generate a random map and its village file.\n"
                           "\n"
                           "  %1 generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N]\n"
+                          "                     [--force]\n"
                           "\n"
                           "The map has at least %2 cells each way and at most %3 cells. Without\n"
                           "--seed a random seed is used and printed; the same seed and values make\n"
-                          "the same map again.")
+                          "the same map again. An existing map file or village file is replaced\n"
+                          "only with --force. Put -- before a file name that begins with a dash,\n"
+                          "after the options: %1 generate --width 20 --height 20 -- -west.mp")
         .arg(ProgramName)
         .arg(SmallestMapSide)
         .arg(LargestMapCellCount);
@@ -39,6 +44,13 @@ std::optional<int> Bounded(const QString& text, int least, int most)
     if (!ok || value < least || value > most)
         return std::nullopt;
     return value;
+}
+
+bool WholeNumber(const QString& text)
+{
+    bool ok = false;
+    text.trimmed().toLongLong(&ok);
+    return ok;
 }
 
 }  // namespace
@@ -63,7 +75,9 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
                                           .arg(MostVillagesPerTribe)
                                           .arg(GeneratorSettings{}.villagesPerTribe),
                                       QStringLiteral("N"));
-    parser.addOptions({help, width, height, seed, land, villages});
+    const QCommandLineOption force(QStringLiteral("force"),
+                                   QStringLiteral("Replace the map file and village file if they exist."));
+    parser.addOptions({help, width, height, seed, land, villages, force});
     parser.addPositionalArgument(QStringLiteral("OUT.mp"), QStringLiteral("The map file to write."));
 
     if (!parser.parse(QStringList{ProgramName + QStringLiteral(" generate")} + arguments))
@@ -77,6 +91,23 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
         return UsageError(context, QStringLiteral("generate takes one map file to write"));
     if (!parser.isSet(width) || !parser.isSet(height))
         return UsageError(context, QStringLiteral("generate needs --width and --height"));
+
+    for (const QCommandLineOption* side : {&width, &height}) {
+        const QString text = parser.value(*side);
+        if (!WholeNumber(text))
+            return UsageError(context, QStringLiteral("--%1 takes a whole number: '%2' is not a whole number")
+                                           .arg(side->names().constFirst(), text));
+    }
+    // An existing pair is work someone may want: it is replaced only when asked.
+    if (!parser.isSet(force)) {
+        for (const QString& file : {files.first(), VillageFilePath(files.first())}) {
+            if (QFileInfo(file).exists() || QFileInfo(file).isSymLink()) {
+                Fail(context,
+                     QStringLiteral("%1: the file exists; --force replaces it").arg(QDir::toNativeSeparators(file)));
+                return ExitFailure;
+            }
+        }
+    }
 
     GeneratorSettings settings;
     const MapSizeTexts size{parser.value(width), parser.value(height)};

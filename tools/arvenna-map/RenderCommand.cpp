@@ -1,10 +1,12 @@
 #include "CommandSupport.h"
 #include "MapImage.h"
 #include "core/PictureSets.h"
+#include "files/SafeFileWrite.h"
 #include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
 #include "view/Viewport.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -99,21 +101,34 @@ int RunRender(const RenderArguments& arguments, ToolContext& context)
         return ExitFailure;
     }
 
+    // The picture is written beside its name and takes it only when whole:
+    // a render that fails or is stopped leaves the earlier picture.
+    DiskFileWriting disk;
+    const QDateTime started = QDateTime::currentDateTime();
+    const QString target = FollowLinks(arguments.outFile);
+    if (const std::optional<QString> refusal = disk.writeRefusal(target)) {
+        Fail(context, arguments.outFile + QStringLiteral(": ") + *refusal);
+        return ExitFailure;
+    }
+    const QString temporary = TemporaryFor(target);
     const double tileSize = TileSizeAtZoom(arguments.zoomLevel);
     std::unique_ptr<ImageRowWriter> writer = MakeImageRowWriter(arguments.format, ProcessorThreads());
     MapRenderer renderer(pictures, catalog.tribes);
     ProgressLine progress(context);
-    const bool written = WriteMapImage(map->grid(), renderer, cells, tileSize, *writer, arguments.outFile,
+    const bool written = WriteMapImage(map->grid(), renderer, cells, tileSize, *writer, temporary,
                                        [&progress](int done, int total) { progress.update(done, total); });
-    if (!written) {
-        const QString reason = writer->errorString();
-        writer.reset();
-        QFile::remove(arguments.outFile);
-        Fail(context,
-             arguments.outFile + QStringLiteral(": ") + (reason.isEmpty() ? QStringLiteral("out of memory") : reason));
-        return ExitFailure;
+    QString reason = writer->errorString();
+    writer.reset();
+    if (written) {
+        if (const std::optional<FileWriteProblem> problem = PutInPlace(disk, temporary, target, started))
+            reason = problem->reason;
+        else
+            return ExitClean;
     }
-    return ExitClean;
+    disk.remove(temporary);
+    Fail(context,
+         arguments.outFile + QStringLiteral(": ") + (reason.isEmpty() ? QStringLiteral("out of memory") : reason));
+    return ExitFailure;
 }
 
 }  // namespace arvenna
