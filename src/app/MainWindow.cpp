@@ -13,6 +13,7 @@
 #include "commands/FileCommands.h"
 #include "commands/GenerateMapCommand.h"
 #include "commands/OpenMapCheck.h"
+#include "commands/RecoveryKeeper.h"
 #include "commands/Startup.h"
 #include "editing/Brush.h"
 #include "editing/CellEdits.h"
@@ -389,6 +390,7 @@ bool MainWindow::start(const QString& programFolder)
         return false;
     const auto& names = state_.loaded.catalog.terrainNames;
     terrains_->setEntryNames(QStringList(names.begin(), names.begin() + PaletteCellCount));
+    startRecovery();
     blink_->start();
     client_->installEventFilter(this);
     showState();
@@ -443,6 +445,8 @@ void MainWindow::applyLayoutAnchors()
     placeScrollCorner();
 }
 
+MainWindow::~MainWindow() = default;
+
 void MainWindow::showState()
 {
     const MainWindowControls& c = state_.controls;
@@ -483,6 +487,8 @@ void MainWindow::showState()
     hoverLabel_->setText(HoverStatusText(state_.loaded.catalog, state_.document.grid(), map_->hoveredCell()));
     mnuRecent_->setEnabled(!recent_.paths().isEmpty());
     showTitle();
+    if (recovery_)
+        recovery_->documentChanged(state_.document);
 }
 
 void MainWindow::showHover()

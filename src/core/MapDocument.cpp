@@ -67,6 +67,8 @@ struct MapDocument::Data : EditTarget {
     bool readOnly = false;
     bool unsavedBeyondHistory = false;
     bool villageFileUnread = false;
+    std::uint64_t revision = 0;
+    std::uint64_t replacements = 0;
     MapChanges changes;
     std::optional<OpenEdit> edit;
     MapHistory history{*this};
@@ -124,6 +126,7 @@ struct MapDocument::Data : EditTarget {
             return;
         noteCell(cell, at);
         current = value;
+        ++revision;
         changes.add(at);
     }
     void writeLink(std::uint32_t cell, std::int32_t position)
@@ -179,6 +182,7 @@ struct MapDocument::Data : EditTarget {
     // Takes back the changes of the open edit, freeing its record first.
     void abandonEdit()
     {
+        ++revision;
         OpenEdit open = std::move(*edit);
         edit.reset();
         for (auto change = open.villages.rbegin(); change != open.villages.rend(); ++change)
@@ -194,6 +198,7 @@ struct MapDocument::Data : EditTarget {
 
     void applyEdit(const MapEdit& step, bool forward) override
     {
+        ++revision;
         if (forward) {
             for (const VillageListChange& change : step.villages)
                 replay(change);
@@ -300,6 +305,8 @@ void MapDocument::replaceMap(MapGrid grid, VillageList villages, QString filePat
     d.villageFileUnread = false;
     d.changes.clear();
     d.changes.wholeMap = true;
+    ++d.revision;
+    ++d.replacements;
 }
 
 void MapDocument::markSaved(const QString& path)
@@ -309,11 +316,23 @@ void MapDocument::markSaved(const QString& path)
     d_->unsavedBeyondHistory = false;
     d_->villageFileUnread = false;
     d_->history.markSaved();
+    ++d_->revision;
 }
 
 void MapDocument::markUnsaved()
 {
     d_->unsavedBeyondHistory = true;
+    ++d_->revision;
+}
+
+std::uint64_t MapDocument::revision() const
+{
+    return d_->revision;
+}
+
+std::uint64_t MapDocument::replacements() const
+{
+    return d_->replacements;
 }
 
 bool MapDocument::villageFileUnread() const
@@ -371,6 +390,7 @@ void MapDocument::setCellLook(int x, int y, Tile look)
 void MapDocument::placeVillage(int x, int y, int tribe)
 {
     Data& d = *d_;
+    ++d.revision;
     const std::uint32_t cell = d.cellNumber(x, y);
     const Village village{static_cast<std::uint8_t>(tribe), static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
     const std::int32_t position = d.linkOf(cell);
@@ -397,6 +417,7 @@ void MapDocument::placeVillage(int x, int y, int tribe)
 bool MapDocument::removeVillage(int x, int y)
 {
     Data& d = *d_;
+    ++d.revision;
     const std::uint32_t cell = d.cellNumber(x, y);
     Tile look = d.grid.cells()[cell];
     if (look.tribe == 0)

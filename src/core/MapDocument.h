@@ -51,6 +51,13 @@ public:
     // The map is now in the file at `path`: this is the saved point.
     void markSaved(const QString& path);
     void markUnsaved();
+    // For an observer that looks now and then rather than being told (the
+    // recovery copy): `revision` grows with every change of the map, its
+    // villages or its saved state; `replacements` with every new map that
+    // takes the place of the old one.
+    std::uint64_t revision() const;
+    std::uint64_t replacements() const;
+
     // The village file beside the map's file was there at Open but could not
     // be read: its villages are not shown, and saving over it would lose
     // them. Cleared by a new map and by a save.

@@ -144,6 +144,21 @@ std::optional<FileWriteProblem> PutInPlace(FileWriting& files, const QString& te
     return std::nullopt;
 }
 
+std::optional<FileWriteProblem> WriteWhole(FileWriting& files, const FileToWrite& file)
+{
+    const QDateTime started = QDateTime::currentDateTime();
+    const Target target{file.path, FollowLinks(file.path)};
+    if (const std::optional<QString> reason = files.writeRefusal(target.real))
+        return FileWriteProblem{target.named, *reason};
+    const QString temporary = TemporaryFor(target.real);
+    std::optional<FileWriteProblem> problem = WriteTemporary(files, target, temporary, file.bytes);
+    if (!problem)
+        problem = PutInPlace(files, temporary, target.real, started);
+    if (problem)
+        files.remove(temporary);
+    return problem;
+}
+
 // The steps of a save of a map and its village file, in this order:
 // 1. Both new files are written under "saving" names beside their targets
 //    and synced to the disk: nothing that counts has changed yet.
