@@ -1,6 +1,5 @@
 #include "FloodFill.h"
 
-#include "CellEdits.h"
 #include "PaintRules.h"
 
 #include <map>
@@ -118,13 +117,18 @@ void FillRegion(MapDocument& document, QPoint start, int entry, BrushAction acti
     if (!grid.contains(start.x(), start.y()))
         return;
     const Tile like = grid.at(start.x(), start.y());
+    // All cells of the region share their ground, so the entry gives them
+    // all the same look, and changes all of them or none.
+    const Tile look = EntryApplied(like, entry, action);
+    const bool takesVillages = action == BrushAction::Paint && !CanHoldVillage(look);
     const auto apply = [&](int y, int left, int right) {
-        for (int x = left; x <= right; ++x)
-            ApplyEntryToCell(document, x, y, entry, action);
+        for (int x = left; x <= right; ++x) {
+            document.setCellLook(x, y, look);
+            if (takesVillages && grid.at(x, y).tribe != 0)
+                document.removeVillage(x, y);
+        }
     };
-    // All cells of the region share their ground, so the entry changes all
-    // of them or none.
-    if (!SameTerrain(EntryApplied(like, entry, action), like)) {
+    if (!SameTerrain(look, like)) {
         NothingTaken none;
         FloodRuns(grid, start, none, apply);
     } else if (RemovesVillagesOn(document, like, entry, action)) {
