@@ -1,4 +1,4 @@
-#include "TileRedraw.h"
+#include "RedrawCells.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,33 +7,15 @@
 
 namespace arvenna {
 
-void DrawTile(ViewState& view, int x, int y)
+MapChanges CellsToRedraw(const MapChanges& changes, QSize mapCells)
 {
-    TileRedraws& redraws = view.redraws;
-    if (!redraws.wholeMap)
-        redraws.cells.emplace_back(x, y);
-}
-
-void DrawAllTiles(ViewState& view)
-{
-    TileRedraws& redraws = view.redraws;
-    redraws.clear();
-    redraws.wholeMap = true;
-}
-
-void RedrawChanges(ViewState& view, MapDocument& document)
-{
-    const MapChanges changes = document.takeChanges();
-    if (changes.wholeMap) {
-        DrawAllTiles(view);
-        return;
-    }
-    if (changes.empty() || view.redraws.wholeMap)
-        return;
-    const QRect map(0, 0, document.width(), document.height());
+    MapChanges redraw;
+    const QRect map(QPoint(0, 0), mapCells);
+    if (changes.empty())
+        return redraw;
     if (!changes.listed()) {
-        view.redraws.area |= changes.area.adjusted(-1, -1, 1, 1) & map;
-        return;
+        redraw.addArea(changes.area.adjusted(-1, -1, 1, 1) & map);
+        return redraw;
     }
     // A changed cell and its four neighbours, whose overlays join it.
     static constexpr QPoint CellAndNeighbours[] = {{0, 0}, {0, -1}, {-1, 0}, {1, 0}, {0, 1}};
@@ -51,7 +33,8 @@ void RedrawChanges(ViewState& view, MapDocument& document)
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     for (const std::uint64_t key : keys)
-        DrawTile(view, static_cast<int>(key & 0xFFFFFFFFu), static_cast<int>(key >> 32));
+        redraw.add(QPoint(static_cast<int>(key & 0xFFFFFFFFu), static_cast<int>(key >> 32)));
+    return redraw;
 }
 
 }  // namespace arvenna
