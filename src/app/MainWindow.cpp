@@ -272,8 +272,7 @@ void MainWindow::connectDocument()
     connect(&document, &DocumentEvents::mapReplaced, this, [this] {
         showEditingEnabled();
         showViewport();
-        showLabels();
-        showHover();
+        showTools();
         showTitle();
     });
     connect(&document, &DocumentEvents::savedStateChanged, this, &MainWindow::showTitle);

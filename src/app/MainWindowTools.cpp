@@ -24,10 +24,7 @@ void MainWindow::connectTools()
             map_->showShapePreview(ShapePreview(state_.tools, state_.document.size()));
         });
     }
-    connect(menus_->overview, &QAction::triggered, this, [this](bool checked) {
-        showOverview(checked);
-        menus_->overview->setChecked(overview_ && overview_->isVisible());
-    });
+    connect(menus_->overview, &QAction::triggered, this, &MainWindow::showOverview);
 }
 
 QString MainWindow::toolName() const
@@ -80,6 +77,7 @@ void MainWindow::showOverview(bool shown)
             CentreViewOn(state_.view, state_.document.size(), cell, mapViewSize());
             showViewport();
         });
+        connect(overview_, &OverviewWindow::shownChanged, menus_->overview, &QAction::setChecked);
         overview_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
     }
     overview_->showVisiblePart(VisibleCells(state_.view, state_.document.size(), mapViewSize()));

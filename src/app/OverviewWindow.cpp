@@ -150,6 +150,13 @@ void OverviewWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (stale_)
         drawAfresh();
+    emit shownChanged(true);
+}
+
+void OverviewWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit shownChanged(false);
 }
 
 }  // namespace arvenna

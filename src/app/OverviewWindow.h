@@ -33,6 +33,8 @@ public:
 
 signals:
     void cellChosen(QPoint cell);
+    // Shown or hidden, also by its own close box: the View menu's check mark follows.
+    void shownChanged(bool shown);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +42,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     bool hasMap() const;

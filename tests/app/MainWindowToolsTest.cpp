@@ -49,6 +49,7 @@ TEST_F(WindowWithTools, ToolsMenuChoosesOneToolByItemOrKey)
         EXPECT_EQ(action->shortcut(), QKeySequence(keys.mid(int(i), 1)));
     }
     EXPECT_TRUE(window.toolAction(MapTool::Brush)->isChecked());
+    EXPECT_EQ(window.toolLabel()->text(), "Tool: Brush") << "shown as soon as a map is open";
     window.toolAction(MapTool::Line)->trigger();
     EXPECT_EQ(state().tools.tool(), MapTool::Line);
     EXPECT_EQ(window.toolName(), "Line");
@@ -131,6 +132,13 @@ TEST_F(WindowWithTools, TheOverviewShowsTheMapFollowsAStrokeAndScrollsTheView)
 
     window.overviewAction()->trigger();
     EXPECT_TRUE(overview->isHidden());
+    EXPECT_FALSE(window.overviewAction()->isChecked());
+
+    // Its own close box takes the check mark away too.
+    window.overviewAction()->trigger();
+    EXPECT_TRUE(window.overviewAction()->isChecked());
+    overview->close();
+    EXPECT_FALSE(window.overviewAction()->isChecked());
 }
 
 }  // namespace
