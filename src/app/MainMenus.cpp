@@ -77,7 +77,9 @@ void MainMenus::buildFileMenu(QMenuBar* bar)
     recent = file->addMenu(QStringLiteral("Open &Recent"));
     generate = add(file, "file.generate", QStringLiteral("&Generate..."));
     save = add(file, "file.save", QStringLiteral("&Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    saveAs = add(file, "file.saveAs", QStringLiteral("Save &As"), {QKeySequence(Qt::SHIFT | Qt::Key_F12)});
+    // Shift+F12 as designed, shown in the menu; Ctrl+Shift+S as in every other program.
+    saveAs = add(file, "file.saveAs", QStringLiteral("Save &As"),
+                 {QKeySequence(Qt::SHIFT | Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     file->addSeparator();
     exit = add(file, "file.exit", QStringLiteral("&Exit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 }
