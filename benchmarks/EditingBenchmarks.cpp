@@ -137,7 +137,7 @@ EditorState MapWithOneStep(bool everyCell)
         MapMousePress(state, platform, MouseButton::Left, ShiftKey::Shift, QPointF(40, 40));
         for (int n = 0; n < 200; ++n)  // a winding path across 200 cells
             MapMouseMove(state, platform, MouseButton::Left, ShiftKey::Shift, QPointF(40 + n * 32, 40 + (n % 40) * 32));
-        MapMouseRelease(state, QPointF(40, 40));
+        MapMouseRelease(state, platform, QPointF(40, 40));
     }
     return state;
 }

@@ -15,6 +15,7 @@
 #include "commands/OpenMapCheck.h"
 #include "commands/Startup.h"
 #include "editing/Brush.h"
+#include "editing/CellEdits.h"
 #include "editing/CursorKeys.h"
 #include "editing/History.h"
 #include "editing/PaletteSelection.h"
@@ -230,7 +231,7 @@ void MainWindow::connectEditing()
         showHover();
     });
     connect(map_, &MapWidget::mouseReleased, this, [this](MouseButtons, ShiftKeys, QPointF at) {
-        ToolRelease(state_, at);
+        ToolRelease(state_, platform_, at);
         map_->showShapePreview(ShapePreview(state_.tools, state_.document.size()));
         showHover();
     });
@@ -254,8 +255,11 @@ void MainWindow::connectEditing()
         ChooseCrossBrush(state_.tools);
         showTools();
     });
-    connect(menus_->undo, &QAction::triggered, this, [this] { UndoStep(state_.document); });
-    connect(menus_->redo, &QAction::triggered, this, [this] { RedoStep(state_.document); });
+    // The memory may run out while a step is taken back or made again.
+    connect(menus_->undo, &QAction::triggered, this,
+            [this] { GuardedEdit(state_.document, platform_, [this] { UndoStep(state_.document); }); });
+    connect(menus_->redo, &QAction::triggered, this,
+            [this] { GuardedEdit(state_.document, platform_, [this] { RedoStep(state_.document); }); });
 }
 
 void MainWindow::connectDocument()

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <new>
 #include <vector>
 
 namespace arvenna {
@@ -15,7 +16,7 @@ namespace arvenna {
 struct MapChanges {
     static constexpr std::size_t MostListedCells = 4096;
 
-    std::vector<QPoint> cells;  // while listed(): every cell, each once; else empty
+    std::vector<QPoint> cells;  // while listed(): every cell changed; else empty
     QRect area;                 // the cells changed, in cell units
 
     bool empty() const { return area.isEmpty(); }
@@ -31,11 +32,17 @@ struct MapChanges {
             area.setTop(std::min(area.top(), cell.y()));
             area.setBottom(std::max(area.bottom(), cell.y()));
         }
-        if (cells.size() < MostListedCells)
+        if (listGivenUp_)
+            return;
+        if (cells.size() == MostListedCells) {
+            giveUpList();
+            return;
+        }
+        // Never fails: without memory for the list, the area stands for it.
+        try {
             cells.push_back(cell);
-        else if (!listGivenUp_) {
-            listGivenUp_ = true;
-            cells.clear();
+        } catch (const std::bad_alloc&) {
+            giveUpList();
         }
     }
     // A block of cells, without a list.
@@ -50,6 +57,12 @@ struct MapChanges {
     void clear() { *this = MapChanges{}; }
 
 private:
+    void giveUpList()
+    {
+        listGivenUp_ = true;
+        cells.clear();
+    }
+
     bool listGivenUp_ = false;
 };
 

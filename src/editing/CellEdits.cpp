@@ -4,8 +4,6 @@
 
 namespace arvenna {
 
-namespace {
-
 void ApplyEntryToCell(MapDocument& document, int x, int y, int entry, BrushAction action)
 {
     const Tile cell = document.grid().at(x, y);
@@ -19,14 +17,19 @@ void ApplyEntryToCell(MapDocument& document, int x, int y, int entry, BrushActio
         document.removeVillage(x, y);
 }
 
-}  // namespace
-
 void ApplyEntryToCells(MapDocument& document, const std::vector<QPoint>& cells, int entry, BrushAction action)
 {
     // The views hear of all the cells at once.
     const MapDocument::ChangeBatch batch(document);
     for (const QPoint& cell : cells)
         ApplyEntryToCell(document, cell.x(), cell.y(), entry, action);
+}
+
+void ReportEditOutOfMemory(Platform& platform)
+{
+    platform.showMessage(QStringLiteral("The memory ran out during this change, so it was taken back: the map is "
+                                        "as it was before it."),
+                         QStringLiteral("Not enough memory"), MessageButtons::Ok, MessageIcon::Error);
 }
 
 bool PassesReadOnlyTest(MapDocument& document, Platform& platform, BrushAction action)

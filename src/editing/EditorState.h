@@ -33,6 +33,8 @@ struct ToolSettings {
     // The cell the brush last painted in the stroke under way, so that a
     // fast drag paints the cells in between; none between strokes.
     std::optional<QPoint> strokeCell;
+    // A stroke taken back for want of memory paints no more until the release.
+    bool strokeAbandoned = false;
     // The tool chosen for terrain. Village mode paints with the brush and
     // Pick lasts one click, so the tool in use is tool(): this one comes back
     // when village mode ends or Pick has picked.

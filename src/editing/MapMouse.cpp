@@ -45,8 +45,9 @@ void MapMousePress(EditorState& state, Platform& platform, MouseButtons button, 
     // A stroke, press to release, is one step of the history.
     const BrushAction action = BrushActionOf(button, shift);
     if (action != BrushAction::None && !state.document.empty())
-        state.document.beginEdit(EditKindOf(action, state.tools));
+        GuardedEdit(state.document, platform, [&] { state.document.beginEdit(EditKindOf(action, state.tools)); });
     state.tools.strokeCell.reset();
+    state.tools.strokeAbandoned = false;
     MapMouseMove(state, platform, button, shift, position);
 }
 
@@ -57,7 +58,7 @@ void MapMouseMove(EditorState& state, Platform& platform, MouseButtons buttons, 
         state.tools.strokeCell.reset();  // the stroke is broken off
         return;
     }
-    if (!PassesReadOnlyTest(state.document, platform, action))
+    if (state.tools.strokeAbandoned || !PassesReadOnlyTest(state.document, platform, action))
         return;
     // A drag whose press the map did not see still makes a step of its own.
     if (!state.document.editOpen())
@@ -65,17 +66,22 @@ void MapMouseMove(EditorState& state, Platform& platform, MouseButtons buttons, 
     const QPoint cell = CellUnder(position, state.view.tileSize, state.document.size());
     // The labels wait for the release, so that a drag stays quick.
     state.view.cursor.followStroke(cell);
-    if (state.tools.villageMode())
-        ActOnVillage(state.document, platform, action, cell, state.tools.currentTribe);
-    else
-        Stroke(state.document, state.tools, cell, action);
+    const bool changed = GuardedEdit(state.document, platform, [&] {
+        if (state.tools.villageMode())
+            ActOnVillage(state.document, platform, action, cell, state.tools.currentTribe);
+        else
+            Stroke(state.document, state.tools, cell, action);
+    });
+    // A stroke taken back is over until the button is released.
+    state.tools.strokeAbandoned = !changed;
 }
 
-void MapMouseRelease(EditorState& state, QPointF position)
+void MapMouseRelease(EditorState& state, Platform& platform, QPointF position)
 {
     if (state.document.empty())
         return;
-    state.document.endEdit();
+    GuardedEdit(state.document, platform, [&state] { state.document.endEdit(); });
+    state.tools.strokeAbandoned = false;
     state.tools.strokeCell.reset();
     state.view.cursor.endStroke(CellUnder(position, state.view.tileSize, state.document.size()), state.view.tileSize);
 }

@@ -21,6 +21,6 @@ void MapMousePress(EditorState& state, Platform& platform, MouseButtons button, 
 
 // Any button released on the map: the stroke's step closes, and the cursor
 // ends the stroke on the cell there, its frame shown and blinking again.
-void MapMouseRelease(EditorState& state, QPointF position);
+void MapMouseRelease(EditorState& state, Platform& platform, QPointF position);
 
 }  // namespace arvenna

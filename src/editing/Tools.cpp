@@ -25,17 +25,21 @@ QPoint CellOf(const EditorState& state, QPointF position)
     return CellUnder(position, state.view.tileSize, state.document.size());
 }
 
-void FillRegion(EditorState& state, Platform& platform, BrushAction action, QPoint cell)
+void FillAt(EditorState& state, Platform& platform, BrushAction action, QPoint cell)
 {
     if (!PassesReadOnlyTest(state.document, platform, action))
         return;
     state.view.cursor.followStroke(cell);
     MapDocument& document = state.document;
-    const std::vector<QPoint> region = FloodRegion(document.grid(), cell);
-    document.beginEdit(EditKind::Fill);
-    document.reserveEdit(region.size());
-    ApplyEntryToCells(document, region, state.tools.selectedTerrain, action);
-    document.endEdit();
+    GuardedEdit(document, platform, [&] {
+        document.beginEdit(EditKind::Fill);
+        {
+            // The views hear of the whole region at once.
+            const MapDocument::ChangeBatch batch(document);
+            FillRegion(document, cell, state.tools.selectedTerrain, action);
+        }
+        document.endEdit();
+    });
 }
 
 void StartShape(EditorState& state, Platform& platform, BrushAction action, QPoint cell)
@@ -51,17 +55,19 @@ std::vector<QPoint> ShapeCentres(MapTool tool, const ShapeDrag& drag)
     return tool == MapTool::Line ? LineCells(drag.from, drag.to) : RectangleCells(drag.from, drag.to);
 }
 
-void FinishShape(MapDocument& document, ToolSettings& tools)
+void FinishShape(MapDocument& document, Platform& platform, ToolSettings& tools)
 {
     const ShapeDrag drag = *tools.shapeDrag;
     tools.shapeDrag.reset();
     const BrushAction action = drag.erase ? BrushAction::Erase : BrushAction::Paint;
     const MapTool tool = tools.tool();
-    document.beginEdit(tool == MapTool::Line ? EditKind::Line : EditKind::Rectangle);
-    ApplyEntryToCells(document,
-                      StampBrush(ShapeCentres(tool, drag), tools.brushShape, tools.brushSize, document.size()),
-                      tools.selectedTerrain, action);
-    document.endEdit();
+    GuardedEdit(document, platform, [&] {
+        document.beginEdit(tool == MapTool::Line ? EditKind::Line : EditKind::Rectangle);
+        ApplyEntryToCells(document,
+                          StampBrush(ShapeCentres(tool, drag), tools.brushShape, tools.brushSize, document.size()),
+                          tools.selectedTerrain, action);
+        document.endEdit();
+    });
 }
 
 }  // namespace
@@ -124,7 +130,7 @@ void ToolPress(EditorState& state, Platform& platform, MouseButtons button, Shif
         return;
     const QPoint cell = CellOf(state, position);
     if (tool == MapTool::Fill)
-        FillRegion(state, platform, action, cell);
+        FillAt(state, platform, action, cell);
     else
         StartShape(state, platform, action, cell);
 }
@@ -139,13 +145,13 @@ void ToolMove(EditorState& state, Platform& platform, MouseButtons buttons, Shif
         state.tools.shapeDrag->to = CellOf(state, position);
 }
 
-void ToolRelease(EditorState& state, QPointF position)
+void ToolRelease(EditorState& state, Platform& platform, QPointF position)
 {
     if (state.tools.shapeDrag && !state.document.empty()) {
         state.tools.shapeDrag->to = CellOf(state, position);
-        FinishShape(state.document, state.tools);
+        FinishShape(state.document, platform, state.tools);
     }
-    MapMouseRelease(state, position);
+    MapMouseRelease(state, platform, position);
 }
 
 bool ToolKey(EditorState& state, int keyCode)

@@ -43,7 +43,7 @@ void Stroke(EditorState& state, testing::ScriptedPlatform& platform, MouseButton
     MapMousePress(state, platform, button, ShiftKey::Shift, Centre(state, cells.front().x(), cells.front().y()));
     for (const QPoint cell : cells)
         MapMouseMove(state, platform, button, ShiftKey::Shift, Centre(state, cell.x(), cell.y()));
-    MapMouseRelease(state, Centre(state, cells.back().x(), cells.back().y()));
+    MapMouseRelease(state, platform, Centre(state, cells.back().x(), cells.back().y()));
 }
 
 struct EditCase {

@@ -207,7 +207,7 @@ TEST_F(MapStroke, PaintingDoesNotRefreshTheLabelsButTheReleaseDoes)
     EXPECT_EQ(announced->cursorMoves, 0);
     EXPECT_EQ(state.view.cursor.cell(), QPoint(5, 3));
 
-    MapMouseRelease(state, QPointF(-3, 1000));
+    MapMouseRelease(state, platform, QPointF(-3, 1000));
     EXPECT_EQ(state.view.cursor.cell(), QPoint(0, 9));
     EXPECT_TRUE(state.view.cursor.frame().visible);
     EXPECT_EQ(state.view.cursor.frame().tag, "");
@@ -221,7 +221,7 @@ TEST_F(MapStroke, PaintingDoesNotRefreshTheLabelsButTheReleaseDoes)
 TEST_F(MapStroke, ReleaseWithoutShiftOnlyMovesTheFrame)
 {
     MapMousePress(state, platform, MouseButton::Left, {}, CellCentre(state, 7, 2));
-    MapMouseRelease(state, CellCentre(state, 7, 2));
+    MapMouseRelease(state, platform, CellCentre(state, 7, 2));
     EXPECT_TRUE(ChangedCells(state, PlainsTile).empty());
     EXPECT_FALSE(state.document.dirty());
     EXPECT_EQ(state.view.cursor.frame().rect, QRectF(7 * Full, 2 * Full, Full, Full));
@@ -318,7 +318,7 @@ TEST_F(MapStroke, AFastMovePaintsTheWholeLineBetweenTwoEvents)
                                 std::inserter(moved, moved.end()));
             EXPECT_EQ(RedrawnCells(), WithNeighbours(state, moved)) << to.x() << "," << to.y();
             EXPECT_EQ(state.view.cursor.cell(), to);
-            MapMouseRelease(state, CellCentre(state, to.x(), to.y()));
+            MapMouseRelease(state, platform, CellCentre(state, to.x(), to.y()));
             EXPECT_EQ(state.document.undoStack().count(), 1);
         }
     }

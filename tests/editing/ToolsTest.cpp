@@ -131,7 +131,7 @@ protected:
     {
         ToolMove(state, platform, buttons, ShiftKey::Shift, CellCentre(state, cell));
     }
-    void release(QPoint cell) { ToolRelease(state, CellCentre(state, cell)); }
+    void release(QPoint cell) { ToolRelease(state, platform, CellCentre(state, cell)); }
     void drag(QPoint from, QPoint to, MouseButtons button = MouseButton::Left)
     {
         press(from, button);
