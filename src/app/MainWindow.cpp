@@ -15,6 +15,7 @@
 #include "commands/OpenMapCheck.h"
 #include "commands/Startup.h"
 #include "editing/Brush.h"
+#include "editing/CellEdits.h"
 #include "editing/CursorFrame.h"
 #include "editing/CursorKeys.h"
 #include "editing/History.h"
@@ -293,7 +294,7 @@ void MainWindow::connectEditing()
         showState();
     });
     connect(map_, &MapWidget::mouseReleased, this, [this](int, int, QPointF at) {
-        ToolRelease(state_, at);
+        ToolRelease(state_, platform_, at);
         showState();
     });
     connect(map_, &MapWidget::keyPressed, this, [this](int keyCode) {
@@ -314,11 +315,11 @@ void MainWindow::connectEditing()
         showState();
     });
     connect(mnuUndo_, &QAction::triggered, this, [this] {
-        UndoStep(state_);
+        GuardedEdit(state_.document, platform_, [this] { UndoStep(state_); });
         showState();
     });
     connect(mnuRedo_, &QAction::triggered, this, [this] {
-        RedoStep(state_);
+        GuardedEdit(state_.document, platform_, [this] { RedoStep(state_); });
         showState();
     });
 }
