@@ -1,6 +1,7 @@
 // The recovery copy of a 1000 x 1000 map: what it costs the interface thread
 // (the cells copied), what it costs the thread that writes it, and a brush
 // stroke with the copy kept and without.
+#include "BenchmarkSupport.h"
 #include "app/QtPlatform.h"
 #include "commands/RecoveryKeeper.h"
 #include "editing/Brush.h"
@@ -73,8 +74,9 @@ void StrokeWithRecovery(benchmark::State& bench)
 {
     EditorState state;
     state.document = BusyMap();
-    ChooseBrushSize(state, 2);
+    ChooseBrushSize(state.tools, 2);
     QtPlatform platform;
+    const WindowStandIn window(state);
     const QTemporaryDir folder;
     RecoveryFolder recovery(folder.path());
     using namespace std::chrono_literals;
@@ -83,23 +85,20 @@ void StrokeWithRecovery(benchmark::State& bench)
                                                         : RecoveryKeeper::TimingFromSettings());
     QObject::connect(&keeper, &RecoveryKeeper::copyFailed,
                      [&bench](const QString&) { bench.SkipWithError("a copy failed"); });
-    const auto told = [&] {
-        if (on)
-            keeper.documentChanged(state.document);
-        QCoreApplication::processEvents();
-    };
+    if (on)
+        keeper.watch(state.document);
+    const auto told = [] { QCoreApplication::processEvents(); };
     int stroke = 0;
     for (auto _ : bench) {
         state.tools.selectedTerrain = stroke++ % 2 ? 1 : 4;
-        MapMousePress(state, platform, LeftButtonBit, ShiftBit, QPointF(40, 40));
+        MapMousePress(state, platform, MouseButton::Left, ShiftKey::Shift, QPointF(40, 40));
         told();
         for (int n = 0; n < 200; ++n) {
-            MapMouseMove(state, platform, LeftButtonBit, ShiftBit, QPointF(40 + n * 32, 40 + (n % 40) * 32));
+            MapMouseMove(state, platform, MouseButton::Left, ShiftKey::Shift, QPointF(40 + n * 32, 40 + (n % 40) * 32));
             told();
         }
         MapMouseRelease(state, platform, QPointF(40, 40));
         told();
-        state.view.redraws.clear();
     }
 }
 BENCHMARK(StrokeWithRecovery)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();

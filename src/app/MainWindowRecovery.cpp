@@ -14,6 +14,7 @@ void MainWindow::startRecovery()
     recoveryFolder_ = std::make_unique<RecoveryFolder>(
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/recovery"));
     recovery_ = std::make_unique<RecoveryKeeper>(*recoveryFolder_, RecoveryKeeper::TimingFromSettings());
+    recovery_->watch(state_.document);
     connect(recovery_.get(), &RecoveryKeeper::copyFailed, this, [this](const QString& reason) {
         platform_.showStatus(QStringLiteral("The recovery copy could not be written: %1").arg(reason));
     });

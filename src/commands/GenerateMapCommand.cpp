@@ -23,7 +23,6 @@ void RunGenerateMap(EditorState& state, Platform& platform)
         return;
     GeneratedMap map = GenerateMap(SettingsOf(*choices));
     state.document.replaceMap(std::move(map.grid), std::move(map.villages), {}, false, true);
-    ShowNewMap(state);
 }
 
 }  // namespace arvenna

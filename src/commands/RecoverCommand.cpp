@@ -48,9 +48,8 @@ void Recover(EditorState& state, Platform& platform, RecoverySnapshot copy, Reco
     document.replaceMap(std::move(copy.grid), std::move(copy.villages), copy.filePath, copy.readOnly, true);
     if (copy.villageFileUnread)
         document.markVillageFileUnread();
-    ShowNewMap(state);
     // The map is this editor's now, and so is its copy, before the old one goes.
-    keeper.copyNow(document);
+    keeper.copyNow();
     platform.showStatus(QStringLiteral("Recovered the unsaved changes to %1").arg(MapName(copy)));
 }
 

@@ -12,7 +12,8 @@ namespace arvenna {
 // from 12:34?" Recover opens the map as it was, unsaved, with its file and
 // read-only state, so that Save writes where it was meant to, and stops
 // the questions; Discard removes the copy; Later keeps it for the next
-// start. A copy that cannot be read is said so and removed.
+// start. A copy that cannot be read is said so and removed. `keeper`
+// watches the state's document.
 void OfferRecoveredMaps(EditorState& state, Platform& platform, const RecoveryFolder& folder, RecoveryKeeper& keeper);
 
 }  // namespace arvenna

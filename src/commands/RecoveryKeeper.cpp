@@ -1,5 +1,7 @@
 #include "RecoveryKeeper.h"
 
+#include "core/DocumentEvents.h"
+
 #include <QSettings>
 
 #include <condition_variable>
@@ -127,24 +129,35 @@ RecoverySnapshot RecoveryKeeper::Snapshot(const MapDocument& document)
             document.readOnly(), document.villageFileUnread(), QDateTime::currentDateTime()};
 }
 
-void RecoveryKeeper::documentChanged(const MapDocument& document)
+void RecoveryKeeper::watch(const MapDocument& document)
 {
     document_ = &document;
+    const DocumentEvents& events = document.events();
     // A new map or an opened one: the copy of the map before goes, and the
     // new one is copied once it is changed.
-    if (document.replacements() != seenReplacements_) {
-        seenReplacements_ = document.replacements();
-        seenRevision_ = document.revision();
+    connect(&events, &DocumentEvents::mapReplaced, this, [this] {
+        edited_ = false;
         discard();
-        return;
-    }
-    if (document.revision() == seenRevision_)
-        return;
-    seenRevision_ = document.revision();
-    if (document.empty() || !document.dirty()) {
+    });
+    // Every edit changes cells: a village marks its cell. (The village list
+    // changes with a new map too, which is no edit.)
+    connect(&events, &DocumentEvents::cellsChanged, this, [this] {
+        edited_ = true;
+        changed();
+    });
+    connect(&events, &DocumentEvents::savedStateChanged, this, &RecoveryKeeper::changed);
+}
+
+void RecoveryKeeper::changed()
+{
+    if (document_->empty() || !document_->dirty())
         discard();
-        return;
-    }
+    else if (edited_)
+        schedule();
+}
+
+void RecoveryKeeper::schedule()
+{
     if (timing_.interval.count() == 0)
         return;
     const Clock::time_point now = Clock::now();
@@ -156,9 +169,9 @@ void RecoveryKeeper::documentChanged(const MapDocument& document)
     timer_.start(std::max(std::chrono::milliseconds(0), std::chrono::ceil<std::chrono::milliseconds>(due - now)));
 }
 
-void RecoveryKeeper::copyNow(const MapDocument& document)
+void RecoveryKeeper::copyNow()
 {
-    documentChanged(document);
+    edited_ = true;
     writeDue();
     writer_->finish();
 }

@@ -8,7 +8,6 @@
 #include <QTimer>
 
 #include <chrono>
-#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -36,11 +35,11 @@ public:
     // The editor ends cleanly: the copy goes.
     ~RecoveryKeeper() override;
 
-    // To be called whenever `document` may have changed: a change schedules
-    // a copy, a saved map or a new one removes it.
-    void documentChanged(const MapDocument& document);
-    // Writes a copy of `document` now and returns once it is on the disk.
-    void copyNow(const MapDocument& document);
+    // Follows what `document` announces: an edit schedules a copy; a save,
+    // an undo back to the saved map and a new or opened map remove it.
+    void watch(const MapDocument& document);
+    // Writes a copy of the document now and returns once it is on the disk.
+    void copyNow();
 
     // What goes to the writing thread: the part of a copy that the
     // interface thread pays for.
@@ -56,13 +55,14 @@ private:
 
     void writeDue();
     void discard();
+    void changed();
+    void schedule();
 
     Timing timing_;
     QTimer timer_;
     std::unique_ptr<Writer> writer_;
     const MapDocument* document_ = nullptr;
-    std::uint64_t seenRevision_ = 0;
-    std::uint64_t seenReplacements_ = 0;
+    bool edited_ = false;  // since the map took its place
     std::optional<Clock::time_point> firstUnwritten_;
     std::optional<Clock::time_point> lastWrite_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DocumentEvents.h"
 #include "MapChanges.h"
 #include "MapEdit.h"
 #include "MapGrid.h"
@@ -19,9 +20,24 @@ namespace arvenna {
 // it is saved. It is the one door for every change of the map: it writes the
 // cells, keeps each village cell linked to its entry in the village list,
 // records every change into the open edit so that it can be undone, and
-// reports the cells that changed so that views repaint just those.
+// announces what changed (events()) so that views repaint just those cells.
 class MapDocument {
 public:
+    // Changes made while a batch is open are announced once, when the last
+    // open batch closes: a tool that changes many cells opens one, so that
+    // the views hear of the cells in one piece. Outside a batch each call
+    // announces its own changes.
+    class ChangeBatch {
+    public:
+        explicit ChangeBatch(MapDocument& document);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+    private:
+        MapDocument& document_;
+    };
+
     MapDocument();
     ~MapDocument();
     MapDocument(MapDocument&&) noexcept;
@@ -51,13 +67,6 @@ public:
     // The map is now in the file at `path`: this is the saved point.
     void markSaved(const QString& path);
     void markUnsaved();
-    // For an observer that looks now and then rather than being told (the
-    // recovery copy): `revision` grows with every change of the map, its
-    // villages or its saved state; `replacements` with every new map that
-    // takes the place of the old one.
-    std::uint64_t revision() const;
-    std::uint64_t replacements() const;
-
     // The village file beside the map's file was there at Open but could not
     // be read: its villages are not shown, and saving over it would lose
     // them. Cleared by a new map and by a save.
@@ -96,10 +105,12 @@ public:
     std::size_t historyBytes() const;
     void setHistoryBudget(std::size_t bytes);
 
-    // The cells whose look changed since the last call.
-    MapChanges takeChanges();
+    // The signals by which the document announces its changes.
+    const DocumentEvents& events() const;
 
 private:
+    void announce();
+
     struct Data;
     std::unique_ptr<Data> d_;
 };

@@ -66,12 +66,11 @@ protected:
 TEST_F(Recovery, ACopyFollowsTheUnsavedChangesAndGoesWithThem)
 {
     RecoveryKeeper keeper(folder, {.idle = 40ms, .interval = 400ms});
+    keeper.watch(state.document);
     QObject::connect(&keeper, &RecoveryKeeper::copyFailed,
                      [](const QString& reason) { ADD_FAILURE() << reason.toStdString(); });
     testing::SetUpFile(state, data.path("island.mp"), false, false);
-    keeper.documentChanged(state.document);
     paint(3);
-    keeper.documentChanged(state.document);
     EXPECT_FALSE(copyExists()) << "written a moment after the change, not at once";
     ASSERT_TRUE(EventuallyWithin(2000ms, [&] { return copyExists(); }));
     std::optional<RecoverySnapshot> kept = copy();
@@ -85,22 +84,18 @@ TEST_F(Recovery, ACopyFollowsTheUnsavedChangesAndGoesWithThem)
     int x = 4;
     while (editing.elapsed() < 1200 && !(copy() && copy()->grid.at(4, 1) == Tile{.terrain = 4})) {
         paint(x++ % 20);
-        keeper.documentChanged(state.document);
         ProcessEventsFor(20ms);
     }
     EXPECT_LT(editing.elapsed(), 1200) << "no copy while the edits went on";
 
     // Saved: the copy goes.
     state.document.markSaved(data.path("island.mp"));
-    keeper.documentChanged(state.document);
     ASSERT_TRUE(EventuallyWithin(2000ms, [&] { return !copyExists(); }));
 
     // Changed again, then a new map takes its place: the copy goes at once.
     paint(5, 7);
-    keeper.documentChanged(state.document);
     ASSERT_TRUE(EventuallyWithin(2000ms, [&] { return copyExists(); }));
     state.document.replaceMap(MapGrid(16, 16, OceanTile), {}, {}, false, true);
-    keeper.documentChanged(state.document);
     ASSERT_TRUE(EventuallyWithin(2000ms, [&] { return !copyExists(); }));
     ProcessEventsFor(200ms);
     EXPECT_FALSE(copyExists()) << "an untouched new map has nothing to recover";
@@ -110,8 +105,9 @@ TEST_F(Recovery, AnEditorThatEndsCleanlyLeavesNoCopy)
 {
     {
         RecoveryKeeper keeper(folder, {.idle = 1ms, .interval = 1ms});
+        keeper.watch(state.document);
         paint(3);
-        keeper.copyNow(state.document);
+        keeper.copyNow();
         EXPECT_TRUE(copyExists());
     }
     EXPECT_FALSE(copyExists());
@@ -137,6 +133,7 @@ protected:
     void offer()
     {
         RecoveryKeeper keeper(folder, {.idle = 1ms, .interval = 1ms});
+        keeper.watch(state.document);
         OfferRecoveredMaps(state, platform, folder, keeper);
         // What the recovered map's own copy holds, before the keeper ends cleanly.
         recoveredCopy = copy();
