@@ -97,21 +97,13 @@ void CheckVillageTerrain(const MapGrid& grid, const VillageList& villages, const
     }
 }
 
-void CheckVillagesPerTribe(const VillageList& villages, const TerrainCatalog& names, std::vector<MapProblem>& problems)
+void CheckVillageCount(const VillageList& villages, std::vector<MapProblem>& problems)
 {
-    std::array<int, TribeCount + 1> counts{};
-    for (const Village& village : villages) {
-        if (village.tribe >= 1 && village.tribe <= TribeCount)
-            ++counts[village.tribe];
-    }
-    for (int tribe = 1; tribe <= TribeCount; ++tribe) {
-        if (counts[tribe] > MaxPlacedVillages) {
-            problems.push_back({CheckRule::TooManyVillages, std::nullopt,
-                                QStringLiteral("%1 villages of %2; the editor places at most %3")
-                                    .arg(counts[tribe])
-                                    .arg(TribeName(names, tribe))
-                                    .arg(MaxPlacedVillages)});
-        }
+    if (villages.size() > std::size_t{MaxPlacedVillages}) {
+        problems.push_back({CheckRule::TooManyVillages, std::nullopt,
+                            QStringLiteral("%1 villages on the map; the editor places at most %2 on a map")
+                                .arg(villages.size())
+                                .arg(MaxPlacedVillages)});
     }
 }
 
@@ -172,7 +164,7 @@ std::vector<MapProblem> CheckMap(const MapCheckInput& input, const TerrainCatalo
         problems.push_back({CheckRule::NoVillageFile, std::nullopt,
                             QStringLiteral("no village file beside the map: it has no villages")});
     }
-    CheckVillagesPerTribe(input.villages, names, problems);
+    CheckVillageCount(input.villages, problems);
     CheckDroppedLines(input.droppedLines, problems);
     CheckDrawableCells(input.grid, problems);
     CheckVillagesOnMap(input.grid, input.villages, problems);
