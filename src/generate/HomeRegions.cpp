@@ -16,9 +16,11 @@ namespace {
 // Rounds of moving each home to the middle of its region, and of weighing
 // the distances until the regions hold alike.
 constexpr int CentringRounds = 2;
-constexpr int BalancingSteps = 40;
+constexpr int BalancingSteps = 24;
 // The regions count as alike when each is within this many thousandths of its share.
-constexpr int BalancedPerMille = 4;
+constexpr int BalancedPerMille = 5;
+// About the most cells the regions are weighed on.
+constexpr int WeighedCells = 12000;
 // How far a weight moves for a cell a region lacks, in sixteenths, at first and at most.
 constexpr int FirstGain = 8;
 constexpr int LargestGain = 512;
@@ -46,9 +48,17 @@ public:
     {
         const Tile* cells = grid.cells().data();
         for (int i = 0; i < static_cast<int>(grid.cells().size()); ++i) {
-            if (IsLand(cells[i]) && !symmetry.isFixed(i) && symmetry.standsForOrbit(i)) {
+            if (IsLand(cells[i]) && !symmetry.isFixed(i) && symmetry.standsForOrbit(i))
                 owned_.push_back(i);
-                total_ += static_cast<long long>(ShareOf(cells[i])) * symmetry.order();
+        }
+        // Large maps are weighed on a lattice of their cells, a few thousand
+        // of them: the regions come out as alike, in a fraction of the time.
+        while (static_cast<long long>(owned_.size()) > static_cast<long long>(WeighedCells) * stride_ * stride_)
+            ++stride_;
+        for (int cell : owned_) {
+            if (cell % width_ % stride_ == 0 && cell / width_ % stride_ == 0) {
+                weighed_.push_back(cell);
+                total_ += static_cast<long long>(ShareOf(cells[cell])) * symmetry.order();
             }
         }
     }
@@ -73,7 +83,7 @@ public:
         std::array<long long, TribeCount + 1> bestWeight = weight_;
         long long bestWorst = std::numeric_limits<long long>::max();
         for (int step = 0; step < BalancingSteps; ++step) {
-            assign();
+            assign(weighed_, false);
             long long worst = 0;
             for (int tribe = 1; tribe <= TribeCount; ++tribe)
                 worst = std::max(worst, std::abs(total_ - share_[tribe] * TribeCount));
@@ -82,7 +92,7 @@ public:
                 bestWeight = weight_;
             }
             if (worst * 1000 <= total_ * BalancedPerMille)
-                return;
+                break;
             for (int tribe = 1; tribe <= TribeCount; ++tribe) {
                 if (!symmetry_.leadsTribes(tribe))
                     continue;
@@ -98,13 +108,13 @@ public:
                 else if (step > 0 && std::abs(lack) * 2 > std::abs(lastLack[tribe]))
                     gain[tribe] = std::min(LargestGain, gain[tribe] + gain[tribe] / 2 + 1);
                 lastLack[tribe] = lack;
-                const long long change = lack * gain[tribe] / (16 * TribeCount);
+                const long long change = lack * gain[tribe] * stride_ * stride_ / (16 * TribeCount);
                 for (int move = 0; move < symmetry_.order(); ++move)
                     weight_[symmetry_.tribeImage(move, tribe)] += change;
             }
         }
         weight_ = bestWeight;
-        assign();
+        assign(owned_, true);
     }
 
     // Moves each leading tribe's home (and its group's) to the candidate
@@ -164,26 +174,39 @@ private:
         return best;
     }
 
-    // Every owned cell to the home whose weighed distance is least; its
-    // images to the tribes of the images.
-    void assign()
+    // Each of the cells to the home whose weighed distance is least, and
+    // their images to the tribes of the images; the regions are marked only
+    // when `mark` says so.
+    void assign(const std::vector<int>& owned, bool mark)
     {
         share_.fill(0);
         const Tile* cells = grid_.cells().data();
-        for (int cell : owned_) {
+        std::array<long long, TribeCount + 1> siteX{};
+        std::array<long long, TribeCount + 1> siteY{};
+        for (int tribe = 1; tribe <= TribeCount; ++tribe) {
+            siteX[tribe] = site_[tribe] % width_;
+            siteY[tribe] = site_[tribe] / width_;
+        }
+        for (int cell : owned) {
+            const long long x = cell % width_;
+            const long long y = cell / width_;
             int best = 1;
             long long bestScore = Far;
             for (int tribe = 1; tribe <= TribeCount; ++tribe) {
-                const long long score = SquaredDistance(cell, site_[tribe], width_) - weight_[tribe];
+                const long long dx = x - siteX[tribe];
+                const long long dy = y - siteY[tribe];
+                const long long score = dx * dx + dy * dy - weight_[tribe];
                 if (score < bestScore) {
                     bestScore = score;
                     best = tribe;
                 }
             }
+            const int share = ShareOf(cells[cell]);
             for (int move = 0; move < symmetry_.order(); ++move) {
                 const int tribe = symmetry_.tribeImage(move, best);
-                regions_.tribe[symmetry_.image(move, cell)] = static_cast<std::uint8_t>(tribe);
-                share_[tribe] += ShareOf(cells[cell]);
+                if (mark)
+                    regions_.tribe[symmetry_.image(move, cell)] = static_cast<std::uint8_t>(tribe);
+                share_[tribe] += share;
             }
         }
     }
@@ -192,8 +215,10 @@ private:
     const SymmetryGroup& symmetry_;
     HomeRegions& regions_;
     int width_;
-    std::vector<int> owned_;  // the land cells that stand for their orbits
-    long long total_ = 0;     // the shares of all land the tribes can own
+    std::vector<int> owned_;    // the land cells that stand for their orbits
+    int stride_ = 1;            // of the lattice the regions are weighed on
+    std::vector<int> weighed_;  // the owned cells on that lattice
+    long long total_ = 0;       // their shares, with their images
     std::array<int, TribeCount + 1> site_{};
     std::array<long long, TribeCount + 1> weight_{};
     std::array<long long, TribeCount + 1> share_{};

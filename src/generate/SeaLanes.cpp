@@ -7,11 +7,11 @@
 #include "WaterDistance.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 #include <map>
 #include <numeric>
-#include <queue>
 #include <utility>
 
 namespace arvenna {
@@ -31,6 +31,7 @@ constexpr int OpenWaterStep = 4;
 constexpr int NearShoreStep = 7;
 constexpr int ShoreStep = 14;
 constexpr int WindingCost = 4;  // the most a cell's noise adds to a step
+constexpr int MostStep = ShoreStep + WindingCost;
 
 // Where a route starts: the two open edges of the map, then the continents.
 constexpr int WestEdge = 0;
@@ -72,31 +73,42 @@ public:
     }
 
     // Every water cell reached from the nearest start, cheapest way first.
+    // A step costs at most MostStep, so the cells waiting to be reached fit
+    // in a ring of buckets by their distance (Dial's way), in time in
+    // proportion to the cells.
     void spread(const std::vector<std::pair<int, int>>& starts)
     {
-        using Entry = std::pair<long long, int>;
-        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> front;
+        std::array<std::vector<int>, MostStep + 1> ring;
+        long long waiting = 0;
         for (const auto& [cell, node] : starts) {
             if (distance_[cell] != Unreached)
                 continue;
             distance_[cell] = cost_[cell];
             start_[cell] = node;
-            front.push({distance_[cell], cell});
+            ring[distance_[cell] % ring.size()].push_back(cell);
+            ++waiting;
         }
         const Tile* cells = grid_.cells().data();
-        while (!front.empty()) {
-            const auto [distance, from] = front.top();
-            front.pop();
-            if (distance != distance_[from])
-                continue;
-            ForEachNeighbour(width_, height_, from, [&, distance = distance, from = from](int to) {
-                if (!IsOpenWater(cells[to]) || distance + cost_[to] >= distance_[to])
-                    return;
-                distance_[to] = distance + cost_[to];
-                start_[to] = start_[from];
-                parent_[to] = from;
-                front.push({distance_[to], to});
-            });
+        for (long long distance = 0; waiting > 0; ++distance) {
+            std::vector<int>& bucket = ring[distance % ring.size()];
+            // Cells reached at this distance may add more to this bucket only
+            // at a larger distance, which goes round the ring: take it whole.
+            std::vector<int> now;
+            now.swap(bucket);
+            waiting -= static_cast<long long>(now.size());
+            for (int from : now) {
+                if (distance_[from] != distance)
+                    continue;
+                ForEachNeighbour(width_, height_, from, [&](int to) {
+                    if (!IsOpenWater(cells[to]) || distance + cost_[to] >= distance_[to])
+                        return;
+                    distance_[to] = distance + cost_[to];
+                    start_[to] = start_[from];
+                    parent_[to] = from;
+                    ring[distance_[to] % ring.size()].push_back(to);
+                    ++waiting;
+                });
+            }
         }
     }
 
@@ -182,7 +194,7 @@ void LaySeaLanes(MapGrid& grid, std::uint64_t seed, const SymmetryGroup& symmetr
     Random random(seed);
     const std::vector<int> shore = WaterDistanceToShore(grid);
     std::vector<std::int32_t> winding =
-        FractalNoise(width, height, random.fork(), std::max(8, ContinentScale(width, height) / 4));
+        FractalNoise(width, height, random.fork(), std::max(8, ContinentScale(width, height) / 4), 4);
 
     const Islands islands = FindIslands(grid);
     int nodes = 0;

@@ -249,7 +249,7 @@ TEST(MapGenerator, ASeedGivesTheSameMapOnEveryMachine)
     EXPECT_EQ(MapDigest(GenerateMap({64, 48, 7, 45, 6})).toStdString(),
               "8290b7e583f440fb44aaa6f0947968404454835ae970ecf2579dbdc5b0cac770");
     EXPECT_EQ(MapDigest(GenerateMap({48, 48, 7, 45, 6, MapSymmetry::Rotate4})).toStdString(),
-              "544c2171ae71cdb78f9792cff3173a0e2d8c5853154875802cf2505b3ce8b3e7");
+              "1b9ff5b8a2924f1d1f94a58074c0a45e24661b46ba5aa5e93262556b8b784e10");
 }
 
 // The maps a player meets, over sizes, seeds, land, villages and symmetries:
