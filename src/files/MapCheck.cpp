@@ -12,12 +12,6 @@ namespace arvenna {
 
 namespace {
 
-QString TribeName(const TerrainCatalog& names, int tribe)
-{
-    const QString& name = names.tribes[tribe].name;
-    return name.isEmpty() ? QStringLiteral("tribe %1").arg(tribe) : name;
-}
-
 // The name of a special terrain from the configuration file, or a plain one
 // when the file gives none.
 QString SpecialTerrainName(const TerrainCatalog& names, int terrain)
@@ -93,7 +87,7 @@ void CheckVillageTerrain(const MapGrid& grid, const VillageList& villages, const
             continue;
         problems.push_back({CheckRule::VillageTerrain, QPoint(village.x, village.y),
                             QStringLiteral("a village of %1 on %2")
-                                .arg(TribeName(names, village.tribe), SpecialTerrainName(names, tile.terrain))});
+                                .arg(TribeNameOrNumber(names, village.tribe), SpecialTerrainName(names, tile.terrain))});
     }
 }
 

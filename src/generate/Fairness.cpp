@@ -82,12 +82,6 @@ std::vector<int> NearestVillageCells(const MapGrid& grid)
 
 namespace {
 
-QString TribeName(const TerrainCatalog& names, int tribe)
-{
-    const QString& name = names.tribes[tribe].name;
-    return name.isEmpty() ? QStringLiteral("tribe %1").arg(tribe) : name;
-}
-
 // "A", "A and B", "A, B and C".
 QString NameList(const QStringList& names)
 {
@@ -130,7 +124,7 @@ QStringList NamesOf(const std::array<bool, TribeCount + 1>& tribes, const Terrai
     QStringList named;
     for (int tribe = 1; tribe <= TribeCount; ++tribe) {
         if (tribes[tribe])
-            named << TribeName(names, tribe);
+            named << TribeNameOrNumber(names, tribe);
     }
     return named;
 }

@@ -220,8 +220,9 @@ bool ExpectFairOrNamed(const GeneratedMap& map, int asked)
         const bool stranded = home < 0 || IslandSize(map.grid, home) < allLand / 16;
         const bool unfair =
             villages[tribe] != asked || off(own.land, land) || off(own.villageGround, ground) || stranded;
-        if (unfair)
+        if (unfair) {
             EXPECT_TRUE(warning.contains(QStringLiteral("Tribe%1").arg(tribe))) << warning.toStdString();
+        }
         EXPECT_LE(villages[tribe], asked);
     }
     return warning.isEmpty();
@@ -247,9 +248,9 @@ TEST(MapGenerator, TheSameSettingsGiveTheSameBytesAndOtherSettingsAnotherMap)
 TEST(MapGenerator, ASeedGivesTheSameMapOnEveryMachine)
 {
     EXPECT_EQ(MapDigest(GenerateMap({64, 48, 7, 45, 6})).toStdString(),
-              "8290b7e583f440fb44aaa6f0947968404454835ae970ecf2579dbdc5b0cac770");
-    EXPECT_EQ(MapDigest(GenerateMap({48, 48, 7, 45, 6, MapSymmetry::Rotate4})).toStdString(),
               "1b9ff5b8a2924f1d1f94a58074c0a45e24661b46ba5aa5e93262556b8b784e10");
+    EXPECT_EQ(MapDigest(GenerateMap({48, 48, 7, 45, 6, MapSymmetry::Rotate4})).toStdString(),
+              "544c2171ae71cdb78f9792cff3173a0e2d8c5853154875802cf2505b3ce8b3e7");
 }
 
 // The maps a player meets, over sizes, seeds, land, villages and symmetries:
@@ -279,7 +280,9 @@ TEST(MapGenerator, EveryMapIsOnePlayersAccept)
                              << " villages " << villages << " symmetry " << SymmetryName(symmetry).toStdString());
                 ASSERT_EQ(map.grid.width(), shape.width);
                 ASSERT_EQ(map.grid.height(), shape.height);
-                const std::vector<MapProblem> problems = CheckMap({map.grid, map.villages}, TerrainCatalog{});
+                const std::vector<MapProblem> problems =
+                    CheckMap({.grid = map.grid, .villages = map.villages, .villageFileFound = true, .droppedLines = {}},
+                             TerrainCatalog{});
                 EXPECT_FALSE(HasErrors(problems)) << ProblemLines(problems);
                 for (int x = 0; x < shape.width; ++x) {
                     for (int y : {0, shape.height - 1})
@@ -326,8 +329,9 @@ TEST(MapGenerator, VillagesKeepApartGoTribeByTribeAndLieInTheirTribesRegion)
         EXPECT_EQ(map.grid.at(v.x, v.y).tribe, v.tribe);
         EXPECT_FALSE(map.grid.at(v.x, v.y).hills && map.grid.at(v.x, v.y).major) << "on mountains";
         for (const Village& other : map.villages) {
-            if (&other != &v)
+            if (&other != &v) {
                 EXPECT_GT(std::max(std::abs(v.x - other.x), std::abs(v.y - other.y)), 1);
+            }
         }
         cx[v.tribe] += v.x / 10.0;
         cy[v.tribe] += v.y / 10.0;

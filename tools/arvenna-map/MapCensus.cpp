@@ -29,16 +29,11 @@ NamedCounts GroundCounts(const MapCensus& census, const TerrainCatalog& names)
     return counts;
 }
 
-QString TribeNameOr(const TerrainCatalog& names, int tribe)
-{
-    return NameOr(names.tribes[tribe].name, QStringLiteral("tribe %1").arg(tribe));
-}
-
 NamedCounts VillageCounts(const MapCensus& census, const TerrainCatalog& names)
 {
     NamedCounts counts;
     for (int tribe = 1; tribe <= TribeCount; ++tribe)
-        counts.emplace_back(TribeNameOr(names, tribe), census.villages[tribe]);
+        counts.emplace_back(TribeNameOrNumber(names, tribe), census.villages[tribe]);
     return counts;
 }
 
@@ -47,7 +42,7 @@ QJsonObject HomeLandJson(const MapCensus& census, const TerrainCatalog& names)
 {
     QJsonObject object;
     for (int tribe = 1; tribe <= TribeCount; ++tribe) {
-        const QString name = TribeNameOr(names, tribe);
+        const QString name = TribeNameOrNumber(names, tribe);
         const QJsonObject known = object.value(name).toObject();
         object[name] = QJsonObject{
             {QStringLiteral("land"), known.value(QStringLiteral("land")).toInteger() + census.homeLand[tribe].land},
@@ -126,7 +121,7 @@ QString CensusText(const QString& file, const MapCensus& census, const TerrainCa
     text += QStringLiteral("home land (the land nearest each tribe's villages):\n");
     for (int tribe = 1; tribe <= TribeCount; ++tribe) {
         text += QStringLiteral("  %1: %2 cells of land, %3 of village ground\n")
-                    .arg(TribeNameOr(names, tribe))
+                    .arg(TribeNameOrNumber(names, tribe))
                     .arg(census.homeLand[tribe].land)
                     .arg(census.homeLand[tribe].villageGround);
     }
