@@ -1,7 +1,7 @@
 #include "BenchmarkSupport.h"
 
+#include "commands/Startup.h"
 #include "core/LoadTerrainCatalog.h"
-#include "core/Startup.h"
 #include "view/TileRedraw.h"
 #include "view/Viewport.h"
 
@@ -40,7 +40,7 @@ EditorState& OpenMapInWindow(MainWindow& window, MapGrid grid)
     EditorState& state = window.state();
     state.document.replaceMap(std::move(grid), {}, {}, false, false);
     SetEditingEnabled(state, true);
-    SizeMapSurface(state);
+    SizeMapSurface(state.view, state.document.size());
     DrawAllTiles(state.view);
     return state;
 }

@@ -96,7 +96,7 @@ struct EditorWindow {
 
     void zoom(int level)
     {
-        ChangeZoomLevel(window.state(), level);
+        ChangeZoomLevel(window.state().view, window.state().document.size(), level);
         window.showState();
         map()->repaint();
     }
@@ -305,7 +305,7 @@ void WheelZoom(benchmark::State& state)
     map->installEventFilter(&counter);
     int direction = -1;  // out first: the window starts at full size
     for (auto _ : state) {
-        const int level = editor.window.state().controls.checkedZoomLevel;
+        const int level = editor.window.state().view.checkedZoomLevel;
         if (level - direction < 1 || level - direction > ZoomLevelCount)
             direction = -direction;
         const QPoint at = inView - map->pos();

@@ -2,7 +2,7 @@
 // of placeholders: each "%SELTERRAIN%" in the name would bring the whole
 // description back, a thousand times over.
 
-#include "view/StatusText.h"
+#include "editing/StatusLabels.h"
 
 #include <benchmark/benchmark.h>
 

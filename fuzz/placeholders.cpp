@@ -33,13 +33,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Names and templates from the input: the captions stay within bounds.
-    EditorState state;
-    state.loaded.catalog.terrainNames[0] = part(3);
-    state.controls.labelTags[0] = text;
-    state.controls.labelTags[1] = placeholder;
-    state.controls.labelTags[2] = replacement;
-    DescribeTile(state, part(3));
-    for (const QString& caption : state.controls.labelCaptions)
+    TerrainCatalog catalog;
+    catalog.terrainNames[0] = part(3);
+    const std::array<QString, 4> templates = {text, placeholder, replacement, QString()};
+    const StatusFacts facts{{0, 0}, {0, 0}, catalog.terrainNames[0], part(3), DescribeCell(catalog, Tile{})};
+    for (const QString& caption : StatusCaptions(templates, facts))
         FUZZ_CHECK(caption.size() <= CaptionLimit);
     return 0;
 }

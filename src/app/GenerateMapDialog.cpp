@@ -1,6 +1,6 @@
 #include "GenerateMapDialog.h"
 
-#include "files/GenerateMapCommand.h"
+#include "commands/GenerateMapCommand.h"
 #include "files/MapSize.h"
 #include "generate/Generator.h"
 #include "generate/MapPreview.h"

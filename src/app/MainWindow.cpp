@@ -10,17 +10,18 @@
 #include "PaletteWidget.h"
 #include "QtPlatform.h"
 #include "TribeChooser.h"
-#include "core/Startup.h"
+#include "commands/FileCommands.h"
+#include "commands/GenerateMapCommand.h"
+#include "commands/OpenMapCheck.h"
+#include "commands/Startup.h"
 #include "editing/Brush.h"
 #include "editing/CursorFrame.h"
 #include "editing/CursorKeys.h"
 #include "editing/History.h"
 #include "editing/PaletteSelection.h"
+#include "editing/StatusLabels.h"
 #include "editing/Tools.h"
 #include "editing/Villages.h"
-#include "files/FileCommands.h"
-#include "files/GenerateMapCommand.h"
-#include "files/OpenMapCheck.h"
 #include "view/HoverText.h"
 #include "view/LayoutAnchors.h"
 #include "view/ScrollIntoView.h"
@@ -296,7 +297,7 @@ void MainWindow::connectEditing()
     });
     connect(map_, &MapWidget::keyPressed, this, [this](int keyCode) {
         if (!ToolKey(state_, keyCode) && PressMapKey(state_, keyCode))
-            ScrollCursorIntoView(state_, mapViewSize());
+            ScrollCursorIntoView(state_.view, mapViewSize());
         showState();
     });
     connect(map_, &MapWidget::pointerLeft, this, &MainWindow::showState);
@@ -366,7 +367,7 @@ void MainWindow::goToCell(QPoint cell)
     // A chosen problem on the cursor's own cell still shows the frame at once.
     if (!MoveCursorTo(state_, cell))
         ShowCursorFrame(state_);
-    ScrollCursorIntoView(state_, mapViewSize());
+    ScrollCursorIntoView(state_.view, mapViewSize());
     showState();
 }
 
@@ -465,7 +466,7 @@ void MainWindow::showState()
     cmdIndian_->setChecked(c.villageButtonChecked);
 
     for (size_t i = 0; i < zoomActions_.size(); ++i)
-        zoomActions_[i]->setChecked(c.checkedZoomLevel == static_cast<int>(i) + 1);
+        zoomActions_[i]->setChecked(state_.view.checkedZoomLevel == static_cast<int>(i) + 1);
     for (size_t i = 0; i < brushSizeActions_.size(); ++i)
         brushSizeActions_[i]->setChecked(state_.tools.brushShape == SquareBrush
                                          && state_.tools.brushSize == static_cast<int>(i));
@@ -478,7 +479,7 @@ void MainWindow::showState()
 
     terrains_->showMark();
     showViewport();
-    hoverLabel_->setText(HoverStatusText(state_, map_->hoveredCell()));
+    hoverLabel_->setText(HoverStatusText(state_.loaded.catalog, state_.document.grid(), map_->hoveredCell()));
     mnuRecent_->setEnabled(!recent_.paths().isEmpty());
     showTitle();
 }
@@ -486,7 +487,7 @@ void MainWindow::showState()
 void MainWindow::showHover()
 {
     map_->showBrushOutline();
-    hoverLabel_->setText(HoverStatusText(state_, map_->hoveredCell()));
+    hoverLabel_->setText(HoverStatusText(state_.loaded.catalog, state_.document.grid(), map_->hoveredCell()));
 }
 
 void MainWindow::showHistory()

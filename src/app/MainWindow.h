@@ -1,9 +1,9 @@
 #pragma once
 
 #include "RecentFiles.h"
-#include "core/EditorState.h"
-#include "core/MainWindowDesign.h"
 #include "core/Platform.h"
+#include "editing/EditorState.h"
+#include "view/MainWindowDesign.h"
 
 #include <QMainWindow>
 

@@ -3,7 +3,7 @@
 #include "MainWindow.h"
 
 #include "WindowTitle.h"
-#include "files/FileCommands.h"
+#include "commands/FileCommands.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

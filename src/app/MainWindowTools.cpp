@@ -104,12 +104,12 @@ void MainWindow::showOverview(bool shown)
     if (!overview_) {
         overview_ = new OverviewWindow(state_, this);
         connect(overview_, &OverviewWindow::cellChosen, this, [this](QPoint cell) {
-            CentreViewOn(state_, cell, mapViewSize());
+            CentreViewOn(state_.view, state_.document.size(), cell, mapViewSize());
             showState();
         });
         overview_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
     }
-    overview_->showVisiblePart(VisibleCells(state_, mapViewSize()));
+    overview_->showVisiblePart(VisibleCells(state_.view, state_.document.size(), mapViewSize()));
     overview_->show();
 }
 

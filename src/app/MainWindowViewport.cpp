@@ -62,7 +62,7 @@ private:
     int zoomTurn_ = 0;
 };
 
-void ShowScrollBar(QScrollBar* bar, int maximum, int value, const MainWindowControls& c)
+void ShowScrollBar(QScrollBar* bar, int maximum, int value, const ViewState& c)
 {
     // The logic already placed the surface for these values.
     const QSignalBlocker quiet(bar);
@@ -78,7 +78,7 @@ void MainWindow::connectViewport()
 {
     for (int level = 1; level <= ZoomLevelCount; ++level) {
         connect(zoomActions_[level - 1], &QAction::triggered, this, [this, level] {
-            ChangeZoomLevel(state_, level);
+            ChangeZoomLevel(state_.view, state_.document.size(), level);
             showState();
         });
     }
@@ -87,15 +87,16 @@ void MainWindow::connectViewport()
     for (QScrollBar* bar : {hScroll_, vScroll_})
         bar->setTracking(false);
     connect(hScroll_, &QScrollBar::valueChanged, this, [this](int value) {
-        ScrollHorizontally(state_, value);
+        ScrollHorizontally(state_.view, value);
         showState();
     });
     connect(vScroll_, &QScrollBar::valueChanged, this, [this](int value) {
-        ScrollVertically(state_, value);
+        ScrollVertically(state_.view, value);
         showState();
     });
     const auto wheelZoom = [this](int steps, QPointF at) {
-        ZoomKeepingPointer(state_, SteppedZoomLevel(state_.controls.checkedZoomLevel, steps), at);
+        ZoomKeepingPointer(state_.view, state_.document.size(), SteppedZoomLevel(state_.view.checkedZoomLevel, steps),
+                           at);
         showState();
     };
     map_->installEventFilter(new WheelToScrollBars(hScroll_, vScroll_, wheelZoom, map_));
@@ -103,7 +104,7 @@ void MainWindow::connectViewport()
     connect(mnuZoomOut_, &QAction::triggered, this, [this] { zoomStep(-1); });
 
     connect(blink_, &QTimer::timeout, this, [this] {
-        BlinkCursorFrame(state_);
+        BlinkCursorFrame(state_.view.selected);
         map_->showCursorFrame();
     });
 }
@@ -117,14 +118,15 @@ void MainWindow::zoomStep(int steps)
 {
     const QPointF middle = QPointF(mapViewSize().width(), mapViewSize().height()) / 2.0
                            + QPointF(state_.view.mapOriginLeft, state_.view.mapOriginTop)
-                           - QPointF(state_.controls.mapSurfacePosition);
-    ZoomKeepingPointer(state_, SteppedZoomLevel(state_.controls.checkedZoomLevel, steps), middle);
+                           - QPointF(state_.view.mapSurfacePosition);
+    ZoomKeepingPointer(state_.view, state_.document.size(), SteppedZoomLevel(state_.view.checkedZoomLevel, steps),
+                       middle);
     showState();
 }
 
 void MainWindow::showViewport()
 {
-    const MainWindowControls& c = state_.controls;
+    const ViewState& c = state_.view;
     ShowScrollBar(hScroll_, c.hScrollMaximum, c.hScrollValue, c);
     ShowScrollBar(vScroll_, c.vScrollMaximum, c.vScrollValue, c);
     map_->setGeometry(QRect(c.mapSurfacePosition, c.mapSurfaceSize));
@@ -134,7 +136,7 @@ void MainWindow::showViewport()
     // The overview takes the changed cells before the map view clears them.
     if (overview_) {
         overview_->follow(state_.view.redraws);
-        overview_->showVisiblePart(VisibleCells(state_, mapViewSize()));
+        overview_->showVisiblePart(VisibleCells(state_.view, state_.document.size(), mapViewSize()));
     }
     map_->repaintRedraws(state_.view.redraws);
 }

@@ -2,7 +2,7 @@
 
 #include "InnerFrame.h"
 #include "InputCodes.h"
-#include "core/EditorState.h"
+#include "editing/EditorState.h"
 #include "editing/Tools.h"
 #include "view/CellGeometry.h"
 #include "view/MapRenderer.h"

@@ -1,6 +1,6 @@
 #include "OverviewWindow.h"
 
-#include "core/EditorState.h"
+#include "editing/EditorState.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

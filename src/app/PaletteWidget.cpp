@@ -1,9 +1,9 @@
 #include "PaletteWidget.h"
 
 #include "InnerFrame.h"
-#include "core/EditorState.h"
-#include "core/MainWindowDesign.h"
+#include "editing/EditorState.h"
 #include "editing/PaletteSelection.h"
+#include "view/MainWindowDesign.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

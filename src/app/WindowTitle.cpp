@@ -1,6 +1,6 @@
 #include "WindowTitle.h"
 
-#include "core/MainWindowDesign.h"
+#include "view/MainWindowDesign.h"
 
 #include <QFileInfo>
 

@@ -36,6 +36,7 @@ public:
     bool dirty() const;
     int width() const { return grid().width(); }
     int height() const { return grid().height(); }
+    QSize size() const { return grid().size(); }
     bool empty() const { return grid().empty(); }
 
     // The position of the entry of the village on cell (x, y), or

@@ -2,6 +2,8 @@
 
 #include "Tile.h"
 
+#include <QSize>
+
 #include <cstddef>
 #include <vector>
 
@@ -18,6 +20,7 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    QSize size() const { return {width_, height_}; }
     bool empty() const { return cells_.empty(); }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 

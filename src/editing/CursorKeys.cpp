@@ -2,7 +2,7 @@
 
 #include "CursorFrame.h"
 #include "EditorInput.h"
-#include "view/StatusText.h"
+#include "StatusLabels.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "History.h"
 
-#include "view/StatusText.h"
+#include "StatusLabels.h"
 #include "view/TileRedraw.h"
 
 namespace arvenna {

@@ -4,8 +4,8 @@
 #include "CellLine.h"
 #include "CursorFrame.h"
 #include "ShapeTools.h"
+#include "StatusLabels.h"
 #include "Villages.h"
-#include "view/StatusText.h"
 #include "view/TileRedraw.h"
 
 namespace arvenna {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BrushAction.h"
-#include "core/EditorState.h"
 #include "core/Platform.h"
+#include "editing/EditorState.h"
 
 #include <QPointF>
 

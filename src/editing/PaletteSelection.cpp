@@ -1,8 +1,8 @@
 #include "PaletteSelection.h"
 
+#include "StatusLabels.h"
 #include "Villages.h"
-#include "core/MainWindowDesign.h"
-#include "view/StatusText.h"
+#include "view/MainWindowDesign.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EditorState.h"
+#include "editing/EditorState.h"
 
 #include <QPointF>
 #include <QRect>

@@ -1,8 +1,8 @@
 #include "Villages.h"
 
 #include "PaintRules.h"
-#include "core/MainWindowDesign.h"
-#include "view/StatusText.h"
+#include "StatusLabels.h"
+#include "view/MainWindowDesign.h"
 
 #include <cmath>
 

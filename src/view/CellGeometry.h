@@ -5,6 +5,16 @@
 
 namespace arvenna {
 
+// Cells are 32 pixels at full size; the Zoom menu's levels 1..4 divide that.
+constexpr double FullTileSize = 32.0;
+constexpr int ZoomLevelCount = 4;
+
+// The cell size at zoom level `level`.
+constexpr double TileSizeAtZoom(int level)
+{
+    return FullTileSize / level;
+}
+
 // Where cells fall on the map surface. At a third of full size a cell is
 // 32/3 pixels: its edges are rounded to whole pixels, so cells are 10 or 11
 // pixels wide and neighbours meet without gaps or overlaps.

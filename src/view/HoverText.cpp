@@ -4,14 +4,14 @@
 
 namespace arvenna {
 
-QString HoverStatusText(const EditorState& state, std::optional<QPoint> cell)
+QString HoverStatusText(const TerrainCatalog& catalog, const MapGrid& grid, std::optional<QPoint> cell)
 {
-    if (!cell || !state.mapOpen || !state.document.grid().contains(cell->x(), cell->y()))
+    if (!cell || !grid.contains(cell->x(), cell->y()))
         return {};
     return QStringLiteral("%1, %2: %3")
         .arg(cell->x())
         .arg(cell->y())
-        .arg(DescribeCell(state, state.document.grid().at(cell->x(), cell->y())));
+        .arg(DescribeCell(catalog, grid.at(cell->x(), cell->y())));
 }
 
 }  // namespace arvenna

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/EditorState.h"
+#include "core/MapGrid.h"
+#include "core/TerrainCatalog.h"
 
 #include <QPoint>
 #include <QString>
@@ -11,6 +12,6 @@ namespace arvenna {
 
 // The status bar's text for the cell under the pointer: "X, Y: description",
 // or nothing while the pointer is not over a cell of the open map.
-QString HoverStatusText(const EditorState& state, std::optional<QPoint> cell);
+QString HoverStatusText(const TerrainCatalog& catalog, const MapGrid& grid, std::optional<QPoint> cell);
 
 }  // namespace arvenna

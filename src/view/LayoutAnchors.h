@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/LayoutAnchor.h"
+#include "view/LayoutAnchor.h"
 
 #include <QRect>
 #include <QSize>

@@ -2,7 +2,8 @@
 
 #include "CellLook.h"
 #include "ScaledPictures.h"
-#include "core/EditorState.h"
+#include "ViewState.h"
+#include "core/MapGrid.h"
 
 #include <QImage>
 #include <QRgb>

@@ -23,15 +23,14 @@ int ScrollToShowCell(int cell, int value, double tileSize, int viewPixels)
     return v;
 }
 
-void ScrollCursorIntoView(EditorState& state, QSize viewPixels)
+void ScrollCursorIntoView(ViewState& view, QSize viewPixels)
 {
-    const MainWindowControls& controls = state.controls;
-    const int h = ScrollToShowCell(state.view.cursorX, controls.hScrollValue, state.view.tileSize, viewPixels.width());
-    const int v = ScrollToShowCell(state.view.cursorY, controls.vScrollValue, state.view.tileSize, viewPixels.height());
-    if (h != controls.hScrollValue)
-        ScrollHorizontally(state, h);
-    if (v != controls.vScrollValue)
-        ScrollVertically(state, v);
+    const int h = ScrollToShowCell(view.cursorX, view.hScrollValue, view.tileSize, viewPixels.width());
+    const int v = ScrollToShowCell(view.cursorY, view.vScrollValue, view.tileSize, viewPixels.height());
+    if (h != view.hScrollValue)
+        ScrollHorizontally(view, h);
+    if (v != view.vScrollValue)
+        ScrollVertically(view, v);
 }
 
 }  // namespace arvenna

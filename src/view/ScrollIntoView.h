@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EditorState.h"
+#include "ViewState.h"
 
 #include <QSize>
 
@@ -13,6 +13,6 @@ int ScrollToShowCell(int cell, int value, double tileSize, int viewPixels);
 
 // Scrolls just enough for the cursor cell to be seen in a view of
 // `viewPixels` (the part of the map's container that the scroll bars leave).
-void ScrollCursorIntoView(EditorState& state, QSize viewPixels);
+void ScrollCursorIntoView(ViewState& view, QSize viewPixels);
 
 }  // namespace arvenna

@@ -1,5 +1,7 @@
 #include "StatusText.h"
 
+#include "core/PaletteEntry.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -43,16 +45,16 @@ QString ReplacePlaceholder(const QString& text, const QString& placeholder, cons
     return result;
 }
 
-QString DescribeCell(const EditorState& state, const Tile& cell)
+QString DescribeCell(const TerrainCatalog& catalog, const Tile& cell)
 {
-    const auto& names = state.loaded.catalog.terrainNames;
+    const auto& names = catalog.terrainNames;
     QString description;
     switch (cell.kind) {
     case OpenLand:
         description = names[cell.terrain];
         break;
     case ForestedLand:
-        description = state.loaded.catalog.forestNames[cell.terrain] + QStringLiteral(" Forest");
+        description = catalog.forestNames[cell.terrain] + QStringLiteral(" Forest");
         break;
     default:
         // Files of other programs may hold special terrains beyond sea lane:
@@ -65,33 +67,29 @@ QString DescribeCell(const EditorState& state, const Tile& cell)
     if (cell.river)
         description += QStringLiteral(", ") + names[cell.major ? MajorRiverEntry : MinorRiverEntry];
     if (cell.tribe != 0 && cell.tribe <= TribeCount)
-        description +=
-            QStringLiteral(" with ") + state.loaded.catalog.tribes[cell.tribe].name + QStringLiteral(" village");
+        description += QStringLiteral(" with ") + catalog.tribes[cell.tribe].name + QStringLiteral(" village");
     return description;
 }
 
-void DescribeTile(EditorState& state, const QString& statusText)
+std::array<QString, 4> StatusCaptions(const std::array<QString, 4>& templates, const StatusFacts& facts)
 {
-    QString description;
-    if (state.mapOpen && state.document.grid().contains(state.view.cursorX, state.view.cursorY))
-        description = DescribeCell(state, state.document.grid().at(state.view.cursorX, state.view.cursorY));
-
     const std::array<std::pair<QString, QString>, 7> passes = {{
-        {QStringLiteral("%X"), SignedNumber(state.view.cursorX)},
-        {QStringLiteral("%Y"), SignedNumber(state.view.cursorY)},
-        {QStringLiteral("%WIDTH%"), QString::number(state.mapWidth())},
-        {QStringLiteral("%HEIGHT%"), QString::number(state.mapHeight())},
-        {QStringLiteral("%TERRAIN%"), state.loaded.catalog.terrainNames[state.tools.selectedTerrain]},
-        {QStringLiteral("%STATUS%"), statusText},
-        {QStringLiteral("%SELTERRAIN%"), description},
+        {QStringLiteral("%X"), SignedNumber(facts.cursor.x())},
+        {QStringLiteral("%Y"), SignedNumber(facts.cursor.y())},
+        {QStringLiteral("%WIDTH%"), QString::number(facts.mapSize.width())},
+        {QStringLiteral("%HEIGHT%"), QString::number(facts.mapSize.height())},
+        {QStringLiteral("%TERRAIN%"), facts.chosenEntryName},
+        {QStringLiteral("%STATUS%"), facts.statusText},
+        {QStringLiteral("%SELTERRAIN%"), facts.cursorCell},
     }};
-    for (size_t i = 0; i < state.controls.labelTags.size(); ++i) {
-        QString text = state.controls.labelTags[i];
+    std::array<QString, 4> captions;
+    for (size_t i = 0; i < templates.size(); ++i) {
+        QString text = templates[i];
         for (const auto& [placeholder, value] : passes)
             text = ReplacePlaceholder(text, placeholder, value);
-        state.controls.labelCaptions[i] = text;
+        captions[i] = text;
     }
-    ++state.controls.labelRefreshes;
+    return captions;
 }
 
 }  // namespace arvenna

@@ -1,6 +1,12 @@
 #pragma once
 
-#include "core/EditorState.h"
+#include "core/TerrainCatalog.h"
+#include "core/Tile.h"
+
+#include <QPoint>
+#include <QSize>
+
+#include <array>
 
 #include <QString>
 
@@ -22,10 +28,19 @@ QString ReplacePlaceholder(const QString& text, const QString& placeholder, cons
                            qsizetype limit = CaptionLimit);
 
 // The description of a cell: its ground, relief, river and village.
-QString DescribeCell(const EditorState& state, const Tile& cell);
+QString DescribeCell(const TerrainCatalog& catalog, const Tile& cell);
 
-// Fills every status label from its template with the cursor cell, the map
-// size and the chosen palette entry.
-void DescribeTile(EditorState& state, const QString& statusText = {});
+// What the placeholders of the status labels stand for.
+struct StatusFacts {
+    QPoint cursor;            // %X and %Y
+    QSize mapSize;            // %WIDTH% and %HEIGHT%
+    QString chosenEntryName;  // %TERRAIN%
+    QString statusText;       // %STATUS%
+    QString cursorCell;       // %SELTERRAIN%: the description of the cursor cell
+};
+
+// Every status label's caption: its template with the placeholders replaced,
+// in this order: %X, %Y, %WIDTH%, %HEIGHT%, %TERRAIN%, %STATUS%, %SELTERRAIN%.
+std::array<QString, 4> StatusCaptions(const std::array<QString, 4>& templates, const StatusFacts& facts);
 
 }  // namespace arvenna

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/EditorState.h"
+#include "ViewState.h"
+#include "core/MapDocument.h"
 
 namespace arvenna {
 

@@ -17,82 +17,76 @@ bool IsFrozen(const CursorFrame& frame)
 
 }  // namespace
 
-void SizeMapSurface(EditorState& state)
+void SizeMapSurface(ViewState& view, QSize mapCells)
 {
-    MainWindowControls& controls = state.controls;
     // The surface has whole pixels; at a third of full size the edge is rounded.
-    controls.mapSurfaceSize =
-        QSize(CellEdge(state.mapWidth(), state.view.tileSize), CellEdge(state.mapHeight(), state.view.tileSize));
-    controls.hScrollMaximum = static_cast<int>(std::lround(controls.mapSurfaceSize.width() / state.view.tileSize));
-    controls.vScrollMaximum = static_cast<int>(std::lround(controls.mapSurfaceSize.height() / state.view.tileSize));
-    controls.scrollSmallChange = 1;
-    controls.scrollLargeChange = 10;
+    view.mapSurfaceSize = QSize(CellEdge(mapCells.width(), view.tileSize), CellEdge(mapCells.height(), view.tileSize));
+    view.hScrollMaximum = static_cast<int>(std::lround(view.mapSurfaceSize.width() / view.tileSize));
+    view.vScrollMaximum = static_cast<int>(std::lround(view.mapSurfaceSize.height() / view.tileSize));
+    view.scrollSmallChange = 1;
+    view.scrollLargeChange = 10;
     // A scroll bar lowers a value above its new maximum, and that change moves the surface.
-    if (controls.hScrollValue > controls.hScrollMaximum)
-        ScrollHorizontally(state, controls.hScrollMaximum);
-    if (controls.vScrollValue > controls.vScrollMaximum)
-        ScrollVertically(state, controls.vScrollMaximum);
+    if (view.hScrollValue > view.hScrollMaximum)
+        ScrollHorizontally(view, view.hScrollMaximum);
+    if (view.vScrollValue > view.vScrollMaximum)
+        ScrollVertically(view, view.vScrollMaximum);
 }
 
-void ChangeZoomLevel(EditorState& state, int level)
+void ChangeZoomLevel(ViewState& view, QSize mapCells, int level)
 {
-    MainWindowControls& controls = state.controls;
-    if (level == controls.checkedZoomLevel || level < 1 || level > ZoomLevelCount)
+    if (level == view.checkedZoomLevel || level < 1 || level > ZoomLevelCount)
         return;
-    controls.checkedZoomLevel = level;
-    state.view.tileSize = TileSizeAtZoom(level);
-    SizeMapSurface(state);
+    view.checkedZoomLevel = level;
+    view.tileSize = TileSizeAtZoom(level);
+    SizeMapSurface(view, mapCells);
     // Keep the view where the scroll bars say it is, at the new cell size,
     // and the cursor frame on its cell.
-    ScrollHorizontally(state, controls.hScrollValue);
-    ScrollVertically(state, controls.vScrollValue);
-    if (!IsFrozen(state.view.selected))
-        state.view.selected.rect = CursorCellFrame(state);
-    DrawAllTiles(state.view);
+    ScrollHorizontally(view, view.hScrollValue);
+    ScrollVertically(view, view.vScrollValue);
+    if (!IsFrozen(view.selected))
+        view.selected.rect = CursorCellFrame(view);
+    DrawAllTiles(view);
 }
 
-void ScrollHorizontally(EditorState& state, int value)
+void ScrollHorizontally(ViewState& view, int value)
 {
-    state.controls.hScrollValue = value;
-    state.controls.mapSurfacePosition.setX(state.view.mapOriginLeft - CellEdge(value, state.view.tileSize));
+    view.hScrollValue = value;
+    view.mapSurfacePosition.setX(view.mapOriginLeft - CellEdge(value, view.tileSize));
 }
 
-void ScrollVertically(EditorState& state, int value)
+void ScrollVertically(ViewState& view, int value)
 {
-    state.controls.vScrollValue = value;
-    state.controls.mapSurfacePosition.setY(state.view.mapOriginTop - CellEdge(value, state.view.tileSize));
+    view.vScrollValue = value;
+    view.mapSurfacePosition.setY(view.mapOriginTop - CellEdge(value, view.tileSize));
 }
 
-QRect VisibleCells(const EditorState& state, QSize viewPixels)
+QRect VisibleCells(const ViewState& view, QSize mapCells, QSize viewPixels)
 {
-    if (!state.mapOpen)
+    if (mapCells.isEmpty())
         return {};
-    const double size = state.view.tileSize;
-    const QRect shown(state.controls.hScrollValue, state.controls.vScrollValue,
-                      static_cast<int>(std::ceil(viewPixels.width() / size)),
+    const double size = view.tileSize;
+    const QRect shown(view.hScrollValue, view.vScrollValue, static_cast<int>(std::ceil(viewPixels.width() / size)),
                       static_cast<int>(std::ceil(viewPixels.height() / size)));
-    return shown & QRect(0, 0, state.mapWidth(), state.mapHeight());
+    return shown & QRect(QPoint(0, 0), mapCells);
 }
 
-void CentreViewOn(EditorState& state, QPoint cell, QSize viewPixels)
+void CentreViewOn(ViewState& view, QSize mapCells, QPoint cell, QSize viewPixels)
 {
-    const QRect shown = VisibleCells(state, viewPixels);
-    const MainWindowControls& c = state.controls;
-    ScrollHorizontally(state, std::clamp(cell.x() - shown.width() / 2, 0, c.hScrollMaximum));
-    ScrollVertically(state, std::clamp(cell.y() - shown.height() / 2, 0, c.vScrollMaximum));
+    const QRect shown = VisibleCells(view, mapCells, viewPixels);
+    ScrollHorizontally(view, std::clamp(cell.x() - shown.width() / 2, 0, view.hScrollMaximum));
+    ScrollVertically(view, std::clamp(cell.y() - shown.height() / 2, 0, view.vScrollMaximum));
 }
 
-void BlinkCursorFrame(EditorState& state)
+void BlinkCursorFrame(CursorFrame& frame)
 {
-    CursorFrame& frame = state.view.selected;
     if (!IsFrozen(frame))
         frame.visible = !frame.visible;
 }
 
-QRectF CursorCellFrame(const EditorState& state)
+QRectF CursorCellFrame(const ViewState& view)
 {
-    const double size = state.view.tileSize;
-    return {state.view.cursorX * size, state.view.cursorY * size, size, size};
+    const double size = view.tileSize;
+    return {view.cursorX * size, view.cursorY * size, size, size};
 }
 
 }  // namespace arvenna

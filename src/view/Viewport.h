@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EditorState.h"
+#include "ViewState.h"
 
 #include <QPoint>
 #include <QRect>
@@ -9,39 +9,30 @@
 
 namespace arvenna {
 
-// The Zoom menu's levels 1..4: cells of 32 pixels divided by the level.
-constexpr int ZoomLevelCount = 4;
-
-// The cell size at zoom level `level`.
-constexpr double TileSizeAtZoom(int level)
-{
-    return FullTileSize / level;
-}
-
 // Gives the map surface the map's size at the current cell size, and the
 // scroll bars the map's size in cells.
-void SizeMapSurface(EditorState& state);
+void SizeMapSurface(ViewState& view, QSize mapCells);
 
 // The Zoom menu's item `level`: the cell size becomes 32 / level and the whole
 // map is drawn again. Choosing the checked level does nothing.
-void ChangeZoomLevel(EditorState& state, int level);
+void ChangeZoomLevel(ViewState& view, QSize mapCells, int level);
 
 // A scroll bar's new value: the surface moves by whole cells from its origin.
-void ScrollHorizontally(EditorState& state, int value);
-void ScrollVertically(EditorState& state, int value);
+void ScrollHorizontally(ViewState& view, int value);
+void ScrollVertically(ViewState& view, int value);
 
 // The cells that a view of `viewPixels` shows at the current scroll values,
 // counting a cell it shows in part; empty while no map is open.
-QRect VisibleCells(const EditorState& state, QSize viewPixels);
+QRect VisibleCells(const ViewState& view, QSize mapCells, QSize viewPixels);
 
 // Scrolls a view of `viewPixels` so that `cell` stands in its middle, as near
 // as the scroll ranges allow.
-void CentreViewOn(EditorState& state, QPoint cell, QSize viewPixels);
+void CentreViewOn(ViewState& view, QSize mapCells, QPoint cell, QSize viewPixels);
 
 // The blink timer: a cursor frame that is not frozen shows or hides.
-void BlinkCursorFrame(EditorState& state);
+void BlinkCursorFrame(CursorFrame& frame);
 
 // The cursor frame around the cursor cell at the current cell size.
-QRectF CursorCellFrame(const EditorState& state);
+QRectF CursorCellFrame(const ViewState& view);
 
 }  // namespace arvenna

@@ -41,22 +41,18 @@ int SteppedZoomLevel(int level, int steps)
     return std::clamp(level - steps, 1, ZoomLevelCount);
 }
 
-void ZoomKeepingPointer(EditorState& state, int level, QPointF pointer)
+void ZoomKeepingPointer(ViewState& view, QSize mapCells, int level, QPointF pointer)
 {
-    MainWindowControls& controls = state.controls;
-    if (level == controls.checkedZoomLevel || level < 1 || level > ZoomLevelCount || state.document.grid().empty())
+    if (level == view.checkedZoomLevel || level < 1 || level > ZoomLevelCount || mapCells.isEmpty())
         return;
-    const QPoint cell(CellOnMap(pointer.x(), state.view.tileSize, state.mapWidth()),
-                      CellOnMap(pointer.y(), state.view.tileSize, state.mapHeight()));
+    const QPoint cell(CellOnMap(pointer.x(), view.tileSize, mapCells.width()),
+                      CellOnMap(pointer.y(), view.tileSize, mapCells.height()));
     // Where the pointer stands in the view, measured from the map's origin.
-    const QPointF inView =
-        pointer + QPointF(controls.mapSurfacePosition - QPoint(state.view.mapOriginLeft, state.view.mapOriginTop));
+    const QPointF inView = pointer + QPointF(view.mapSurfacePosition - QPoint(view.mapOriginLeft, view.mapOriginTop));
     const auto pixel = [](double at) { return static_cast<int>(std::floor(at)); };
-    ChangeZoomLevel(state, level);
-    ScrollHorizontally(state,
-                       ScrollKeepingCellAt(cell.x(), pixel(inView.x()), state.view.tileSize, controls.hScrollMaximum));
-    ScrollVertically(state,
-                     ScrollKeepingCellAt(cell.y(), pixel(inView.y()), state.view.tileSize, controls.vScrollMaximum));
+    ChangeZoomLevel(view, mapCells, level);
+    ScrollHorizontally(view, ScrollKeepingCellAt(cell.x(), pixel(inView.x()), view.tileSize, view.hScrollMaximum));
+    ScrollVertically(view, ScrollKeepingCellAt(cell.y(), pixel(inView.y()), view.tileSize, view.vScrollMaximum));
 }
 
 }  // namespace arvenna

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/EditorState.h"
+#include "ViewState.h"
 
 #include <QPointF>
 
@@ -13,6 +13,6 @@ int SteppedZoomLevel(int level, int steps);
 // Zooms to `level` so that the cell under `pointer` (pixels of the map
 // surface) stays under the pointer: the wheel with Ctrl, and the zoom keys
 // with the middle of the view as the pointer.
-void ZoomKeepingPointer(EditorState& state, int level, QPointF pointer);
+void ZoomKeepingPointer(ViewState& view, QSize mapCells, int level, QPointF pointer);
 
 }  // namespace arvenna

@@ -4,6 +4,7 @@
 #include "app/MapWidget.h"
 #include "app/OverviewWindow.h"
 #include "app/TribeChooser.h"
+#include "editing/StatusLabels.h"
 #include "view/StatusText.h"
 
 #include "support/EditorFixture.h"

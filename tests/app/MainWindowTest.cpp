@@ -1,8 +1,8 @@
 #include "app/MainWindow.h"
 
-#include "core/Palette.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedPlatform.h"
+#include "view/Palette.h"
 
 #include <QAction>
 #include <QApplication>

@@ -112,7 +112,7 @@ TEST_F(WindowWithTools, TheOverviewShowsTheMapFollowsAStrokeAndScrollsTheView)
     EXPECT_EQ(overview->visiblePart().topLeft(), QPoint(0, 0));
     QTest::mouseClick(overview, Qt::LeftButton, Qt::NoModifier, QPoint(30 * scale, 20 * scale));
     const QRect shown = overview->visiblePart();
-    EXPECT_GT(state().controls.hScrollValue, 0);
+    EXPECT_GT(state().view.hScrollValue, 0);
     EXPECT_TRUE(shown.contains(30, 20));
 
     window.overviewAction()->trigger();

@@ -57,11 +57,11 @@ TEST_F(WindowWithCheckedMap, ChoosingAProblemPutsTheCursorOnItsCellInView)
     window.checkWindow()->list()->setCurrentRow(1);
     EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), QPoint(70, 50));
     EXPECT_TRUE(state.view.selected.visible);
-    const QRect view(-state.controls.mapSurfacePosition, window.control(ControlId::MapContainer)->size());
+    const QRect view(-state.view.mapSurfacePosition, window.control(ControlId::MapContainer)->size());
     EXPECT_TRUE(view.contains(CellRect(70, 50, state.view.tileSize).center()))
         << "view " << view.x() << "," << view.y() << " " << view.width() << "x" << view.height();
-    EXPECT_GT(state.controls.hScrollValue, 0);
-    EXPECT_GT(state.controls.vScrollValue, 0);
+    EXPECT_GT(state.view.hScrollValue, 0);
+    EXPECT_GT(state.view.vScrollValue, 0);
 
     // Once the cursor has moved on, a click on the problem still selected goes back to its cell.
     state.view.cursorX = 1;

@@ -1,6 +1,6 @@
 #include "app/MapWidget.h"
 
-#include "core/EditorState.h"
+#include "editing/EditorState.h"
 #include "support/TestPictures.h"
 #include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
@@ -49,12 +49,12 @@ protected:
         }
         state.document.replaceMap(std::move(grid), std::move(villages), {}, false, false);
         state.mapOpen = true;
-        SizeMapSurface(state);
-        ChangeZoomLevel(state, zoomLevel);
+        SizeMapSurface(state.view, state.document.size());
+        ChangeZoomLevel(state.view, state.document.size(), zoomLevel);
         state.view.redraws.clear();
 
         view.resize(300, 200);
-        surface.setGeometry(QRect(state.controls.mapSurfacePosition, state.controls.mapSurfaceSize));
+        surface.setGeometry(QRect(state.view.mapSurfacePosition, state.view.mapSurfaceSize));
         surface.installEventFilter(&recorder);
         view.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
@@ -132,7 +132,7 @@ TEST_F(MapSurface, CursorFrameRepaintsWhereItWasAndWhereItIs)
     EXPECT_EQ(repainted(), QRegion(32, 64, 32, 32) + QRegion(96, 64, 32, 32));
 
     settle();
-    BlinkCursorFrame(state);
+    BlinkCursorFrame(state.view.selected);
     surface.showCursorFrame();
     EXPECT_EQ(repainted(), QRegion(96, 64, 32, 32));
 }
@@ -179,7 +179,7 @@ TEST_F(MapSurface, AShapeOutlineFollowsTheCellSize)
     settle();
 
     // Zoomed to half size during the drag, the same cells are drawn smaller.
-    ChangeZoomLevel(state, 2);
+    ChangeZoomLevel(state.view, state.document.size(), 2);
     settle();
     surface.showShapePreview(cells);
     const QRegion painted = repainted();

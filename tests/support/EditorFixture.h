@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/EditorState.h"
-#include "core/MainWindowDesign.h"
+#include "editing/EditorState.h"
+#include "view/MainWindowDesign.h"
 
 #include <QPoint>
 

@@ -3,8 +3,8 @@
 // Helpers for the tests of the main window.
 
 #include "app/MainWindow.h"
+#include "commands/Startup.h"
 #include "core/MapGrid.h"
-#include "core/Startup.h"
 #include "support/ProgramFolder.h"
 #include "view/TileRedraw.h"
 #include "view/Viewport.h"
@@ -26,7 +26,7 @@ inline bool ShowMapInWindow(MainWindow& window, MapGrid grid)
     EditorState& state = window.state();
     state.document.replaceMap(std::move(grid), {}, {}, false, false);
     SetEditingEnabled(state, true);
-    SizeMapSurface(state);
+    SizeMapSurface(state.view, state.document.size());
     DrawAllTiles(state.view);
     window.showState();
     window.show();

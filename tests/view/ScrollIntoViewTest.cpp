@@ -32,12 +32,12 @@ TEST(ScrollIntoView, MovesJustEnoughToShowTheCell)
 
 TEST(ScrollIntoView, TheCursorAtEachEdge)
 {
-    EditorState state;
-    state.document.replaceMap(MapGrid(100, 80, OceanTile), {}, {}, false, false);
-    state.mapOpen = true;
-    SizeMapSurface(state);
-    ScrollHorizontally(state, 10);
-    ScrollVertically(state, 10);
+    struct {
+        ViewState view;
+    } state;
+    SizeMapSurface(state.view, QSize(100, 80));
+    ScrollHorizontally(state.view, 10);
+    ScrollVertically(state.view, 10);
     const QSize view(320, 256);  // 10 x 8 cells
 
     const struct {
@@ -48,11 +48,11 @@ TEST(ScrollIntoView, TheCursorAtEachEdge)
     for (const auto& move : moves) {
         state.view.cursorX = move.cursor.x();
         state.view.cursorY = move.cursor.y();
-        ScrollCursorIntoView(state, view);
-        EXPECT_EQ(QPoint(state.controls.hScrollValue, state.controls.vScrollValue), move.scroll)
+        ScrollCursorIntoView(state.view, view);
+        EXPECT_EQ(QPoint(state.view.hScrollValue, state.view.vScrollValue), move.scroll)
             << move.cursor.x() << "," << move.cursor.y();
     }
-    EXPECT_EQ(state.controls.mapSurfacePosition, QPoint(-9 * 32, -9 * 32));
+    EXPECT_EQ(state.view.mapSurfacePosition, QPoint(-9 * 32, -9 * 32));
 }
 
 }  // namespace

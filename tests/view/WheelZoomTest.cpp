@@ -8,22 +8,26 @@
 namespace arvenna {
 namespace {
 
-EditorState ScrolledMap(int level, QPoint scroll)
+// The view of a 200 x 150 map.
+struct ShownMap {
+    ViewState view;
+    QSize cells{200, 150};
+};
+
+ShownMap ScrolledMap(int level, QPoint scroll)
 {
-    EditorState state;
-    state.document.replaceMap(MapGrid(200, 150, OceanTile), {}, {}, false, false);
-    state.mapOpen = true;
-    SizeMapSurface(state);
-    ChangeZoomLevel(state, level);
-    ScrollHorizontally(state, scroll.x());
-    ScrollVertically(state, scroll.y());
+    ShownMap state;
+    SizeMapSurface(state.view, state.cells);
+    ChangeZoomLevel(state.view, state.cells, level);
+    ScrollHorizontally(state.view, scroll.x());
+    ScrollVertically(state.view, scroll.y());
     return state;
 }
 
 // The map cell at a point of the view, measured from the map's origin.
-QPoint CellInView(const EditorState& state, QPoint inView)
+QPoint CellInView(const ShownMap& state, QPoint inView)
 {
-    const QPoint onSurface = inView - state.controls.mapSurfacePosition;
+    const QPoint onSurface = inView - state.view.mapSurfacePosition;
     return {CellAtPixel(onSurface.x(), state.view.tileSize), CellAtPixel(onSurface.y(), state.view.tileSize)};
 }
 
@@ -41,10 +45,11 @@ TEST(WheelZoom, KeepsTheCellUnderThePointer)
         {3, 4, {33, 21}, {257, 181}}, {4, 1, {100, 60}, {0, 452}},
     };
     for (const ZoomCase& c : cases) {
-        EditorState state = ScrolledMap(c.from, c.scroll);
+        ShownMap state = ScrolledMap(c.from, c.scroll);
         const QPoint before = CellInView(state, c.pointer);
-        ZoomKeepingPointer(state, c.to, QPointF(c.pointer - state.controls.mapSurfacePosition) + QPointF(0.5, 0.5));
-        EXPECT_EQ(state.controls.checkedZoomLevel, c.to);
+        ZoomKeepingPointer(state.view, state.cells, c.to,
+                           QPointF(c.pointer - state.view.mapSurfacePosition) + QPointF(0.5, 0.5));
+        EXPECT_EQ(state.view.checkedZoomLevel, c.to);
         EXPECT_EQ(CellInView(state, c.pointer), before)
             << c.from << " to " << c.to << " at " << c.pointer.x() << "," << c.pointer.y();
     }
@@ -54,11 +59,11 @@ TEST(WheelZoom, NearTheMapsStartTheViewStopsAtTheFirstCell)
 {
     // Zooming out far from the map's start would need a negative scroll
     // value: the view stays at the map's start instead.
-    EditorState state = ScrolledMap(1, {2, 2});
-    ZoomKeepingPointer(state, 4, QPointF(400, 300) - QPointF(state.controls.mapSurfacePosition));
-    EXPECT_EQ(state.controls.hScrollValue, 0);
-    EXPECT_EQ(state.controls.vScrollValue, 0);
-    EXPECT_EQ(state.controls.mapSurfacePosition, QPoint(0, 0));
+    ShownMap state = ScrolledMap(1, {2, 2});
+    ZoomKeepingPointer(state.view, state.cells, 4, QPointF(400, 300) - QPointF(state.view.mapSurfacePosition));
+    EXPECT_EQ(state.view.hScrollValue, 0);
+    EXPECT_EQ(state.view.vScrollValue, 0);
+    EXPECT_EQ(state.view.mapSurfacePosition, QPoint(0, 0));
 }
 
 TEST(WheelZoom, StepsStopAtTheFirstAndLastLevel)

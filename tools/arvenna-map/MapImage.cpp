@@ -1,10 +1,8 @@
 #include "MapImage.h"
 
-#include "core/EditorState.h"
 #include "core/MapGrid.h"
 #include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
-#include "view/Viewport.h"
 
 #include <QImage>
 

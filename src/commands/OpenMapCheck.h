@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MapCheck.h"
-#include "core/EditorState.h"
+#include "editing/EditorState.h"
+#include "files/MapCheck.h"
 
 #include <vector>
 

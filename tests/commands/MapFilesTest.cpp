@@ -1,6 +1,6 @@
 #include "files/MapFiles.h"
 
-#include "files/FileCommands.h"
+#include "commands/FileCommands.h"
 #include "files/MapFileFormat.h"
 #include "files/VillageFileFormat.h"
 #include "files/support/FailingFileWriting.h"

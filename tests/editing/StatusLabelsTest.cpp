@@ -1,3 +1,4 @@
+#include "editing/StatusLabels.h"
 #include "view/StatusText.h"
 
 #include "view/HoverText.h"
@@ -125,11 +126,12 @@ TEST(StatusText, TheHoveredCellInTheStatusBar)
         grid.at(12, 7) = Tile{.terrain = 4, .kind = ForestedLand, .hills = true};
         villages = {{3, 12, 7}};
     });
-    EXPECT_EQ(HoverStatusText(state, QPoint(12, 7)), "12, 7: F4 Forest, T14 with Tribe3 village");
-    EXPECT_EQ(HoverStatusText(state, QPoint(0, 0)), "0, 0: T2");
-    EXPECT_EQ(HoverStatusText(state, QPoint(20, 3)), "");
-    EXPECT_EQ(HoverStatusText(state, std::nullopt), "");
-    EXPECT_EQ(HoverStatusText(NamedEditor(), QPoint(0, 0)), "");
+    EXPECT_EQ(HoverStatusText(state.loaded.catalog, state.document.grid(), QPoint(12, 7)),
+              "12, 7: F4 Forest, T14 with Tribe3 village");
+    EXPECT_EQ(HoverStatusText(state.loaded.catalog, state.document.grid(), QPoint(0, 0)), "0, 0: T2");
+    EXPECT_EQ(HoverStatusText(state.loaded.catalog, state.document.grid(), QPoint(20, 3)), "");
+    EXPECT_EQ(HoverStatusText(state.loaded.catalog, state.document.grid(), std::nullopt), "");
+    EXPECT_EQ(HoverStatusText(state.loaded.catalog, MapGrid(), QPoint(0, 0)), "") << "no map";
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "FileCommands.h"
 
-#include "MapFiles.h"
-#include "MapSize.h"
-#include "core/Startup.h"
-#include "view/StatusText.h"
+#include "commands/Startup.h"
+#include "editing/StatusLabels.h"
+#include "files/MapFiles.h"
+#include "files/MapSize.h"
 #include "view/TileRedraw.h"
 #include "view/Viewport.h"
 
@@ -41,7 +41,7 @@ void KeepCursorInsideMap(EditorState& state)
         return;
     state.view.cursorX = x;
     state.view.cursorY = y;
-    state.view.selected.rect.moveTopLeft(CursorCellFrame(state).topLeft());
+    state.view.selected.rect.moveTopLeft(CursorCellFrame(state.view).topLeft());
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void KeepCursorInsideMap(EditorState& state)
 void ShowNewMap(EditorState& state)
 {
     KeepCursorInsideMap(state);
-    SizeMapSurface(state);
+    SizeMapSurface(state.view, state.document.size());
     RedrawChanges(state.view, state.document);
     SetEditingEnabled(state, true);
     // The labels would otherwise show the size and cell of the map before.

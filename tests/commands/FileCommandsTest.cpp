@@ -1,4 +1,4 @@
-#include "files/FileCommands.h"
+#include "commands/FileCommands.h"
 
 #include "files/MapFileFormat.h"
 #include "files/MapSize.h"
@@ -105,8 +105,8 @@ TEST_F(FileCommandsTest, NewMakesAnUnsavedOceanMapWithoutFileOrVillages)
     // The cursor moves onto the new map; the whole map is drawn at the current cell size.
     EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), QPoint(19, 3));
     EXPECT_TRUE(state.view.redraws.wholeMap);
-    EXPECT_EQ(state.controls.mapSurfaceSize, QSize(640, 512));
-    EXPECT_EQ(state.controls.hScrollMaximum, 20);
+    EXPECT_EQ(state.view.mapSurfaceSize, QSize(640, 512));
+    EXPECT_EQ(state.view.hScrollMaximum, 20);
 }
 
 TEST_F(FileCommandsTest, TheUnsavedMapQuestionOnExit)
@@ -244,7 +244,7 @@ TEST_F(FileCommandsTest, OpenReadsTheMapAndItsVillagesAndShowsThem)
     EXPECT_FALSE(state.document.readOnly());
     EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), QPoint(19, 15));
     EXPECT_TRUE(state.view.redraws.wholeMap);
-    EXPECT_EQ(state.controls.vScrollMaximum, 16);
+    EXPECT_EQ(state.view.vScrollMaximum, 16);
 
     // "No" gave up the changes, and the opened map has none: nothing to ask.
     platform.fileDialogReplies = {FileDialogResult{}};

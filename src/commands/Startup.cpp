@@ -1,8 +1,8 @@
 #include "Startup.h"
 
-#include "LoadTerrainCatalog.h"
-#include "MainWindowDesign.h"
-#include "Palette.h"
+#include "core/LoadTerrainCatalog.h"
+#include "view/MainWindowDesign.h"
+#include "view/Palette.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "files/GenerateMapCommand.h"
+#include "commands/GenerateMapCommand.h"
 
 #include "generate/Generator.h"
 #include "support/EditorFixture.h"

@@ -1,6 +1,6 @@
 #include "OpenMapCheck.h"
 
-#include "MapFiles.h"
+#include "files/MapFiles.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "core/Startup.h"
+#include "commands/Startup.h"
 
 #include "support/ProgramFolder.h"
 #include "support/ScriptedPlatform.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EditorState.h"
-#include "Platform.h"
+#include "core/Platform.h"
+#include "editing/EditorState.h"
 
 #include <QColor>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/EditorState.h"
 #include "core/Platform.h"
+#include "editing/EditorState.h"
 #include "files/MapFiles.h"
 
 namespace arvenna {

@@ -1,7 +1,7 @@
 #include "Palette.h"
 
 #include "MainWindowDesign.h"
-#include "PaletteEntry.h"
+#include "core/PaletteEntry.h"
 
 #include <QPainter>
 

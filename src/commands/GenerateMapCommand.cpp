@@ -1,7 +1,7 @@
 #include "GenerateMapCommand.h"
 
 #include "FileCommands.h"
-#include "MapSize.h"
+#include "files/MapSize.h"
 #include "generate/Generator.h"
 #include "generate/Symmetry.h"
 

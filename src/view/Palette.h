@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureSets.h"
+#include "core/PictureSets.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "MapTool.h"
+#include "core/MapDocument.h"
+#include "core/PaletteEntry.h"
+#include "core/PictureSets.h"
+#include "core/TerrainCatalog.h"
+#include "view/LayoutAnchor.h"
+#include "view/ViewState.h"
+
+#include <QPoint>
+
+#include <optional>
+#include <vector>
+
+namespace arvenna {
+
+enum BrushShape : int { SquareBrush = 1, CrossBrush = 2 };
+
+// What start-up loaded: read-only for the rest of the run.
+struct LoadedResources {
+    QString appPath;  // the program's folder, ending in a separator
+    PictureSets pictures;
+    TerrainCatalog catalog;  // terrainNames, forestNames and the tribe table
+    std::vector<LayoutAnchor> anchors;
+};
+
+// How the next stroke paints.
+struct ToolSettings {
+    int brushSize = 0;  // reach of the square brush: 0, 1, 2 for 1x1, 3x3, 5x5
+    int brushShape = SquareBrush;
+    int selectedTerrain = 0;  // palette entry 0..15, or 16 in village mode
+    int currentTribe = 1;     // the tribe chooser's selection, 1..8
+    // The cell the brush last painted in the stroke under way, so that a
+    // fast drag paints the cells in between; none between strokes.
+    std::optional<QPoint> strokeCell;
+    MapTool tool = MapTool::Brush;
+    MapTool toolBeforePick = MapTool::Brush;  // Pick goes back to it after one click
+    std::optional<ShapeDrag> shapeDrag;       // a line or rectangle between press and release
+};
+
+// Everything the main window keeps from one event to the next, in parts;
+// a function takes the parts it uses.
+struct EditorState {
+    bool mapOpen = false;
+    MapDocument document;  // the map, its villages, its file and its unsaved state
+    LoadedResources loaded;
+    ToolSettings tools;
+    ViewState view;
+    MainWindowControls controls;
+
+    int mapWidth() const { return document.width(); }
+    int mapHeight() const { return document.height(); }
+};
+
+}  // namespace arvenna

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Keeps the layers' arrows one way: each folder of src/ (and the command-line
+# tool) may include and link only the layers below it. A layer that reaches
+# up fails this test with the file and line, or the CMake list, that does.
+#
+#   core                      the model and the document
+#   files, generate, view     each on core alone
+#   editing                   on view and core
+#   commands                  on editing, files, generate, view and core
+#   app                       on everything
+#   tools/arvenna-map         on files, generate, view and core: no editor state
+#
+# Usage: check_layers.sh <source-root>
+set -uo pipefail
+root=${1:?usage: check_layers.sh <source-root>}
+cd "$root" || exit 2
+
+declare -A allowed=(
+  [src/core]="core"
+  [src/files]="core files"
+  [src/generate]="core generate"
+  [src/view]="core view"
+  [src/editing]="core view editing"
+  [src/commands]="core files generate view editing commands"
+  [src/app]="core files generate view editing commands app"
+  [tools/arvenna-map]="core files generate view"
+)
+# The same arrows as libraries.
+declare -A library=(
+  [core]=arvenna_core [files]=arvenna_files [generate]=arvenna_generate [view]=arvenna_view
+  [editing]=arvenna_editing [commands]=arvenna_commands [app]=arvenna_app
+)
+layers="core files generate view editing commands app"
+
+failures=0
+fail() {
+  echo "$*" >&2
+  failures=$((failures + 1))
+}
+
+for folder in "${!allowed[@]}"; do
+  [[ -d "$folder" ]] || { fail "$folder: folder missing"; continue; }
+  # Includes of another layer: "layer/File.h".
+  while IFS=: read -r file line text; do
+    layer=$(sed -E 's/^#include "([a-z-]+)\/.*/\1/' <<<"$text")
+    [[ " $layers " == *" $layer "* ]] || continue
+    [[ " ${allowed[$folder]} " == *" $layer "* ]] || fail "$file:$line: $folder may not include $layer: $text"
+  done < <(grep -rnE --include='*.h' --include='*.cpp' '^#include "[a-z-]+/' "$folder")
+  # Libraries it links.
+  while read -r linked; do
+    for layer in $layers; do
+      [[ "$linked" == "${library[$layer]}" ]] || continue
+      [[ " ${allowed[$folder]} " == *" $layer "* ]] || fail "$folder/CMakeLists.txt: $folder may not link $linked"
+    done
+  done < <(sed -n '/target_link_libraries/,/)/p' "$folder/CMakeLists.txt" | grep -oE 'arvenna_[a-z_]+')
+done
+
+# The command-line tool and the view know nothing of the editor's state.
+while IFS= read -r hit; do
+  fail "$hit: the headless tool and the view may not use EditorState"
+done < <(grep -rnw 'EditorState' tools/arvenna-map src/view src/core src/files src/generate)
+
+if ((failures > 0)); then
+  echo "$failures layering problem(s)" >&2
+  exit 1
+fi
+echo "layers: every include and link points down"
