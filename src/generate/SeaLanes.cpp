@@ -185,6 +185,29 @@ std::vector<Route> JoiningRoutes(const std::map<std::pair<int, int>, Route>& mee
     return routes;
 }
 
+// With a symmetry every lane is laid at its images too, and two lanes laid
+// apart could run side by side as one broad band: whether a cell of the
+// route, or of one of its images, lies next to (or on) the lanes laid so far
+// or another image of the route.
+bool CrowdsItsImages(const std::vector<int>& route, const SymmetryGroup& symmetry, int width, int height,
+                     const std::vector<std::uint8_t>& lanes)
+{
+    if (symmetry.order() == 1)
+        return false;
+    std::vector<std::uint8_t> taken = lanes;
+    for (int cell : route)
+        taken[cell] = 1;
+    for (int cell : route) {
+        for (int move = 1; move < symmetry.order(); ++move) {
+            if (AnyWithin(width, height, symmetry.image(move, cell), 1, [&](int near) { return taken[near] != 0; }))
+                return true;
+        }
+        if (AnyWithin(width, height, cell, 1, [&](int near) { return lanes[near] != 0; }))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void LaySeaLanes(MapGrid& grid, std::uint64_t seed, const SymmetryGroup& symmetry)
@@ -231,18 +254,21 @@ void LaySeaLanes(MapGrid& grid, std::uint64_t seed, const SymmetryGroup& symmetr
         const int dx = std::abs(path.back() % width - path.front() % width);
         const int dy = std::abs(path.back() / width - path.front() / width);
         const bool wide = random.below(2) == 1;
+        std::vector<int> laneCells = path;
         for (int cell : path) {
-            lane[cell] = 1;
-            if (!wide)
-                continue;
             const int x = cell % width + (dx >= dy ? 0 : 1);
             const int y = cell / width + (dx >= dy ? 1 : 0);
-            if (grid.contains(x, y) && IsOpenWater(cells[y * width + x]) && shore[y * width + x] >= 2)
-                lane[y * width + x] = 1;
+            if (wide && grid.contains(x, y) && IsOpenWater(cells[y * width + x]) && shore[y * width + x] >= 2)
+                laneCells.push_back(y * width + x);
+        }
+        if (CrowdsItsImages(laneCells, symmetry, width, height, lane))
+            continue;
+        for (int cell : laneCells) {
+            for (int move = 0; move < symmetry.order(); ++move)
+                lane[symmetry.image(move, cell)] = 1;
         }
         --wanted;
     }
-    symmetry.unite(lane);
     for (std::size_t i = 0; i < lane.size(); ++i) {
         if (lane[i] && IsOpenWater(cells[i]))
             grid.cells()[i].terrain = SeaLane;

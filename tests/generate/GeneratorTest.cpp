@@ -85,6 +85,29 @@ void ExpectEveryRiverEndsInOneMouth(const MapGrid& grid)
     }
 }
 
+// Sea lanes are routes: at most two cells wide (no square of 3 x 3 lane
+// cells) and a cell off every coast and pole.
+void ExpectLanesAreRoutes(const MapGrid& grid)
+{
+    const auto lane = [&](int x, int y) {
+        return grid.contains(x, y) && grid.at(x, y) == Tile{SeaLane, SpecialTerrain};
+    };
+    for (int y = 0; y < grid.height(); ++y) {
+        for (int x = 0; x < grid.width(); ++x) {
+            if (!lane(x, y))
+                continue;
+            for (auto [dx, dy] : Steps)
+                ASSERT_FALSE(grid.contains(x + dx, y + dy) && !IsOpenWater(grid.at(x + dx, y + dy))) << x << "," << y;
+            bool block = true;
+            for (int by = 0; by < 3; ++by) {
+                for (int bx = 0; bx < 3; ++bx)
+                    block = block && lane(x + bx, y + by);
+            }
+            ASSERT_FALSE(block) << "a lane three cells wide at " << x << "," << y;
+        }
+    }
+}
+
 bool HasRelief(const MapGrid& grid, int x, int y)
 {
     return grid.contains(x, y) && grid.at(x, y).hills && IsLand(grid.at(x, y));
@@ -255,8 +278,9 @@ TEST(MapGenerator, ASeedGivesTheSameMapOnEveryMachine)
 
 // The maps a player meets, over sizes, seeds, land, villages and symmetries:
 // each passes the check, keeps its poles, gives every tribe a fair start or
-// says who got less, runs every river into the sea, raises no fence of
-// hills, and repeats itself cell for cell as its symmetry says.
+// says who got less, runs every river into the sea, lays lanes as routes,
+// raises no fence of hills, and repeats itself cell for cell as its
+// symmetry says.
 TEST(MapGenerator, EveryMapIsOnePlayersAccept)
 {
     struct Shape {
@@ -294,6 +318,7 @@ TEST(MapGenerator, EveryMapIsOnePlayersAccept)
                     ++roomyMaps;
                 }
                 ExpectEveryRiverEndsInOneMouth(map.grid);
+                ExpectLanesAreRoutes(map.grid);
                 EXPECT_LE(LongestLoneHillLine(map.grid), 6);
                 ExpectSymmetric(map, symmetry);
             }
@@ -378,18 +403,7 @@ TEST(MapGenerator, TheWorldLooksLikeOne)
                 continue;
             }
             ++water;
-            if (t.terrain != SeaLane)
-                continue;
-            ++lanes;
-            // A lane keeps a cell off every coast, and is at most two cells wide.
-            for (auto [dx, dy] : Steps)
-                EXPECT_FALSE(grid.contains(x + dx, y + dy) && !IsOpenWater(grid.at(x + dx, y + dy))) << x << "," << y;
-            bool block = true;
-            for (int by = 0; by < 3; ++by) {
-                for (int bx = 0; bx < 3; ++bx)
-                    block = block && grid.contains(x + bx, y + by) && grid.at(x + bx, y + by).terrain == SeaLane;
-            }
-            EXPECT_FALSE(block) << "a lane three cells wide at " << x << "," << y;
+            lanes += t.terrain == SeaLane;
         }
     }
     EXPECT_NEAR(land * 100.0 / between, 40.0, 2.0);
