@@ -41,6 +41,13 @@ long long SquaredDistance(int a, int b, int width)
     return dx * dx + dy * dy;
 }
 
+struct OwnedCell {
+    int index;
+    int x;
+    int y;
+    int share;  // ShareOf the cell
+};
+
 class RegionMaker {
 public:
     RegionMaker(const MapGrid& grid, const SymmetryGroup& symmetry, HomeRegions& regions)
@@ -49,16 +56,16 @@ public:
         const Tile* cells = grid.cells().data();
         for (int i = 0; i < static_cast<int>(grid.cells().size()); ++i) {
             if (IsLand(cells[i]) && !symmetry.isFixed(i) && symmetry.standsForOrbit(i))
-                owned_.push_back(i);
+                owned_.push_back({i, i % width_, i / width_, ShareOf(cells[i])});
         }
         // Large maps are weighed on a lattice of their cells, a few thousand
         // of them: the regions come out as alike, in a fraction of the time.
         while (static_cast<long long>(owned_.size()) > static_cast<long long>(WeighedCells) * stride_ * stride_)
             ++stride_;
-        for (int cell : owned_) {
-            if (cell % width_ % stride_ == 0 && cell / width_ % stride_ == 0) {
+        for (const OwnedCell& cell : owned_) {
+            if (cell.x % stride_ == 0 && cell.y % stride_ == 0) {
                 weighed_.push_back(cell);
-                total_ += static_cast<long long>(ShareOf(cells[cell])) * symmetry.order();
+                total_ += static_cast<long long>(cell.share) * symmetry.order();
             }
         }
     }
@@ -177,37 +184,42 @@ private:
     // Each of the cells to the home whose weighed distance is least, and
     // their images to the tribes of the images; the regions are marked only
     // when `mark` says so.
-    void assign(const std::vector<int>& owned, bool mark)
+    void assign(const std::vector<OwnedCell>& owned, bool mark)
     {
         share_.fill(0);
-        const Tile* cells = grid_.cells().data();
-        std::array<long long, TribeCount + 1> siteX{};
-        std::array<long long, TribeCount + 1> siteY{};
+        std::array<int, TribeCount + 1> siteX{};
+        std::array<int, TribeCount + 1> siteY{};
         for (int tribe = 1; tribe <= TribeCount; ++tribe) {
             siteX[tribe] = site_[tribe] % width_;
             siteY[tribe] = site_[tribe] / width_;
         }
-        for (int cell : owned) {
-            const long long x = cell % width_;
-            const long long y = cell / width_;
+        for (const OwnedCell& cell : owned) {
             int best = 1;
             long long bestScore = Far;
             for (int tribe = 1; tribe <= TribeCount; ++tribe) {
-                const long long dx = x - siteX[tribe];
-                const long long dy = y - siteY[tribe];
+                const long long dx = cell.x - siteX[tribe];
+                const long long dy = cell.y - siteY[tribe];
                 const long long score = dx * dx + dy * dy - weight_[tribe];
                 if (score < bestScore) {
                     bestScore = score;
                     best = tribe;
                 }
             }
-            const int share = ShareOf(cells[cell]);
-            for (int move = 0; move < symmetry_.order(); ++move) {
-                const int tribe = symmetry_.tribeImage(move, best);
-                if (mark)
-                    regions_.tribe[symmetry_.image(move, cell)] = static_cast<std::uint8_t>(tribe);
-                share_[tribe] += share;
-            }
+            share_[best] += cell.share;
+            if (!mark)
+                continue;
+            for (int move = 0; move < symmetry_.order(); ++move)
+                regions_.tribe[symmetry_.image(move, cell.index)] =
+                    static_cast<std::uint8_t>(symmetry_.tribeImage(move, best));
+        }
+        // Each cell's images go to the other tribes of its tribe's group: the
+        // group's tribes share alike.
+        for (int first = 1; first <= TribeCount; first += symmetry_.order()) {
+            long long group = 0;
+            for (int tribe = first; tribe < first + symmetry_.order(); ++tribe)
+                group += share_[tribe];
+            for (int tribe = first; tribe < first + symmetry_.order(); ++tribe)
+                share_[tribe] = group;
         }
     }
 
@@ -215,10 +227,10 @@ private:
     const SymmetryGroup& symmetry_;
     HomeRegions& regions_;
     int width_;
-    std::vector<int> owned_;    // the land cells that stand for their orbits
-    int stride_ = 1;            // of the lattice the regions are weighed on
-    std::vector<int> weighed_;  // the owned cells on that lattice
-    long long total_ = 0;       // their shares, with their images
+    std::vector<OwnedCell> owned_;    // the land cells that stand for their orbits
+    int stride_ = 1;                  // of the lattice the regions are weighed on
+    std::vector<OwnedCell> weighed_;  // the owned cells on that lattice
+    long long total_ = 0;             // their shares, with their images
     std::array<int, TribeCount + 1> site_{};
     std::array<long long, TribeCount + 1> weight_{};
     std::array<long long, TribeCount + 1> share_{};
