@@ -140,7 +140,7 @@ EditorState MapWithOneStep(bool everyCell)
         MapMousePress(state, platform, LeftButtonBit, ShiftBit, QPointF(40, 40));
         for (int n = 0; n < 200; ++n)  // a winding path across 200 cells
             MapMouseMove(state, platform, LeftButtonBit, ShiftBit, QPointF(40 + n * 32, 40 + (n % 40) * 32));
-        MapMouseRelease(state, QPointF(40, 40));
+        MapMouseRelease(state, platform, QPointF(40, 40));
     }
     state.document.takeChanges();
     state.view.redraws.clear();

@@ -63,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(std::adjacent_find(read.droppedLines.begin(), read.droppedLines.end()) == read.droppedLines.end());
     for (int line : read.droppedLines) {
         FUZZ_CHECK(line >= 1 && line <= lines.size());
-        FUZZ_CHECK(std::any_of(lines[line - 1].begin(), lines[line - 1].end(),
-                               [](QChar c) { return c >= u'0' && c <= u'9'; }));
+        // A dropped line carries something besides its comment.
+        FUZZ_CHECK(!lines[line - 1].section(u';', 0, 0).trimmed().isEmpty());
     }
 
     const QByteArray written = EncodeVillageFile(read.villages, catalog);

@@ -4,12 +4,16 @@
 # as root, or via sudo.
 set -euo pipefail
 
-packages=(build-essential cmake qt6-base-dev libgif-dev libpng-dev)
+# help2man writes the manual pages from the programs' --help at build time.
+packages=(build-essential cmake qt6-base-dev libgif-dev libpng-dev zlib1g-dev libisal-dev pkgconf help2man)
 case "${1:-}" in
   --tests)
-    # CPack's Debian package needs `file` to work out the shared library dependencies.
+    # CPack's Debian package needs `file` to work out the shared library
+    # dependencies; lintian checks the package, appstreamcli its software
+    # centre metadata, bash-completion runs the completion of arvenna-map, and
+    # script gives a render a terminal (bsdutils).
     packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils
-               dpkg-dev file desktop-file-utils shared-mime-info) ;;
+               dpkg-dev file desktop-file-utils shared-mime-info lintian appstream bash-completion bsdutils) ;;
   --fuzz)
     # clang and its libFuzzer runtime build the harnesses of fuzz/.
     packages+=(clang libclang-rt-dev) ;;

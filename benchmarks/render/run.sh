@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Times arvenna-map render against Tiled's tmxrasterizer on the same map, as
-# whole processes, and the 1000 x 1000 map at quarter size with its peak
-# memory. Needs a build (build/bin), hyperfine, ImageMagick's convert,
-# /usr/bin/time and tmxrasterizer (Debian package tiled; install it only for
-# this benchmark):
+# whole processes, and the 1000 x 1000 map at quarter and at full size
+# (8000 x 8000 and 32000 x 32000 pixels) with their peak memory. Needs a build
+# (build/bin), hyperfine, ImageMagick's convert, /usr/bin/time and
+# tmxrasterizer (Debian package tiled; install it only for this benchmark):
 #
 #     benchmarks/render/run.sh [BUILD_DIR]
 #
-# With ARVENNA_RENDER_FULL=1 it also renders the 1000 x 1000 map at full size
-# (32000 x 32000 pixels) and reports its time and peak memory.
+# Each figure comes with the load average of the machine when it was taken:
+# other work on a 2-core machine weighs on every wall time.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
@@ -22,16 +22,19 @@ for tool in hyperfine tmxrasterizer convert /usr/bin/time; do
 done
 
 benchmarks/render/make_maps.py "$bin" "$work"
+load() { cut -d' ' -f1 /proc/loadavg; }
 map="$bin/arvenna-map"
 # tmxrasterizer is a Qt GUI program: it needs a platform, here the offscreen one.
 tmx="env QT_QPA_PLATFORM=offscreen tmxrasterizer"
 
+echo "load average before: $(load)"
 hyperfine --warmup 3 --min-runs 20 --export-json "$work/render.json" \
   -n "arvenna-map PNG" "$map render $work/varied.mp $work/arvenna.png" \
   -n "tmxrasterizer PNG" "$tmx $work/varied.tmx $work/tiled.png" \
   -n "arvenna-map BMP" "$map render $work/varied.mp $work/arvenna.bmp" \
   -n "tmxrasterizer BMP" "$tmx $work/varied.tmx $work/tiled.bmp"
 
+echo "load average after: $(load)"
 echo
 echo "tmxrasterizer time / arvenna-map time, same pixels:"
 python3 - "$work/render.json" <<'PY'
@@ -50,17 +53,15 @@ for f in arvenna.png tiled.png arvenna.bmp tiled.bmp; do
   printf '  %-12s %s %s\n' "$f" "$(identify -format '%wx%h' "$work/$f")" "$(stat -c %s "$work/$f")"
 done
 
-echo
-echo "1000 x 1000 map at quarter size to PNG:"
-/usr/bin/time -v "$map" render "$work/large.mp" "$work/large-quarter.png" --zoom quarter 2>"$work/large-quarter.time"
-grep -E 'User time|System time|Elapsed|Maximum resident' "$work/large-quarter.time"
-printf '  file: %s bytes\n' "$(stat -c %s "$work/large-quarter.png")"
-
-if [[ "${ARVENNA_RENDER_FULL:-0}" == 1 ]]; then
+# One render of the large map with its time, peak memory and file size.
+render_large() {
+  local zoom=$1 out=$2
   echo
-  echo "1000 x 1000 map at full size (32000 x 32000) to PNG:"
-  /usr/bin/time -v "$map" render "$work/large.mp" "$work/large-full.png" 2>"$work/large-full.time"
-  grep -E 'User time|System time|Elapsed|Maximum resident' "$work/large-full.time"
-  printf '  file: %s bytes\n' "$(stat -c %s "$work/large-full.png")"
-  rm -f "$work/large-full.png"
-fi
+  echo "1000 x 1000 map at $zoom size to PNG (load average $(load)):"
+  /usr/bin/time -v "$map" render "$work/large.mp" "$work/$out" --zoom "$zoom" 2>"$work/$out.time"
+  grep -E 'User time|System time|Elapsed|Maximum resident' "$work/$out.time"
+  printf '  file: %s bytes\n' "$(stat -c %s "$work/$out")"
+}
+render_large quarter large-quarter.png
+render_large full large-full.png
+rm -f "$work/large-full.png"

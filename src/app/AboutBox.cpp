@@ -81,7 +81,10 @@ void AboutBox::mouseReleaseEvent(QMouseEvent* event)
 
 void AboutBox::keyPressEvent(QKeyEvent* event)
 {
-    // Keys have no effect of the box's own; not even Escape closes it.
+    // Escape leaves the box and the program goes on, as in any dialog; other
+    // keys have no effect of the box's own.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        reject();
     event->accept();
 }
 

@@ -5,7 +5,7 @@
 namespace arvenna {
 
 // The about box `frmAbout`: borderless, with a drawn title bar that drags it.
-// A click anywhere else on it asks to end the program.
+// A click anywhere else on it asks to end the program; Escape closes it.
 class AboutBox : public QDialog {
     Q_OBJECT
 public:

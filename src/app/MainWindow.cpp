@@ -15,6 +15,7 @@
 #include "commands/OpenMapCheck.h"
 #include "commands/Startup.h"
 #include "editing/Brush.h"
+#include "editing/CellEdits.h"
 #include "editing/CursorFrame.h"
 #include "editing/CursorKeys.h"
 #include "editing/History.h"
@@ -194,7 +195,8 @@ void MainWindow::buildMenus()
     mnuSave_ = file->addAction(QStringLiteral("&Save"));
     mnuSave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuSaveAs_ = file->addAction(QStringLiteral("Save &As"));
-    mnuSaveAs_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F12));
+    // Shift+F12 as designed, shown in the menu; Ctrl+Shift+S as in every other program.
+    mnuSaveAs_->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     file->addSeparator();
     mnuExit_ = file->addAction(QStringLiteral("&Exit"));
     mnuExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -292,7 +294,7 @@ void MainWindow::connectEditing()
         showState();
     });
     connect(map_, &MapWidget::mouseReleased, this, [this](int, int, QPointF at) {
-        ToolRelease(state_, at);
+        ToolRelease(state_, platform_, at);
         showState();
     });
     connect(map_, &MapWidget::keyPressed, this, [this](int keyCode) {
@@ -313,11 +315,11 @@ void MainWindow::connectEditing()
         showState();
     });
     connect(mnuUndo_, &QAction::triggered, this, [this] {
-        UndoStep(state_);
+        GuardedEdit(state_.document, platform_, [this] { UndoStep(state_); });
         showState();
     });
     connect(mnuRedo_, &QAction::triggered, this, [this] {
-        RedoStep(state_);
+        GuardedEdit(state_.document, platform_, [this] { RedoStep(state_); });
         showState();
     });
 }

@@ -8,9 +8,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace arvenna {
 
@@ -19,13 +22,12 @@ namespace {
 // Long enough to be read, short enough not to stand for the state of the map.
 constexpr int StatusNoteMs = 6000;
 
-}  // namespace
-
-MessageReply QtPlatform::showMessage(const QString& text, const QString& title, MessageButtons buttons,
-                                     MessageIcon icon)
+// A message box of the program's own texts. They hold file and tribe names,
+// which are text, never markup.
+void SetUpMessageBox(QMessageBox& box, const QString& text, const QString& title, MessageIcon icon)
 {
-    QMessageBox box(owner_);
     box.setWindowTitle(title);
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     switch (icon) {
     case MessageIcon::None:
@@ -38,6 +40,15 @@ MessageReply QtPlatform::showMessage(const QString& text, const QString& title, 
         box.setIcon(QMessageBox::Critical);
         break;
     }
+}
+
+}  // namespace
+
+MessageReply QtPlatform::showMessage(const QString& text, const QString& title, MessageButtons buttons,
+                                     MessageIcon icon)
+{
+    QMessageBox box(owner_);
+    SetUpMessageBox(box, text, title, icon);
     switch (buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -63,6 +74,22 @@ MessageReply QtPlatform::showMessage(const QString& text, const QString& title, 
                : buttons == MessageButtons::YesNo ? MessageReply::No
                                                   : MessageReply::Cancel;
     }
+}
+
+int QtPlatform::askChoice(const QString& text, const QString& title, const QStringList& buttons, MessageIcon icon)
+{
+    QMessageBox box(owner_);
+    SetUpMessageBox(box, text, title, icon);
+    std::vector<QAbstractButton*> added;
+    for (const QString& caption : buttons)
+        added.push_back(box.addButton(caption, QMessageBox::ActionRole));
+    if (added.empty())
+        return -1;
+    box.setDefaultButton(qobject_cast<QPushButton*>(added.front()));
+    box.setEscapeButton(added.back());
+    box.exec();
+    const auto pressed = std::find(added.begin(), added.end(), box.clickedButton());
+    return pressed == added.end() ? static_cast<int>(added.size()) - 1 : static_cast<int>(pressed - added.begin());
 }
 
 FileDialogResult QtPlatform::showFileDialog(const FileDialogRequest& request)

@@ -23,6 +23,7 @@ public:
 
     MessageReply showMessage(const QString& text, const QString& title, MessageButtons buttons,
                              MessageIcon icon) override;
+    int askChoice(const QString& text, const QString& title, const QStringList& buttons, MessageIcon icon) override;
     FileDialogResult showFileDialog(const FileDialogRequest& request) override;
     std::optional<MapSizeTexts> askMapSize(const MapSizeJudge& accept) override;
     void showStatus(const QString& text) override;

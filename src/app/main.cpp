@@ -19,15 +19,25 @@ bool HasDisplay()
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
-// The map named on the command line, if any.
-QString MapFileArgument(const QApplication& app)
+// The map named on the command line, if any. --help and --version answer
+// here and end the program, with or without a display.
+QString MapFileArgument(const QCoreApplication& app)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Arvenna MapEditor: edits the map files (.mp) of Arvenna."));
+    parser.setApplicationDescription(
+        QStringLiteral("Arvenna MapEditor: edits the map files (.mp) of Arvenna.\n"
+                       "Besides its own options it takes the standard Qt options, such as -platform and -style."));
     parser.addHelpOption();
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Displays version information."));
+    parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("map"), QStringLiteral("A map file (.mp) to open at start."),
                                  QStringLiteral("[map]"));
     parser.process(app);
+    if (parser.isSet(version)) {
+        std::printf("arvenna-mapeditor %s\n", ARVENNA_VERSION);
+        std::exit(0);
+    }
     const QStringList maps = parser.positionalArguments();
     return maps.isEmpty() ? QString() : QFileInfo(maps.constFirst()).absoluteFilePath();
 }
@@ -37,6 +47,8 @@ QString MapFileArgument(const QApplication& app)
 int main(int argc, char* argv[])
 {
     if (!HasDisplay()) {
+        const QCoreApplication app(argc, argv);
+        MapFileArgument(app);
         std::fprintf(stderr,
                      "arvenna-mapeditor needs a graphical display, and none was found (DISPLAY is not set).\n"
                      "Start it from a desktop session, or on a headless machine run it under a virtual X server:\n"

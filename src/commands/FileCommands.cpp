@@ -1,9 +1,11 @@
 #include "FileCommands.h"
 
+#include "InterruptedSaveQuestion.h"
 #include "commands/Startup.h"
 #include "editing/StatusLabels.h"
 #include "files/MapFiles.h"
 #include "files/MapSize.h"
+#include "files/VillageFileFormat.h"
 #include "view/TileRedraw.h"
 #include "view/Viewport.h"
 
@@ -84,6 +86,28 @@ const QString RandomVillagesPrompt =
     QStringLiteral("You have not placed any villages. Do you want to have random located villages?");
 const QString ReadOnlyNote = QStringLiteral("Read-only: Save will ask for a new name");
 
+// The file a path names, whichever way it is written.
+QString SameFile(const QString& path)
+{
+    return FollowLinks(QFileInfo(path).absoluteFilePath());
+}
+
+// Open could not read the village file that this save would replace: its
+// villages were never shown, so the user decides whether they go.
+bool MayReplaceUnreadVillageFile(const MapDocument& document, Platform& platform, const QString& path)
+{
+    if (!document.villageFileUnread() || SameFile(path) != SameFile(document.filePath()))
+        return true;
+    const QString villageFile = QDir::toNativeSeparators(VillageFilePath(path));
+    return platform.showMessage(QStringLiteral("The village file %1 could not be read when the map was opened, so "
+                                               "its villages are not on the map. Saving replaces it with the "
+                                               "villages on the map now.\r\nReplace it?")
+                                    .arg(villageFile),
+                                QStringLiteral("Replace the village file?"), MessageButtons::YesNo,
+                                MessageIcon::Information)
+           == MessageReply::Yes;
+}
+
 }  // namespace
 
 void ReportFileProblem(Platform& platform, const FileProblem& problem)
@@ -102,6 +126,12 @@ void ReportFileProblem(Platform& platform, const FileProblem& problem)
         ShowMessage(platform, QStringLiteral("Some villages could not be read"),
                     QStringLiteral("The village file %1 holds lines that give no village. Saving the map will "
                                    "leave them out.\r\n%2"),
+                    problem.path, problem.reason, MessageIcon::Information);
+        break;
+    case FileProblem::Kind::CellsNamedTwice:
+        ShowMessage(platform, QStringLiteral("Some cells have more than one village"),
+                    QStringLiteral("The village file %1 names some cells more than once. Each such cell shows the "
+                                   "tribe of its last entry, and saving the map keeps only that entry.\r\n%2"),
                     problem.path, problem.reason, MessageIcon::Information);
         break;
     case FileProblem::Kind::MapNotWritten:
@@ -124,14 +154,18 @@ bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform
 bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform& platform, const QString& path,
                   FileWriting& files)
 {
+    const VillageList villages = VillagesToSave(document);
     // Without villages the game may place them at random: then no village
     // file is written, and one already beside the map stays as it is.
     const bool randomVillages =
-        document.villages().empty()
+        villages.empty()
         && platform.showMessage(RandomVillagesPrompt, QuestionTitle, MessageButtons::YesNo, MessageIcon::None)
                == MessageReply::Yes;
+    // No keeps the unread file, and the map stays unsaved.
+    if (!randomVillages && !MayReplaceUnreadVillageFile(document, platform, path))
+        return false;
     const std::optional<FileProblem> problem =
-        WriteMapFiles(files, path, document.grid(), randomVillages ? nullptr : &document.villages(), catalog);
+        WriteMapFiles(files, path, document.grid(), randomVillages ? nullptr : &villages, catalog);
     if (!problem) {
         document.markSaved(path);
         // The status bar names the files written.
@@ -188,6 +222,9 @@ bool OpenMapFile(EditorState& state, Platform& platform, const QString& path, bo
         // The dialog has asked whether to create it: the first Save writes it.
         return CreateNewMap(state, platform, path);
     }
+    DiskFileWriting disk;
+    if (!SettleInterruptedSaves(platform, disk, path))
+        return false;
     LoadedMap loaded = LoadMapFiles(path, state.loaded.catalog);
     for (const FileProblem& problem : loaded.problems)
         ReportFileProblem(platform, problem);
@@ -196,6 +233,9 @@ bool OpenMapFile(EditorState& state, Platform& platform, const QString& path, bo
     // An attribute that cannot be read protects the file.
     const bool readOnly = readOnlyChecked || platform.isReadOnly(path).value_or(true);
     state.document.replaceMap(std::move(*loaded.grid), std::move(loaded.villages), path, readOnly, false);
+    if (std::any_of(loaded.problems.begin(), loaded.problems.end(),
+                    [](const FileProblem& problem) { return problem.kind == FileProblem::Kind::VillagesUnreadable; }))
+        state.document.markVillageFileUnread();
     ShowNewMap(state);
     if (state.document.readOnly())
         platform.showStatus(ReadOnlyNote);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <new>
 #include <vector>
 
 namespace arvenna {
@@ -32,11 +33,17 @@ struct MapChanges {
             area.setTop(std::min(area.top(), cell.y()));
             area.setBottom(std::max(area.bottom(), cell.y()));
         }
-        if (cells.size() < MostListedCells)
+        if (listGivenUp_)
+            return;
+        if (cells.size() == MostListedCells) {
+            giveUpList();
+            return;
+        }
+        // Never fails: without memory for the list, the area stands for it.
+        try {
             cells.push_back(cell);
-        else if (!listGivenUp_) {
-            listGivenUp_ = true;
-            cells.clear();
+        } catch (const std::bad_alloc&) {
+            giveUpList();
         }
     }
     bool listed() const { return !listGivenUp_; }
@@ -44,6 +51,12 @@ struct MapChanges {
     void clear() { *this = MapChanges{}; }
 
 private:
+    void giveUpList()
+    {
+        listGivenUp_ = true;
+        cells.clear();
+    }
+
     bool listGivenUp_ = false;
 };
 

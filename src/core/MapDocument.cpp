@@ -4,6 +4,9 @@
 
 #include <QUndoStack>
 
+#include <array>
+#include <memory>
+#include <new>
 #include <optional>
 #include <unordered_map>
 
@@ -11,12 +14,45 @@ namespace arvenna {
 
 namespace {
 
+// The cells an edit has changed, one bit a cell in blocks of 64 x 64 cells
+// made when a cell of theirs first changes: a stroke pays for the blocks it
+// touches, a whole-map fill for a bit a cell, an edit that changes nothing
+// for nothing.
+class ChangedCells {
+public:
+    // Whether `at` was in the set; it is afterwards.
+    bool insert(QPoint at, int mapWidth, int mapHeight)
+    {
+        if (blocks_.empty()) {
+            across_ = (static_cast<std::size_t>(mapWidth) + BlockSide - 1) / BlockSide;
+            blocks_.resize(across_ * ((static_cast<std::size_t>(mapHeight) + BlockSide - 1) / BlockSide));
+        }
+        const auto x = static_cast<std::size_t>(at.x());
+        const auto y = static_cast<std::size_t>(at.y());
+        std::unique_ptr<Block>& block = blocks_[y / BlockSide * across_ + x / BlockSide];
+        if (!block)
+            block = std::make_unique<Block>();
+        // A row of the block is one word.
+        std::uint64_t& word = (*block)[y % BlockSide];
+        const std::uint64_t mask = std::uint64_t{1} << (x % BlockSide);
+        const bool had = word & mask;
+        word |= mask;
+        return had;
+    }
+
+private:
+    static constexpr std::size_t BlockSide = 64;
+    using Block = std::array<std::uint64_t, BlockSide>;
+    std::vector<std::unique_ptr<Block>> blocks_;
+    std::size_t across_ = 0;
+};
+
 // The changes of the open edit, each cell and link with its value from
 // before the edit; the values after are read when the edit closes.
 struct OpenEdit {
     EditKind kind = EditKind::Paint;
     std::vector<CellChange> cells;
-    std::vector<bool> cellSeen;  // one bit a cell of the map, while the edit is open
+    ChangedCells cellSeen;
     std::unordered_map<std::uint32_t, std::int32_t> linksBefore;
     std::vector<VillageListChange> villages;
 };
@@ -30,6 +66,7 @@ struct MapDocument::Data : EditTarget {
     QString filePath;
     bool readOnly = false;
     bool unsavedBeyondHistory = false;
+    bool villageFileUnread = false;
     MapChanges changes;
     std::optional<OpenEdit> edit;
     MapHistory history{*this};
@@ -56,17 +93,16 @@ struct MapDocument::Data : EditTarget {
             links[cell] = position;
     }
 
-    // Recording: the first change of a cell or link in an edit keeps its old value.
-    void noteCell(std::uint32_t cell)
+    // Recording: the first change of a cell or link in an edit keeps its old
+    // value. Each is recorded before the change is made, so that a record
+    // that cannot grow (the memory ran out) leaves the cell unchanged.
+    void noteCell(std::uint32_t cell, QPoint at)
     {
         if (!edit)
             return;
-        if (edit->cellSeen.empty())
-            edit->cellSeen.assign(grid.cells().size(), false);
-        if (edit->cellSeen[cell])
-            return;
-        edit->cellSeen[cell] = true;
         edit->cells.push_back({cell, grid.cells()[cell], {}});
+        if (edit->cellSeen.insert(at, grid.width(), grid.height()))
+            edit->cells.pop_back();
     }
     void noteLink(std::uint32_t cell)
     {
@@ -86,7 +122,7 @@ struct MapDocument::Data : EditTarget {
         Tile& current = grid.cells()[cell];
         if (current == value)
             return;
-        noteCell(cell);
+        noteCell(cell, at);
         current = value;
         changes.add(at);
     }
@@ -115,24 +151,45 @@ struct MapDocument::Data : EditTarget {
         }
     }
 
+    // What may fail for want of memory comes first, while the open edit is
+    // still whole and can be taken back.
     std::shared_ptr<const MapEdit> finishEdit()
     {
         auto finished = std::make_shared<MapEdit>();
         finished->kind = edit->kind;
-        // Filtered in place and moved: a whole-map edit is not copied.
-        for (CellChange& change : edit->cells)
-            change.after = grid.cells()[change.cell];
-        std::erase_if(edit->cells, [](const CellChange& change) { return change.after == change.before; });
-        finished->cells = std::move(edit->cells);
         for (const auto& [cell, before] : edit->linksBefore) {
             const std::int32_t after = linkOf(cell);
             if (after != before)
                 finished->links.push_back({cell, before, after});
         }
+        // Filtered in place and moved: a whole-map edit is not copied.
+        for (CellChange& change : edit->cells)
+            change.after = grid.cells()[change.cell];
+        std::erase_if(edit->cells, [](const CellChange& change) { return change.after == change.before; });
+        finished->cells = std::move(edit->cells);
         finished->villages = std::move(edit->villages);
-        finished->cells.shrink_to_fit();
+        // The history keeps the record for long: more than an eighth of it
+        // unused is given back, which a copy of a whole-map record would not pay.
+        if (finished->cells.capacity() - finished->cells.size() > finished->cells.size() / 8)
+            finished->cells.shrink_to_fit();
         edit.reset();
         return finished;
+    }
+
+    // Takes back the changes of the open edit, freeing its record first.
+    void abandonEdit()
+    {
+        OpenEdit open = std::move(*edit);
+        edit.reset();
+        for (auto change = open.villages.rbegin(); change != open.villages.rend(); ++change)
+            revert(*change);
+        for (const CellChange& change : open.cells) {
+            grid.cells()[change.cell] = change.before;
+            changes.add(cellAt(change.cell));
+        }
+        open.cells = {};
+        for (const auto& [cell, before] : open.linksBefore)
+            setLink(cell, before);
     }
 
     void applyEdit(const MapEdit& step, bool forward) override
@@ -218,25 +275,29 @@ std::int32_t MapDocument::villageIndexAt(int x, int y) const
 
 void MapDocument::replaceMap(MapGrid grid, VillageList villages, QString filePath, bool readOnly, bool unsaved)
 {
+    // The links are made first: if the memory runs out, the old map stays.
+    const auto width = static_cast<std::uint32_t>(grid.width());
+    std::unordered_map<std::uint32_t, std::int32_t> links;
+    for (std::int32_t position = 0; position < static_cast<std::int32_t>(villages.size()); ++position) {
+        const Village& village = villages[position];
+        if (grid.contains(village.x, village.y))
+            links[static_cast<std::uint32_t>(village.y) * width + static_cast<std::uint32_t>(village.x)] = position;
+    }
+    for (Tile& cell : grid.cells())
+        cell.tribe = 0;
+    for (const auto& [cell, position] : links)
+        grid.cells()[cell].tribe = villages[position].tribe;
+
     Data& d = *d_;
     d.edit.reset();
     d.history.clear();
     d.grid = std::move(grid);
     d.villages = std::move(villages);
-    d.links.clear();
-    for (Tile& cell : d.grid.cells())
-        cell.tribe = 0;
-    for (std::int32_t position = 0; position < static_cast<std::int32_t>(d.villages.size()); ++position) {
-        const Village& village = d.villages[position];
-        if (!d.grid.contains(village.x, village.y))
-            continue;
-        const std::uint32_t cell = d.cellNumber(village.x, village.y);
-        d.grid.cells()[cell].tribe = village.tribe;
-        d.links[cell] = position;
-    }
+    d.links = std::move(links);
     d.filePath = std::move(filePath);
     d.readOnly = readOnly;
     d.unsavedBeyondHistory = unsaved;
+    d.villageFileUnread = false;
     d.changes.clear();
     d.changes.wholeMap = true;
 }
@@ -246,12 +307,23 @@ void MapDocument::markSaved(const QString& path)
     endEdit();
     d_->filePath = path;
     d_->unsavedBeyondHistory = false;
+    d_->villageFileUnread = false;
     d_->history.markSaved();
 }
 
 void MapDocument::markUnsaved()
 {
     d_->unsavedBeyondHistory = true;
+}
+
+bool MapDocument::villageFileUnread() const
+{
+    return d_->villageFileUnread;
+}
+
+void MapDocument::markVillageFileUnread()
+{
+    d_->villageFileUnread = true;
 }
 
 void MapDocument::beginEdit(EditKind kind)
@@ -268,14 +340,20 @@ bool MapDocument::endEdit()
     std::shared_ptr<const MapEdit> finished = d_->finishEdit();
     if (finished->empty())
         return false;
-    d_->history.push(std::move(finished));
+    try {
+        d_->history.push(finished);
+    } catch (const std::bad_alloc&) {
+        // No step without its changes, no changes without their step.
+        d_->applyEdit(*finished, false);
+        throw;
+    }
     return true;
 }
 
-void MapDocument::reserveEdit(std::size_t cells)
+void MapDocument::abandonEdit()
 {
     if (d_->edit)
-        d_->edit->cells.reserve(d_->edit->cells.size() + cells);
+        d_->abandonEdit();
 }
 
 bool MapDocument::editOpen() const
@@ -302,8 +380,13 @@ void MapDocument::placeVillage(int x, int y, int tribe)
         d.villages[position] = village;
     } else {
         const auto appended = static_cast<std::int32_t>(d.villages.size());
-        d.noteVillages({VillageListChange::Op::Append, appended, {}, village});
         d.villages.push_back(village);
+        try {
+            d.noteVillages({VillageListChange::Op::Append, appended, {}, village});
+        } catch (...) {
+            d.villages.pop_back();
+            throw;
+        }
         d.writeLink(cell, appended);
     }
     Tile look = d.grid.cells()[cell];

@@ -51,18 +51,25 @@ public:
     // The map is now in the file at `path`: this is the saved point.
     void markSaved(const QString& path);
     void markUnsaved();
+    // The village file beside the map's file was there at Open but could not
+    // be read: its villages are not shown, and saving over it would lose
+    // them. Cleared by a new map and by a save.
+    bool villageFileUnread() const;
+    void markVillageFileUnread();
 
     // Every change is recorded into an open edit; closing it makes one undo
     // step of all its changes, or none when nothing changed. Opening an edit
     // closes the one before. A change made with no edit open is not recorded
     // (benchmarks do that, to keep the history out of their loops).
+    // The record keeps only the cells that change.
+    //
+    // When the memory runs out, a change throws std::bad_alloc and leaves the
+    // map as it was before that change; abandonEdit() then takes back the
+    // rest of the edit. endEdit() that throws has taken its edit back itself.
     void beginEdit(EditKind kind);
     bool endEdit();
+    void abandonEdit();
     bool editOpen() const;
-    // Room in the open edit for `cells` more changed cells, for a tool that
-    // knows how many it will change: a fill of the whole map then records
-    // without growing its record again and again.
-    void reserveEdit(std::size_t cells);
 
     // Gives cell (x, y) the ground, forest, relief and river of `look`; its
     // village stays (villages change only through the two calls below).

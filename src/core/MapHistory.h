@@ -42,6 +42,8 @@ public:
     void setBudget(std::size_t bytes) { budget_ = bytes; }
 
 private:
+    // Forgets the edits of the steps that were undone.
+    void dropUndone();
     void dropOldest();
 
     EditTarget& target_;

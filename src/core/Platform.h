@@ -3,6 +3,7 @@
 #include "MapSymmetry.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -57,6 +58,11 @@ public:
     // Modal; returns the button pressed. Lines of the text are separated by CR LF.
     virtual MessageReply showMessage(const QString& text, const QString& title, MessageButtons buttons,
                                      MessageIcon icon) = 0;
+
+    // A modal question whose buttons say what they do, the first of them the
+    // default; returns the index of the button pressed. The last button
+    // changes nothing, and closing the box presses it.
+    virtual int askChoice(const QString& text, const QString& title, const QStringList& buttons, MessageIcon icon) = 0;
 
     virtual FileDialogResult showFileDialog(const FileDialogRequest& request) = 0;
 

@@ -4,8 +4,6 @@
 
 namespace arvenna {
 
-namespace {
-
 void ApplyEntryToCell(MapDocument& document, int x, int y, int entry, BrushAction action)
 {
     const Tile cell = document.grid().at(x, y);
@@ -19,12 +17,17 @@ void ApplyEntryToCell(MapDocument& document, int x, int y, int entry, BrushActio
         document.removeVillage(x, y);
 }
 
-}  // namespace
-
 void ApplyEntryToCells(MapDocument& document, const std::vector<QPoint>& cells, int entry, BrushAction action)
 {
     for (const QPoint& cell : cells)
         ApplyEntryToCell(document, cell.x(), cell.y(), entry, action);
+}
+
+void ReportEditOutOfMemory(Platform& platform)
+{
+    platform.showMessage(QStringLiteral("The memory ran out during this change, so it was taken back: the map is "
+                                        "as it was before it."),
+                         QStringLiteral("Not enough memory"), MessageButtons::Ok, MessageIcon::Error);
 }
 
 bool PassesReadOnlyTest(MapDocument& document, Platform& platform, BrushAction action)

@@ -6,6 +6,7 @@
 
 #include <QPoint>
 
+#include <new>
 #include <vector>
 
 namespace arvenna {
@@ -16,6 +17,25 @@ namespace arvenna {
 // list in the order of the cells; the list left is the same in any order,
 // since the entries after a removed one only move down.
 void ApplyEntryToCells(MapDocument& document, const std::vector<QPoint>& cells, int entry, BrushAction action);
+void ApplyEntryToCell(MapDocument& document, int x, int y, int entry, BrushAction action);
+
+// Tells the user that an edit was taken back for want of memory.
+void ReportEditOutOfMemory(Platform& platform);
+
+// Runs `change`, an edit of the open map. When the memory runs out part way
+// the edit is taken back whole, the map is as it was before it began, and
+// the user is told. True when the change was made.
+template <typename Change> bool GuardedEdit(MapDocument& document, Platform& platform, Change&& change)
+{
+    try {
+        change();
+        return true;
+    } catch (const std::bad_alloc&) {
+        document.abandonEdit();
+    }
+    ReportEditOutOfMemory(platform);
+    return false;
+}
 
 // Returns whether the action may go on on this map. On a read-only map it
 // shows the refusal; a refused paint leaves the map unmarked, while a refused

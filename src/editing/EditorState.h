@@ -34,6 +34,8 @@ struct ToolSettings {
     // The cell the brush last painted in the stroke under way, so that a
     // fast drag paints the cells in between; none between strokes.
     std::optional<QPoint> strokeCell;
+    // A stroke taken back for want of memory paints no more until the release.
+    bool strokeAbandoned = false;
     MapTool tool = MapTool::Brush;
     MapTool toolBeforePick = MapTool::Brush;  // Pick goes back to it after one click
     std::optional<ShapeDrag> shapeDrag;       // a line or rectangle between press and release

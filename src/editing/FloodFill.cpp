@@ -1,22 +1,54 @@
 #include "FloodFill.h"
 
-#include <cstdint>
+#include "CellEdits.h"
+#include "PaintRules.h"
+
+#include <map>
+#include <unordered_map>
 
 namespace arvenna {
 
-std::vector<QPoint> FloodRegion(const MapGrid& grid, QPoint start)
+namespace {
+
+// The runs of cells a flood has taken, row by row: as large as the region's
+// outline, not as the map.
+class TakenRuns {
+public:
+    bool contains(int x, int y) const
+    {
+        const auto row = rows_.find(y);
+        if (row == rows_.end())
+            return false;
+        auto run = row->second.upper_bound(x);
+        if (run == row->second.begin())
+            return false;
+        --run;
+        return x <= run->second;
+    }
+    void add(int y, int left, int right) { rows_[y].emplace(left, right); }
+
+private:
+    std::unordered_map<int, std::map<int, int>> rows_;  // row -> first column -> last column
+};
+
+// For a flood whose visit changes every cell it is given so that it no
+// longer matches: the map itself then tells which cells are taken.
+struct NothingTaken {
+    bool contains(int, int) const { return false; }
+    void add(int, int, int) {}
+};
+
+// Calls visit(y, left, right) once for each run of the region of `start`,
+// each cell in one run; `visit` may change the cells it is given.
+template <typename Taken, typename Visit> void FloodRuns(const MapGrid& grid, QPoint start, Taken& taken, Visit visit)
 {
-    std::vector<QPoint> region;
     if (!grid.contains(start.x(), start.y()))
-        return region;
+        return;
     const int width = grid.width();
     const Tile like = grid.at(start.x(), start.y());
-    std::vector<std::uint8_t> taken(grid.cells().size(), 0);
-    const auto open = [&](int x, int y) {
-        return !taken[static_cast<std::size_t>(y) * width + x] && SameTerrain(grid.at(x, y), like);
-    };
+    const auto open = [&](int x, int y) { return !taken.contains(x, y) && SameTerrain(grid.at(x, y), like); };
 
-    // Seeds of spans still to take; a seed may have been taken meanwhile.
+    // Seeds of runs still to take; a seed may have been taken meanwhile.
     std::vector<QPoint> seeds{start};
     while (!seeds.empty()) {
         const QPoint seed = seeds.back();
@@ -30,10 +62,8 @@ std::vector<QPoint> FloodRegion(const MapGrid& grid, QPoint start)
         int right = seed.x();
         while (right < width - 1 && open(right + 1, y))
             ++right;
-        for (int x = left; x <= right; ++x) {
-            taken[static_cast<std::size_t>(y) * width + x] = 1;
-            region.emplace_back(x, y);
-        }
+        taken.add(y, left, right);
+        visit(y, left, right);
         // One seed for each run of open cells in the rows above and below.
         for (const int row : {y - 1, y + 1}) {
             if (row < 0 || row >= grid.height())
@@ -47,7 +77,60 @@ std::vector<QPoint> FloodRegion(const MapGrid& grid, QPoint start)
             }
         }
     }
+}
+
+Tile EntryApplied(const Tile& cell, int entry, BrushAction action)
+{
+    return action == BrushAction::Erase ? EraseCell(cell, entry) : PaintCell(cell, entry);
+}
+
+// Whether a paint that keeps the ground `like` still removes villages: it
+// does where the ground cannot hold one and a village stands on it.
+bool RemovesVillagesOn(const MapDocument& document, const Tile& like, int entry, BrushAction action)
+{
+    if (action != BrushAction::Paint || CanHoldVillage(PaintCell(like, entry)))
+        return false;
+    const MapGrid& grid = document.grid();
+    for (const Village& village : document.villages()) {
+        if (grid.contains(village.x, village.y) && grid.at(village.x, village.y).tribe != 0
+            && SameTerrain(grid.at(village.x, village.y), like))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<QPoint> FloodRegion(const MapGrid& grid, QPoint start)
+{
+    std::vector<QPoint> region;
+    TakenRuns taken;
+    FloodRuns(grid, start, taken, [&region](int y, int left, int right) {
+        for (int x = left; x <= right; ++x)
+            region.emplace_back(x, y);
+    });
     return region;
+}
+
+void FillRegion(MapDocument& document, QPoint start, int entry, BrushAction action)
+{
+    const MapGrid& grid = document.grid();
+    if (!grid.contains(start.x(), start.y()))
+        return;
+    const Tile like = grid.at(start.x(), start.y());
+    const auto apply = [&](int y, int left, int right) {
+        for (int x = left; x <= right; ++x)
+            ApplyEntryToCell(document, x, y, entry, action);
+    };
+    // All cells of the region share their ground, so the entry changes all
+    // of them or none.
+    if (!SameTerrain(EntryApplied(like, entry, action), like)) {
+        NothingTaken none;
+        FloodRuns(grid, start, none, apply);
+    } else if (RemovesVillagesOn(document, like, entry, action)) {
+        TakenRuns taken;
+        FloodRuns(grid, start, taken, apply);
+    }
 }
 
 }  // namespace arvenna

@@ -47,9 +47,12 @@ void MapMousePress(EditorState& state, Platform& platform, int button, int shift
 {
     // A stroke, press to release, is one step of the history.
     const BrushAction action = BrushActionOf(button, shift);
-    if (action != BrushAction::None && !state.document.empty())
-        state.document.beginEdit(EditKindOf(action, state.tools.selectedTerrain));
+    if (action != BrushAction::None && !state.document.empty()) {
+        GuardedEdit(state.document, platform,
+                    [&] { state.document.beginEdit(EditKindOf(action, state.tools.selectedTerrain)); });
+    }
     state.tools.strokeCell.reset();
+    state.tools.strokeAbandoned = false;
     MapMouseMove(state, platform, button, shift, position);
 }
 
@@ -60,7 +63,7 @@ void MapMouseMove(EditorState& state, Platform& platform, int buttons, int shift
         state.tools.strokeCell.reset();  // the stroke is broken off
         return;
     }
-    if (!PassesReadOnlyTest(state.document, platform, action))
+    if (state.tools.strokeAbandoned || !PassesReadOnlyTest(state.document, platform, action))
         return;
     // A drag whose press the map did not see still makes a step of its own.
     if (!state.document.editOpen())
@@ -69,19 +72,25 @@ void MapMouseMove(EditorState& state, Platform& platform, int buttons, int shift
     const QPoint cell = CellAt(state, position);
     state.view.cursorX = cell.x();
     state.view.cursorY = cell.y();
-    if (state.tools.selectedTerrain == VillageEntry)
-        ActOnVillage(state, platform, action);
-    else
-        Stroke(state.document, state.tools, cell, action);
+    const bool changed = GuardedEdit(state.document, platform, [&] {
+        if (state.tools.selectedTerrain == VillageEntry)
+            ActOnVillage(state, platform, action);
+        else
+            Stroke(state.document, state.tools, cell, action);
+    });
+    // A stroke taken back is over until the button is released.
+    state.tools.strokeAbandoned = !changed;
     RedrawChanges(state.view, state.document);
     // The labels wait for the release, so that a drag stays quick.
 }
 
-void MapMouseRelease(EditorState& state, QPointF position)
+void MapMouseRelease(EditorState& state, Platform& platform, QPointF position)
 {
     if (state.document.empty())
         return;
-    state.document.endEdit();
+    GuardedEdit(state.document, platform, [&state] { state.document.endEdit(); });
+    state.tools.strokeAbandoned = false;
+    RedrawChanges(state.view, state.document);
     state.tools.strokeCell.reset();
     const QPoint cell = CellAt(state, position);
     state.view.cursorX = cell.x();

@@ -20,6 +20,6 @@ void MapMousePress(EditorState& state, Platform& platform, int button, int shift
 
 // Any button released on the map: the stroke's step closes, the cursor frame
 // moves onto the cell there and blinks again, and the labels describe that cell.
-void MapMouseRelease(EditorState& state, QPointF position);
+void MapMouseRelease(EditorState& state, Platform& platform, QPointF position);
 
 }  // namespace arvenna

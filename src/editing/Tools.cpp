@@ -29,17 +29,17 @@ void MoveCursorOnto(EditorState& state, QPoint cell)
     state.view.cursorY = cell.y();
 }
 
-void FillRegion(EditorState& state, Platform& platform, BrushAction action, QPoint cell)
+void FillAt(EditorState& state, Platform& platform, BrushAction action, QPoint cell)
 {
     if (!PassesReadOnlyTest(state.document, platform, action))
         return;
     MoveCursorOnto(state, cell);
     MapDocument& document = state.document;
-    const std::vector<QPoint> region = FloodRegion(document.grid(), cell);
-    document.beginEdit(EditKind::Fill);
-    document.reserveEdit(region.size());
-    ApplyEntryToCells(document, region, state.tools.selectedTerrain, action);
-    document.endEdit();
+    GuardedEdit(document, platform, [&] {
+        document.beginEdit(EditKind::Fill);
+        FillRegion(document, cell, state.tools.selectedTerrain, action);
+        document.endEdit();
+    });
     RedrawChanges(state.view, document);
 }
 
@@ -56,7 +56,7 @@ std::vector<QPoint> ShapeCentres(MapTool tool, const ShapeDrag& drag)
     return tool == MapTool::Line ? LineCells(drag.from, drag.to) : RectangleCells(drag.from, drag.to);
 }
 
-void FinishShape(EditorState& state)
+void FinishShape(EditorState& state, Platform& platform)
 {
     const ShapeDrag drag = *state.tools.shapeDrag;
     state.tools.shapeDrag.reset();
@@ -64,10 +64,13 @@ void FinishShape(EditorState& state)
     MapDocument& document = state.document;
     const QSize mapSize(document.width(), document.height());
     const BrushAction action = drag.erase ? BrushAction::Erase : BrushAction::Paint;
-    document.beginEdit(tools.tool == MapTool::Line ? EditKind::Line : EditKind::Rectangle);
-    ApplyEntryToCells(document, StampBrush(ShapeCentres(tools.tool, drag), tools.brushShape, tools.brushSize, mapSize),
-                      tools.selectedTerrain, action);
-    document.endEdit();
+    GuardedEdit(document, platform, [&] {
+        document.beginEdit(tools.tool == MapTool::Line ? EditKind::Line : EditKind::Rectangle);
+        ApplyEntryToCells(document,
+                          StampBrush(ShapeCentres(tools.tool, drag), tools.brushShape, tools.brushSize, mapSize),
+                          tools.selectedTerrain, action);
+        document.endEdit();
+    });
     RedrawChanges(state.view, document);
 }
 
@@ -129,7 +132,7 @@ void ToolPress(EditorState& state, Platform& platform, int button, int shift, QP
         return;
     const QPoint cell = CellAt(state, position);
     if (state.tools.tool == MapTool::Fill)
-        FillRegion(state, platform, action, cell);
+        FillAt(state, platform, action, cell);
     else
         StartShape(state, platform, action, cell);
 }
@@ -144,13 +147,13 @@ void ToolMove(EditorState& state, Platform& platform, int buttons, int shift, QP
         state.tools.shapeDrag->to = CellAt(state, position);
 }
 
-void ToolRelease(EditorState& state, QPointF position)
+void ToolRelease(EditorState& state, Platform& platform, QPointF position)
 {
     if (state.tools.shapeDrag && !state.document.empty()) {
         state.tools.shapeDrag->to = CellAt(state, position);
-        FinishShape(state);
+        FinishShape(state, platform);
     }
-    MapMouseRelease(state, position);
+    MapMouseRelease(state, platform, position);
 }
 
 bool ToolKey(EditorState& state, int keyCode)

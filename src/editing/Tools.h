@@ -27,7 +27,7 @@ void ChooseTool(EditorState& state, MapTool tool);
 // release paints it with the brush. Pick: a left press takes the entry of the cell.
 void ToolPress(EditorState& state, Platform& platform, int button, int shift, QPointF position);
 void ToolMove(EditorState& state, Platform& platform, int buttons, int shift, QPointF position);
-void ToolRelease(EditorState& state, QPointF position);
+void ToolRelease(EditorState& state, Platform& platform, QPointF position);
 
 // A key on the map: Escape drops the shape being dragged. Returns whether
 // the key was used.

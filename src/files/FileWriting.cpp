@@ -77,6 +77,46 @@ std::filesystem::path NativePath(const QString& path)
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+#ifdef Q_OS_UNIX
+// File systems without hard links say so in one of these ways.
+bool LinksUnsupported(int error)
+{
+    return error == EPERM || error == EXDEV || error == EMLINK || error == ENOTSUP || error == EOPNOTSUPP
+           || error == ENOSYS;
+}
+#endif
+
+// Reads nothing larger than a village file into memory: only that is kept aside.
+bool CopyFile(DiskFileWriting& files, const QString& from, const QString& to, QString& error)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        error = source.errorString();
+        return false;
+    }
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        error = source.errorString();
+        return false;
+    }
+    std::unique_ptr<OutputFile> copy = files.createNew(to, error);
+    if (!copy)
+        return false;
+    if (copy->write(bytes) && copy->finish()) {
+        QFile::setPermissions(to, source.permissions());
+        return true;
+    }
+    error = copy->errorString();
+    copy.reset();
+    files.remove(to);
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<OutputFile> DiskFileWriting::createNew(const QString& path, QString& error)
@@ -117,6 +157,51 @@ bool DiskFileWriting::rename(const QString& from, const QString& to, QString& er
 void DiskFileWriting::remove(const QString& path)
 {
     QFile::remove(path);
+}
+
+std::optional<QString> DiskFileWriting::writeRefusal(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    // The user's own right to write, as the system judges it: owner, group,
+    // others and a read-only mount.
+    if (::access(QFile::encodeName(path).constData(), W_OK) == 0 || errno == ENOENT)
+        return std::nullopt;
+    if (errno == EACCES || errno == EPERM || errno == EROFS)
+        return SystemReason(errno);
+    return std::nullopt;
+#else
+    const QFileInfo info(path);
+    if (!info.exists() || info.isWritable())
+        return std::nullopt;
+    return SystemReason(EACCES);
+#endif
+}
+
+bool DiskFileWriting::keepCopy(const QString& from, const QString& to, QString& error)
+{
+#ifdef Q_OS_UNIX
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    if (!LinksUnsupported(errno)) {
+        error = SystemReason(errno);
+        return false;
+    }
+#endif
+    return CopyFile(*this, from, to, error);
+}
+
+QString FollowLinks(const QString& path)
+{
+    // A bounded number of steps: links may point at each other in a loop.
+    constexpr int MostLinks = 40;
+    QString current = path;
+    for (int step = 0; step < MostLinks; ++step) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            return current;
+        current = info.symLinkTarget();
+    }
+    return path;
 }
 
 }  // namespace arvenna

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace arvenna {
 
@@ -30,6 +31,13 @@ public:
     // that name (whose permissions it keeps); a folder is never moved.
     virtual bool rename(const QString& from, const QString& to, QString& error) = 0;
     virtual void remove(const QString& path) = 0;
+    // Why this user may not replace the file at `path`; none when it may, or
+    // when no file has that name yet. A rename ignores the file's own
+    // permissions, so a save asks this first.
+    virtual std::optional<QString> writeRefusal(const QString& path) = 0;
+    // Gives the file `from` a second name `to` and leaves it where it is: a
+    // hard link, or a copy synced to the disk where links are not supported.
+    virtual bool keepCopy(const QString& from, const QString& to, QString& error) = 0;
 };
 
 // The files of the disk.
@@ -39,6 +47,13 @@ public:
     bool exists(const QString& path) override;
     bool rename(const QString& from, const QString& to, QString& error) override;
     void remove(const QString& path) override;
+    std::optional<QString> writeRefusal(const QString& path) override;
+    bool keepCopy(const QString& from, const QString& to, QString& error) override;
 };
+
+// The file that `path` names once symbolic links are followed: a save
+// replaces that file and keeps the link. A link to a file that does not
+// exist yet gives the path it points to; any other path is given back.
+QString FollowLinks(const QString& path);
 
 }  // namespace arvenna

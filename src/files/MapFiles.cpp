@@ -5,6 +5,7 @@
 #include "VillageFileFormat.h"
 
 #include <QFile>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -71,6 +72,27 @@ QString LineList(const std::vector<int>& lines)
     return list;
 }
 
+// How many cells of the map more than one village entry names.
+qsizetype CellsNamedTwice(const MapGrid& grid, const VillageList& villages)
+{
+    QSet<qint64> named;
+    QSet<qint64> twice;
+    for (const Village& village : villages) {
+        if (!grid.contains(village.x, village.y))
+            continue;
+        const qint64 cell = qint64(village.y) * grid.width() + village.x;
+        if (named.contains(cell))
+            twice.insert(cell);
+        named.insert(cell);
+    }
+    return twice.size();
+}
+
+QString Counted(qsizetype count, const QString& one, const QString& many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
 }  // namespace
 
 LoadedMap ReadMapFile(const QString& path, qint64 availableMemory)
@@ -109,16 +131,34 @@ void ReadVillageFile(LoadedMap& map, const QString& mapPath, const TerrainCatalo
         map.problems.push_back({FileProblem::Kind::VillagesUnreadable, path, file.errorString()});
         return;
     }
-    DecodedVillageFile decoded = DecodeVillageFile(file.readAll(), catalog);
+    DecodedVillageFile decoded;
+    qsizetype namedTwice = 0;
+    try {
+        decoded = DecodeVillageFile(file.readAll(), catalog);
+        if (map.grid)
+            namedTwice = CellsNamedTwice(*map.grid, decoded.villages);
+    } catch (const std::bad_alloc&) {
+        // A village file far larger than any map needs: the map opens
+        // without villages, and Save asks before replacing the file.
+        map.problems.push_back(
+            {FileProblem::Kind::VillagesUnreadable, path,
+             QStringLiteral("The memory ran out while reading it (%1 MB).").arg(file.size() / Megabyte)});
+        return;
+    }
     map.villages = std::move(decoded.villages);
     if (!decoded.droppedLines.empty()) {
         const auto count = static_cast<qsizetype>(decoded.droppedLines.size());
         map.problems.push_back({FileProblem::Kind::VillageLinesDropped, path,
-                                QStringLiteral("%1 %2 with numbers %3 no village: %4.")
-                                    .arg(count)
-                                    .arg(count == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
+                                QStringLiteral("%1 %2 no village: %3.")
+                                    .arg(Counted(count, QStringLiteral("line"), QStringLiteral("lines")))
                                     .arg(count == 1 ? QStringLiteral("gives") : QStringLiteral("give"))
                                     .arg(LineList(decoded.droppedLines))});
+    }
+    if (namedTwice > 0) {
+        map.problems.push_back({FileProblem::Kind::CellsNamedTwice, path,
+                                QStringLiteral("%1 of the map %2 named by more than one entry.")
+                                    .arg(Counted(namedTwice, QStringLiteral("cell"), QStringLiteral("cells")))
+                                    .arg(namedTwice == 1 ? QStringLiteral("is") : QStringLiteral("are"))});
     }
     map.droppedVillageLines = std::move(decoded.droppedLines);
 }
@@ -129,6 +169,19 @@ LoadedMap LoadMapFiles(const QString& path, const TerrainCatalog& catalog, qint6
     if (map.grid)
         ReadVillageFile(map, path, catalog);
     return map;
+}
+
+VillageList VillagesToSave(const MapDocument& document)
+{
+    VillageList kept;
+    const VillageList& villages = document.villages();
+    for (std::size_t position = 0; position < villages.size(); ++position) {
+        const Village& village = villages[position];
+        if (!document.grid().contains(village.x, village.y)
+            || document.villageIndexAt(village.x, village.y) == static_cast<std::int32_t>(position))
+            kept.push_back(village);
+    }
+    return kept;
 }
 
 std::optional<FileProblem> WriteMapFiles(FileWriting& files, const QString& path, const MapGrid& grid,

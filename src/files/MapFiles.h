@@ -2,6 +2,7 @@
 
 #include "AvailableMemory.h"
 #include "FileWriting.h"
+#include "core/MapDocument.h"
 #include "core/MapGrid.h"
 #include "core/TerrainCatalog.h"
 #include "core/VillageList.h"
@@ -21,6 +22,7 @@ struct FileProblem {
         MapNotAMap,           // it does not hold a whole map
         VillagesUnreadable,   // the village file exists but cannot be read
         VillageLinesDropped,  // lines of the village file that give no village; Save leaves them out
+        CellsNamedTwice,      // cells that more than one village entry names; Save keeps the one shown
         MapNotWritten,
         VillagesNotWritten,
     };
@@ -47,11 +49,18 @@ LoadedMap ReadMapFile(const QString& path, qint64 availableMemory = AvailableMem
 
 // Reads the village file beside the map file `mapPath` into `map`. Without a
 // village file the map has no villages; one that exists but cannot be read
-// is a problem, and so are lines with numbers that give no village.
+// (also for want of memory) is a problem, and so are lines that give no
+// village and cells that more than one entry names.
 void ReadVillageFile(LoadedMap& map, const QString& mapPath, const TerrainCatalog& catalog);
 
 // The map file at `path` and its village file, as Open reads them.
 LoadedMap LoadMapFiles(const QString& path, const TerrainCatalog& catalog, qint64 availableMemory = AvailableMemory());
+
+// The villages a save writes: the entries that the map shows and those off
+// the map, in list order. An entry on a cell that shows another one (an
+// earlier line of the village file for that cell, or one left when the
+// village shown there was removed) is left out: read again, it would show.
+VillageList VillagesToSave(const MapDocument& document);
 
 // Writes the map file at `path` and (when `villages` is given) the village
 // file beside it, so that both are replaced whole or neither changes; a

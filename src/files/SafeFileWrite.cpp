@@ -1,117 +1,278 @@
 #include "SafeFileWrite.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
+
+#include <algorithm>
 
 namespace arvenna {
 
 namespace {
 
-// A name beside the target, so that renaming stays within one file system.
-QString NameBeside(const QString& target, const QString& purpose)
+// A save names its temporaries "<file>.<stage>-<number>", beside the file
+// they are for (so that renaming stays within one file system), with one
+// random number for all the files of one save: what a stopped save leaves
+// can then be told from another save's and put together again.
+const QString Saving = QStringLiteral("saving");  // new content being written
+const QString Ready = QStringLiteral("ready");    // the new map file, once both new files are whole
+const QString Old = QStringLiteral("old");        // the village file from before, under a second name
+const QString Stages[] = {Saving, Ready, Old};
+
+QString Temporary(const QString& target, const QString& stage, const QString& number)
 {
-    const QString random = QString::number(QRandomGenerator::global()->generate(), 16);
-    return QStringLiteral("%1.%2-%3").arg(target, purpose, random);
+    return QStringLiteral("%1.%2-%3").arg(target, stage, number);
 }
 
-constexpr int NameAttempts = 8;
+// The number of a temporary of `target` at `stage`, or empty when `name`
+// (a file name in the target's folder) is none.
+QString SaveNumberOf(const QString& name, const QString& target, const QString& stage)
+{
+    const QString prefix = QFileInfo(target).fileName() + u'.' + stage + u'-';
+    if (!name.startsWith(prefix) || name.size() == prefix.size())
+        return {};
+    const QString number = name.sliced(prefix.size());
+    const bool hex = std::all_of(number.begin(), number.end(),
+                                 [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); });
+    return hex ? number : QString();
+}
 
-// The new content under a temporary name beside the target, whole on disk.
-std::optional<FileWriteProblem> WriteTemporary(FileWriting& files, const FileToWrite& file, QString& temporary)
+QStringList NamesBeside(const QString& target)
+{
+    return QFileInfo(target).dir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// A file as the caller named it and as the save writes it, links followed.
+struct Target {
+    QString named;
+    QString real;
+};
+
+// A number that no temporary of these targets carries yet.
+QString UnusedSaveNumber(FileWriting& files, const std::vector<Target>& targets)
+{
+    for (;;) {
+        const QString number = QString::number(QRandomGenerator::global()->generate64(), 16);
+        const bool taken = std::any_of(targets.begin(), targets.end(), [&](const Target& target) {
+            return std::any_of(std::begin(Stages), std::end(Stages), [&](const QString& stage) {
+                return files.exists(Temporary(target.real, stage, number));
+            });
+        });
+        if (!taken)
+            return number;
+    }
+}
+
+// The new content, whole and synced, under the temporary name `temporary`.
+std::optional<FileWriteProblem> WriteTemporary(FileWriting& files, const Target& target, const QString& temporary,
+                                               const QByteArray& bytes)
 {
     QString error;
-    std::unique_ptr<OutputFile> out;
-    for (int attempt = 1;; ++attempt) {
-        temporary = NameBeside(file.path, QStringLiteral("saving"));
-        out = files.createNew(temporary, error);
-        // Only a name that is taken is worth another try: a missing folder or
-        // a refused permission stays the same under any name.
-        if (out || attempt == NameAttempts || !files.exists(temporary))
-            break;
-    }
-    if (!out) {
-        temporary.clear();
-        return FileWriteProblem{file.path, error};
-    }
-    if (out->write(file.bytes) && out->finish())
+    std::unique_ptr<OutputFile> out = files.createNew(temporary, error);
+    if (!out)
+        return FileWriteProblem{target.named, error};
+    if (out->write(bytes) && out->finish())
         return std::nullopt;
-    const QString reason = out->errorString();
+    error = out->errorString();
     out.reset();
     files.remove(temporary);
-    temporary.clear();
-    return FileWriteProblem{file.path, reason};
+    return FileWriteProblem{target.named, error};
 }
 
-// New content not yet in place is removed when the save ends.
+// Temporaries not (or no longer) wanted when the save ends.
 class PendingFiles {
 public:
     explicit PendingFiles(FileWriting& files) : files_(files) {}
     ~PendingFiles()
     {
-        for (const QString* path : {&map, &villages}) {
-            if (!path->isEmpty())
-                files_.remove(*path);
-        }
+        for (const QString& path : paths_)
+            files_.remove(path);
     }
-    QString map;
-    QString villages;
+    void add(const QString& path) { paths_.push_back(path); }
+    void keep(const QString& path) { std::erase(paths_, path); }
+    void keepAll() { paths_.clear(); }
 
 private:
     FileWriting& files_;
+    std::vector<QString> paths_;
 };
 
-// Puts the village file kept aside back in its place: an old file that cannot
-// go back stays under its aside name rather than being lost.
-void RestoreVillageFile(FileWriting& files, const QString& aside, const QString& target)
+// What saves before this one left beside its files: a save that was stopped
+// leaves temporaries as large as the map, which nothing else removes. Only
+// files older than this save go, so a save another editor is writing now
+// keeps its own.
+void RemoveEarlierTemporaries(FileWriting& files, const Target& target, const QString& number, const QDateTime& started)
 {
-    QString ignored;
-    if (aside.isEmpty())
-        files.remove(target);
-    else
-        files.rename(aside, target, ignored);
+    const QDir folder = QFileInfo(target.real).dir();
+    for (const QString& name : NamesBeside(target.real)) {
+        for (const QString& stage : Stages) {
+            const QString found = SaveNumberOf(name, target.real, stage);
+            if (found.isEmpty() || found == number)
+                continue;
+            const QString path = folder.filePath(name);
+            if (QFileInfo(path).lastModified() < started)
+                files.remove(path);
+        }
+    }
+}
+
+bool Rename(FileWriting& files, const QString& from, const QString& to, const QString& named,
+            std::optional<FileWriteProblem>& problem)
+{
+    QString error;
+    if (files.rename(from, to, error))
+        return true;
+    problem = FileWriteProblem{named, error};
+    return false;
 }
 
 }  // namespace
 
+// The steps of a save of a map and its village file, in this order:
+// 1. Both new files are written under "saving" names beside their targets
+//    and synced to the disk: nothing that counts has changed yet.
+// 2. The old village file gets a second, "old" name (a hard link), so that
+//    it can be put back; it keeps its own name all the while.
+// 3. The new map file is renamed "ready": from here on both new files are
+//    whole, so a stopped save can be finished as well as undone.
+// 4. The new village file takes its name, replacing the old one in one step,
+//    so that the map never lacks a village file.
+// 5. The new map file takes its name: the step that makes the save count.
+// 6. The second name of the old village file goes.
+// A save stopped before step 3 leaves only temporaries and the old pair; one
+// stopped after step 5 leaves the new pair. One stopped in between leaves a
+// "ready" map file, which Open finds (FindInterruptedSaves) and offers to
+// finish or undo. A failure that is reported undoes the steps taken.
 std::optional<FileWriteProblem> WriteMapFilePair(FileWriting& files, const FileToWrite& mapFile,
                                                  const std::optional<FileToWrite>& villageFile)
 {
-    // Nothing is replaced until both new files are whole on the disk.
-    PendingFiles pending(files);
-    if (auto problem = WriteTemporary(files, mapFile, pending.map))
-        return problem;
-    if (villageFile) {
-        if (auto problem = WriteTemporary(files, *villageFile, pending.villages))
-            return problem;
+    const QDateTime started = QDateTime::currentDateTime();
+    const Target map{mapFile.path, FollowLinks(mapFile.path)};
+    std::vector<Target> targets{map};
+    if (villageFile)
+        targets.push_back({villageFile->path, FollowLinks(villageFile->path)});
+    // A rename replaces a file whatever its permissions: a file the user
+    // may not write is refused before anything is written.
+    for (const Target& target : targets) {
+        if (const std::optional<QString> reason = files.writeRefusal(target.real))
+            return FileWriteProblem{target.named, *reason};
     }
 
-    // The village file is put in place first and the map file last: replacing
-    // the map file is the step that makes the save count. Until then the old
-    // map file is untouched and the old village file is kept aside, so a
-    // failure puts the old pair back as it was.
-    QString error;
-    QString aside;
-    if (villageFile) {
-        const QString& target = villageFile->path;
-        if (files.exists(target)) {
-            aside = NameBeside(target, QStringLiteral("old"));
-            if (!files.rename(target, aside, error))
-                return FileWriteProblem{target, error};
-        }
-        if (!files.rename(pending.villages, target, error)) {
-            if (!aside.isEmpty())
-                RestoreVillageFile(files, aside, target);
-            return FileWriteProblem{target, error};
-        }
-        pending.villages.clear();
+    const QString number = UnusedSaveNumber(files, targets);
+    PendingFiles pending(files);
+    std::optional<FileWriteProblem> problem;
+    const QString newMap = Temporary(map.real, Saving, number);
+    const QString readyMap = Temporary(map.real, Ready, number);
+    pending.add(newMap);
+    if ((problem = WriteTemporary(files, map, newMap, mapFile.bytes)))
+        return problem;
+    if (!villageFile) {
+        if (!Rename(files, newMap, map.real, map.named, problem))
+            return problem;
+        pending.keepAll();
+        RemoveEarlierTemporaries(files, map, number, started);
+        return std::nullopt;
     }
-    if (!files.rename(pending.map, mapFile.path, error)) {
-        if (villageFile)
-            RestoreVillageFile(files, aside, villageFile->path);
-        return FileWriteProblem{mapFile.path, error};
+
+    const Target& villages = targets[1];
+    const QString newVillages = Temporary(villages.real, Saving, number);
+    const QString oldVillages = Temporary(villages.real, Old, number);
+    pending.add(newVillages);
+    if ((problem = WriteTemporary(files, villages, newVillages, villageFile->bytes)))
+        return problem;
+    const bool hadVillages = files.exists(villages.real);
+    if (hadVillages) {
+        QString error;
+        if (!files.keepCopy(villages.real, oldVillages, error))
+            return FileWriteProblem{villages.named, error};
+        pending.add(oldVillages);
     }
-    pending.map.clear();
-    if (!aside.isEmpty())
-        files.remove(aside);
+    pending.add(readyMap);
+    if (!Rename(files, newMap, readyMap, map.named, problem))
+        return problem;
+    if (!Rename(files, newVillages, villages.real, villages.named, problem))
+        return problem;
+    if (!Rename(files, readyMap, map.real, map.named, problem)) {
+        // The old village file goes back; if it cannot, the ready map file
+        // and the old village file stay for Open to offer both pairs.
+        QString ignored;
+        if (!hadVillages)
+            files.remove(villages.real);
+        else if (!files.rename(oldVillages, villages.real, ignored))
+            pending.keepAll();
+        return problem;
+    }
+    pending.keep(readyMap);
+    for (const Target& target : targets)
+        RemoveEarlierTemporaries(files, target, number, started);
+    return std::nullopt;
+}
+
+std::vector<InterruptedSave> FindInterruptedSaves(const QString& mapPath, const QString& villagePath)
+{
+    const QString map = FollowLinks(mapPath);
+    const QString villages = FollowLinks(villagePath);
+    std::vector<InterruptedSave> saves;
+    for (const QString& name : NamesBeside(map)) {
+        const QString number = SaveNumberOf(name, map, Ready);
+        if (number.isEmpty())
+            continue;
+        InterruptedSave save;
+        save.mapFile = map;
+        save.villageFile = villages;
+        save.newMap = Temporary(map, Ready, number);
+        if (const QString path = Temporary(villages, Saving, number); QFileInfo::exists(path))
+            save.newVillages = path;
+        if (const QString path = Temporary(villages, Old, number); QFileInfo::exists(path))
+            save.oldVillages = path;
+        save.started = QFileInfo(save.newMap).lastModified();
+        saves.push_back(save);
+    }
+    std::sort(saves.begin(), saves.end(),
+              [](const InterruptedSave& a, const InterruptedSave& b) { return a.started < b.started; });
+    return saves;
+}
+
+std::optional<FileWriteProblem> FinishInterruptedSaves(FileWriting& files, const std::vector<InterruptedSave>& saves)
+{
+    if (saves.empty())
+        return std::nullopt;
+    std::optional<FileWriteProblem> problem;
+    const InterruptedSave& newest = saves.back();
+    if (!newest.newVillages.isEmpty()
+        && !Rename(files, newest.newVillages, newest.villageFile, newest.villageFile, problem))
+        return problem;
+    if (!Rename(files, newest.newMap, newest.mapFile, newest.mapFile, problem))
+        return problem;
+    if (!newest.oldVillages.isEmpty())
+        files.remove(newest.oldVillages);
+    // What older saves left belongs to pairs that the newest one replaces.
+    for (auto save = saves.begin(); save + 1 != saves.end(); ++save) {
+        for (const QString& path : {save->newMap, save->newVillages, save->oldVillages}) {
+            if (!path.isEmpty())
+                files.remove(path);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<FileWriteProblem> UndoInterruptedSaves(FileWriting& files, const std::vector<InterruptedSave>& saves)
+{
+    std::optional<FileWriteProblem> problem;
+    for (auto save = saves.rbegin(); save != saves.rend(); ++save) {
+        const bool villagesReplaced = save->newVillages.isEmpty();
+        if (villagesReplaced && save->oldVillages.isEmpty()) {
+            files.remove(save->villageFile);
+        } else if (villagesReplaced) {
+            if (!Rename(files, save->oldVillages, save->villageFile, save->villageFile, problem))
+                return problem;
+        } else {
+            files.remove(save->newVillages);
+            if (!save->oldVillages.isEmpty())
+                files.remove(save->oldVillages);
+        }
+        files.remove(save->newMap);
+    }
     return std::nullopt;
 }
 

@@ -3,9 +3,11 @@
 #include "FileWriting.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace arvenna {
 
@@ -21,10 +23,37 @@ struct FileWriteProblem {
 };
 
 // Writes the map file and, when given, its village file so that either both
-// are replaced with their whole new content or neither changes. Without a
+// are replaced with their whole new content or neither changes, also when the
+// program is killed at any moment of it (see InterruptedSave). Without a
 // village file only the map file is written, and a village file already
-// beside it stays as it is.
+// beside it stays as it is. A file this user may not write is refused before
+// anything is written; a symbolic link is written through, to the file it
+// names. Once the pair is in place, temporaries that earlier saves of these
+// files left behind are removed.
 std::optional<FileWriteProblem> WriteMapFilePair(FileWriting& files, const FileToWrite& mapFile,
                                                  const std::optional<FileToWrite>& villageFile);
+
+// A save of a map and its village file that was stopped (the program was
+// killed, the power failed) after the new pair was whole on the disk but
+// before the map file took its name. Either pair can still be had: the
+// newer by finishing the save, the older by undoing it.
+struct InterruptedSave {
+    QString mapFile;      // the map file, links followed
+    QString villageFile;  // its village file, links followed
+    QString newMap;       // the new map file, waiting for its name
+    QString newVillages;  // the new village file; empty once it has its name
+    QString oldVillages;  // the village file from before; empty when there was none
+    QDateTime started;    // when the new map file was written
+};
+
+// The interrupted saves of the map at `mapPath`, oldest first.
+std::vector<InterruptedSave> FindInterruptedSaves(const QString& mapPath, const QString& villagePath);
+
+// Puts the pair that the newest save was writing in place, and removes what
+// the older ones left.
+std::optional<FileWriteProblem> FinishInterruptedSaves(FileWriting& files, const std::vector<InterruptedSave>& saves);
+
+// Puts back the pair from before the oldest save, and removes the new files.
+std::optional<FileWriteProblem> UndoInterruptedSaves(FileWriting& files, const std::vector<InterruptedSave>& saves);
 
 }  // namespace arvenna

@@ -49,11 +49,6 @@ QStringView WithoutComment(QStringView line)
     return line;
 }
 
-bool HoldsDigit(QStringView line)
-{
-    return std::any_of(line.begin(), line.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 }  // namespace
 
 QString VillageFilePath(const QString& mapPath)
@@ -84,7 +79,7 @@ DecodedVillageFile DecodeVillageFile(const QByteArray& bytes, const TerrainCatal
     DecodedVillageFile decoded;
     int lineNumber = 0;
     auto drop = [&](QStringView line) {
-        if (HoldsDigit(line))
+        if (!line.trimmed().isEmpty())
             decoded.droppedLines.push_back(lineNumber);
     };
     int tribe = 0;  // the tribe whose section is open; 0 outside sections
@@ -93,7 +88,8 @@ DecodedVillageFile DecodeVillageFile(const QByteArray& bytes, const TerrainCatal
         const QStringView line = WithoutComment(raw);
         if (tribe == 0) {
             tribe = SectionTribe(line, headers);
-            if (tribe == 0)
+            // The editor writes "@STOP" and an empty line after each section.
+            if (tribe == 0 && line != SectionEnd)
                 drop(line);
             continue;
         }

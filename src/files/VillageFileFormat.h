@@ -22,9 +22,11 @@ QByteArray EncodeVillageFile(const VillageList& villages, const TerrainCatalog& 
 
 struct DecodedVillageFile {
     VillageList villages;
-    // Lines (counted from 1) that held digits but gave no village: coordinates
-    // that do not fit 16 bits, a number without its ",", villages under a
-    // header that names no tribe. The next save leaves them out.
+    // Lines (counted from 1) that reading drops: inside a section a line
+    // without a "," or with coordinates that do not fit 16 bits; outside one
+    // a line that opens no section, such as a header that names no tribe or
+    // the villages after it. Empty lines, comments and "@STOP" outside a
+    // section carry nothing and are not counted. The next save leaves them out.
     std::vector<int> droppedLines;
 };
 

@@ -21,7 +21,7 @@ QString AboutBodyText()
     return QStringList{
         QStringLiteral("Arvenna MapEditor Beta"),
         QString(),
-        QStringLiteral("Free to use, copy and share; it comes with no warranty."),
+        QStringLiteral("Free software under the MIT licence, without warranty."),
         QStringLiteral("Paint terrain, place villages and save maps for the game."),
         QString(),
         QStringLiteral("Maps made with it need version 3.0 of Arvenna for DOS."),

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -46,7 +47,10 @@ private:
     // Allocated once, written only where pictures are stored, so that its
     // untouched pages never become resident.
     std::unique_ptr<std::uint32_t[]> pixels_;
-    std::vector<Slot> slots_;  // open addressing, at most half full
+    // Open addressing, at most half full. Zeroed by the system page by page,
+    // so a cache that holds a few looks never touches most of its table.
+    std::unique_ptr<Slot[], void (*)(void*)> slots_;
+    std::size_t slotCount_;
     std::size_t count_ = 0;
     std::size_t used_ = 0;
 };

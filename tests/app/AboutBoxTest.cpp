@@ -67,6 +67,17 @@ TEST_F(AboutBoxTest, ClickOutsideTheTitleLineAsksToEnd)
     EXPECT_EQ(ended.count(), 2);
 }
 
+TEST_F(AboutBoxTest, EscapeClosesTheBoxWithoutEndingAndOtherKeysDoNothing)
+{
+    QTest::keyClick(&box, Qt::Key_Return);
+    QTest::keyClick(&box, Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_TRUE(box.isVisible());
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result(), QDialog::Rejected);
+    EXPECT_EQ(ended.count(), 0);
+}
+
 TEST(AboutBoxLayout, FramesFollowTheInnerSize)
 {
     const AboutBoxLayout layout = LayOutAboutBox(QSize(361, 140), 13);

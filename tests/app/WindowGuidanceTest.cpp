@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace arvenna {
 namespace {
 
@@ -106,6 +108,22 @@ TEST_F(GuidedWindow, ShortcutsShownInTheMenus)
     QAction* exit = window.menuBar()->actions().constFirst()->menu()->actions().constLast();
     EXPECT_EQ(exit->text(), "&Exit");
     EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+TEST_F(GuidedWindow, SaveAsAnswersShiftF12AndCtrlShiftS)
+{
+    // The menu shows the designed key; the common one works beside it.
+    const QList<QAction*> file = window.menuBar()->actions().constFirst()->menu()->actions();
+    const auto saveAs = std::find_if(file.begin(), file.end(), [](QAction* a) { return a->text() == "Save &As"; });
+    ASSERT_NE(saveAs, file.end());
+    EXPECT_EQ((*saveAs)->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F12));
+
+    platform.fileDialogReplies = {FileDialogResult{}, FileDialogResult{}};  // both cancelled
+    QTest::keyClick(&window, Qt::Key_F12, Qt::ShiftModifier);
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(platform.fileDialogs.size(), 2u);
+    for (const FileDialogRequest& request : platform.fileDialogs)
+        EXPECT_EQ(request.mode, FileDialogMode::Save);
 }
 
 TEST_F(GuidedWindow, CursorKeysScrollTheCursorIntoView)

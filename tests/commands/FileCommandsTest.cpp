@@ -377,7 +377,7 @@ TEST_F(FileCommandsTest, OpenTellsOnceOfVillageLinesItDropsAndThatSaveLeavesThem
     EXPECT_EQ(message.icon, MessageIcon::Information);
     EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(folder.path("m.mpp"))));
     EXPECT_TRUE(message.text.contains("Saving the map will leave them out."));
-    EXPECT_TRUE(message.text.endsWith("3 lines with numbers give no village: 3, 4, 7.")) << message.text.toStdString();
+    EXPECT_TRUE(message.text.endsWith("4 lines give no village: 3, 4, 6, 7.")) << message.text.toStdString();
 }
 
 TEST_F(FileCommandsTest, EscapeInTheSizeDialogLeavesTheMapAndItsChanges)
@@ -463,6 +463,77 @@ TEST_F(FileCommandsTest, TheStatusBarSaysWhatWasSavedAndWhenSaveWillAskForAName)
         EXPECT_EQ(platform.statusNotes.back(), save.note);
         EXPECT_EQ(folder.exists(QString(save.name) + "p"), save.randomVillages == MessageReply::No) << save.name;
     }
+}
+
+}  // namespace
+}  // namespace arvenna
+
+namespace arvenna {
+namespace {
+
+TEST_F(FileCommandsTest, OpenOffersBothPairsOfASaveThatWasStoppedPartWay)
+{
+    const QByteArray oldMap = EncodeMapFile(MapGrid(16, 16, OceanTile));
+    const QByteArray newMap = EncodeMapFile(MapGrid(20, 16, Tile{.terrain = 3}));
+    const QByteArray oldVillages = "@VELKA\r\n1,1\r\n@STOP\r\n";
+    const QByteArray newVillages = "@ORU\r\n1,2\r\n@STOP\r\n";
+    struct Answer {
+        int button;
+        int width;  // of the map opened, 0 when none is
+        VillageList villages;
+    };
+    for (const Answer& answer : {Answer{0, 20, {{2, 1, 2}}}, Answer{1, 16, {{1, 1, 1}}}, Answer{2, 0, {}}}) {
+        SCOPED_TRACE(answer.button);
+        // Killed after the village file took its name, before the map did.
+        folder.write("m.mp", oldMap);
+        folder.write("m.mpp", newVillages);
+        folder.write("m.mp.ready-5e", newMap);
+        folder.write("m.mpp.old-5e", oldVillages);
+        state.document = MapDocument();
+        platform.choices.clear();
+        platform.choiceReplies = {answer.button};
+        platform.fileDialogReplies = {Chosen(folder.path("m.mp"))};
+        RunOpen(state, platform);
+
+        ASSERT_EQ(platform.choices.size(), 1u);
+        EXPECT_EQ(platform.choices[0].title, "A save did not finish");
+        EXPECT_EQ(platform.choices[0].buttons, (QStringList{"Keep the newer pair", "Keep the older pair", "Cancel"}));
+        EXPECT_TRUE(platform.choices[0].text.startsWith("A save of " + QDir::toNativeSeparators(folder.path("m.mp"))));
+        EXPECT_EQ(state.document.width(), answer.width);
+        EXPECT_EQ(state.document.villages(), answer.villages);
+        const QStringList left = QDir(folder.path("")).entryList(QDir::Files);
+        if (answer.width == 0) {
+            EXPECT_EQ(left.size(), 4) << "a cancel changes nothing";
+            continue;
+        }
+        EXPECT_EQ(left, (QStringList{"m.mp", "m.mpp"}));
+        EXPECT_EQ(folder.read("m.mp"), answer.width == 20 ? newMap : oldMap);
+    }
+}
+
+TEST_F(FileCommandsTest, OpenSaveReopenShowsTheSameVillages)
+{
+    folder.write("m.mp", EncodeMapFile(MapGrid(20, 16, testing::PlainsTile)));
+    // (4, 4) shows the later Velka; written tribe by tribe, Oru would come last.
+    folder.write("m.mpp", "@ORU\r\n4,4\r\n6,6\r\n@STOP\r\n@VELKA\r\n4,4\r\n6,6\r\n@STOP\r\n@ORU\r\n6,6\r\n30,1\r\n");
+    platform.fileDialogReplies = {Chosen(folder.path("m.mp"))};
+    RunOpen(state, platform);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Some cells have more than one village");
+    EXPECT_TRUE(platform.messages[0].text.endsWith("2 cells of the map are named by more than one entry."));
+
+    // The village shown on (6, 6) is removed; the entries it hid go with it.
+    state.document.beginEdit(EditKind::Village);
+    state.document.removeVillage(6, 6);
+    state.document.endEdit();
+    ASSERT_TRUE(RunSave(state, platform));
+    platform.messages.clear();
+    platform.fileDialogReplies = {Chosen(folder.path("m.mp"))};
+    RunOpen(state, platform);
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(state.document.villages(), (VillageList{{1, 4, 4}, {2, 30, 1}}));
+    EXPECT_EQ(state.document.grid().at(4, 4).tribe, 1);
+    EXPECT_EQ(state.document.grid().at(6, 6).tribe, 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "files/MapFileFormat.h"
 #include "files/VillageFileFormat.h"
 #include "files/support/FailingFileWriting.h"
+#include "support/AddressSpaceLimit.h"
 #include "support/EditorFixture.h"
 #include "support/MapFolder.h"
 #include "support/ScriptedPlatform.h"
@@ -12,8 +13,6 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 namespace arvenna {
 namespace {
@@ -39,7 +38,8 @@ protected:
     bool readBack(MapDocument& into, const QString& path)
     {
         LoadedMap loaded = LoadMapFiles(path, state.loaded.catalog);
-        if (!loaded.grid || !loaded.problems.empty())
+        problems = loaded.problems;
+        if (!loaded.grid)
             return false;
         into.replaceMap(std::move(*loaded.grid), std::move(loaded.villages), path, false, false);
         return true;
@@ -53,6 +53,7 @@ protected:
     EditorState state;
     testing::ScriptedPlatform platform;
     testing::MapFolder folder;
+    std::vector<FileProblem> problems;  // what the last readBack met
 };
 
 TEST_F(MapFilesTest, SavedFilesReadBackAndWriteBackByteForByte)
@@ -74,6 +75,7 @@ TEST_F(MapFilesTest, SavedFilesReadBackAndWriteBackByteForByte)
 
     MapDocument opened;
     ASSERT_TRUE(readBack(opened, path));
+    EXPECT_TRUE(problems.empty());
     EXPECT_EQ(EncodeMapFile(opened.grid()), EncodeMapFile(state.document.grid()));
     // The file lists tribe by tribe; every marked cell names its own entry.
     EXPECT_EQ(opened.villages(), (VillageList{{1, 19, 15}, {1, 0, 0}, {2, 20, 3}, {3, 3, 7}}));
@@ -105,6 +107,10 @@ TEST_F(MapFilesTest, LaterVillagesTakeOverCellsAndEveryEntryIsKept)
     EXPECT_EQ(document.villageIndexAt(4, 4), 88);  // the last of three lines for (4, 4)
     EXPECT_EQ(document.villageIndexAt(19, 14), 303);
     EXPECT_EQ(document.villageIndexAt(0, 0), 4);
+    // Said once at Open: only (4, 4) has more than one entry.
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].kind, FileProblem::Kind::CellsNamedTwice);
+    EXPECT_EQ(problems[0].reason, "1 cell of the map is named by more than one entry.");
 
     // Without a village file the map has none, whatever was there before.
     QFile::remove(folder.path("m.mpp"));
@@ -192,18 +198,27 @@ TEST_F(MapFilesTest, AFailedSaveIsReportedAndTheMapStaysUnsaved)
     EXPECT_EQ(folder.read("villages.mp"), "older map");
 }
 
-TEST_F(MapFilesTest, AFolderThatMayNotBeWrittenKeepsTheOlderFile)
+TEST_F(MapFilesTest, AVillageFileLargerThanTheMemoryIsAProblemNotAnAbort)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop the superuser";
-    folder.write("m.mp", "older map");
-    QFile::setPermissions(folder.path(""), QFile::ReadOwner | QFile::ExeOwner);
-    state.document.replaceMap(MapGrid(16, 16, OceanTile), {}, {}, false, false);
-    state.document.markUnsaved();
-    EXPECT_FALSE(save(folder.path("m.mp")));
-    QFile::setPermissions(folder.path(""), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_TRUE(state.document.dirty());
-    EXPECT_EQ(folder.read("m.mp"), "older map");
+    if (testing::AddressSanitizerBuild())
+        GTEST_SKIP() << "the address sanitizer reserves more address space than any such limit";
+    folder.write("m.mp", EncodeMapFile(MapGrid(16, 16, OceanTile)));
+    {
+        // 3 GB of nothing, which takes no room on the disk.
+        QFile villages(folder.path("m.mpp"));
+        ASSERT_TRUE(villages.open(QIODevice::WriteOnly) && villages.resize(3LL << 30));
+    }
+    const QString path = folder.path("m.mp");
+    const TerrainCatalog& catalog = state.loaded.catalog;
+    const int status = testing::WithAddressSpaceLimit(1LL << 30, [&] {
+        const LoadedMap map = LoadMapFiles(path, catalog);
+        if (!map.grid || map.problems.size() != 1 || !map.villages.empty())
+            return 1;
+        const FileProblem& problem = map.problems[0];
+        return problem.kind == FileProblem::Kind::VillagesUnreadable && problem.reason.contains("memory ran out") ? 0
+                                                                                                                  : 2;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(MapFilesTest, AMapFileThatIsNotWholeIsRefusedWithAMessageNamingIt)

@@ -43,7 +43,7 @@ void Stroke(EditorState& state, testing::ScriptedPlatform& platform, int button,
     MapMousePress(state, platform, button, ShiftBit, Centre(state, cells.front().x(), cells.front().y()));
     for (const QPoint cell : cells)
         MapMouseMove(state, platform, button, ShiftBit, Centre(state, cell.x(), cell.y()));
-    MapMouseRelease(state, Centre(state, cells.back().x(), cells.back().y()));
+    MapMouseRelease(state, platform, Centre(state, cells.back().x(), cells.back().y()));
 }
 
 struct EditCase {

@@ -183,7 +183,7 @@ TEST_F(MapStroke, PaintingDoesNotRefreshTheLabelsButTheReleaseDoes)
     paint(5, 3);
     EXPECT_EQ(state.controls.labelRefreshes, 0);
 
-    MapMouseRelease(state, QPointF(-3, 1000));
+    MapMouseRelease(state, platform, QPointF(-3, 1000));
     EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), QPoint(0, 9));
     EXPECT_TRUE(state.view.selected.visible);
     EXPECT_EQ(state.view.selected.tag, "");
@@ -196,7 +196,7 @@ TEST_F(MapStroke, PaintingDoesNotRefreshTheLabelsButTheReleaseDoes)
 TEST_F(MapStroke, ReleaseWithoutShiftOnlyMovesTheFrame)
 {
     MapMousePress(state, platform, LeftButtonBit, 0, CellCentre(state, 7, 2));
-    MapMouseRelease(state, CellCentre(state, 7, 2));
+    MapMouseRelease(state, platform, CellCentre(state, 7, 2));
     EXPECT_TRUE(ChangedCells(state, PlainsTile).empty());
     EXPECT_FALSE(state.document.dirty());
     EXPECT_EQ(state.view.selected.rect, QRectF(7 * Full, 2 * Full, Full, Full));
@@ -291,7 +291,7 @@ TEST_F(MapStroke, AFastMovePaintsTheWholeLineBetweenTwoEvents)
                                 std::inserter(moved, moved.end()));
             EXPECT_EQ(RedrawnCells(state), WithNeighbours(state, moved)) << to.x() << "," << to.y();
             EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), to);
-            MapMouseRelease(state, CellCentre(state, to.x(), to.y()));
+            MapMouseRelease(state, platform, CellCentre(state, to.x(), to.y()));
             EXPECT_EQ(state.document.undoStack().count(), 1);
         }
     }

@@ -129,7 +129,7 @@ protected:
     {
         ToolMove(state, platform, buttons, ShiftBit, CellCentre(state, cell));
     }
-    void release(QPoint cell) { ToolRelease(state, CellCentre(state, cell)); }
+    void release(QPoint cell) { ToolRelease(state, platform, CellCentre(state, cell)); }
     void drag(QPoint from, QPoint to, int button = LeftButtonBit)
     {
         press(from, button);

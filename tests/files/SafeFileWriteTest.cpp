@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -59,14 +61,75 @@ TEST_F(PairOnDisk, BothFilesReplaced)
     EXPECT_EQ(FilesIn(folder.path(".")), (QStringList{"west.mp", "west.mpp"}));
 }
 
+// Owner, group and others; the bits of the current user's view are left out.
+QFileDevice::Permissions PermissionsOf(const QString& path)
+{
+    return QFile::permissions(path) & 0xF0FF;
+}
+
 TEST_F(PairOnDisk, ReplacedFilesKeepTheirPermissions)
 {
-    const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
-    ASSERT_TRUE(QFile::setPermissions(folder.path("west.mp"), permissions));
+    const auto map = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    const auto villages = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(folder.path("west.mp"), map));
+    ASSERT_TRUE(QFile::setPermissions(folder.path("west.mpp"), villages));
     DiskFileWriting disk;
     EXPECT_FALSE(WriteMapFilePair(disk, newMap(), newVillages()));
-    // Owner, group and others; the bits of the current user's view are left out.
-    EXPECT_EQ(QFile::permissions(folder.path("west.mp")) & 0xF0FF, permissions);
+    EXPECT_EQ(PermissionsOf(folder.path("west.mp")), map);
+    EXPECT_EQ(PermissionsOf(folder.path("west.mpp")), villages);
+}
+
+TEST(SafeFileWrite, SymbolicLinksAreWrittenThroughAndStayLinks)
+{
+    MapFolder folder;
+    ASSERT_TRUE(QDir(folder.path("")).mkpath("real"));
+    ASSERT_TRUE(QDir(folder.path("")).mkpath("maps"));
+    folder.write("real/west.mp", OldMap);
+    folder.write("real/west.mpp", OldVillages);
+    const auto private_ = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(folder.path("real/west.mpp"), private_));
+    // A relative link, an absolute one, and one to a file not made yet.
+    ASSERT_TRUE(QFile::link("../real/west.mp", folder.path("maps/west.mp")));
+    ASSERT_TRUE(QFile::link(folder.path("real/west.mpp"), folder.path("maps/west.mpp")));
+    ASSERT_TRUE(QFile::link("../real/east.mp", folder.path("maps/east.mp")));
+
+    DiskFileWriting disk;
+    EXPECT_FALSE(WriteMapFilePair(disk, {folder.path("maps/west.mp"), NewMap},
+                                  FileToWrite{folder.path("maps/west.mpp"), NewVillages}));
+    EXPECT_FALSE(WriteMapFilePair(disk, {folder.path("maps/east.mp"), NewMap}, std::nullopt));
+
+    for (const QString link : {"maps/west.mp", "maps/west.mpp", "maps/east.mp"})
+        EXPECT_TRUE(QFileInfo(folder.path(link)).isSymLink()) << link.toStdString();
+    EXPECT_EQ(folder.read("real/west.mp"), NewMap);
+    EXPECT_EQ(folder.read("real/west.mpp"), NewVillages);
+    EXPECT_EQ(folder.read("real/east.mp"), NewMap);
+    EXPECT_EQ(PermissionsOf(folder.path("real/west.mpp")), private_);
+    EXPECT_EQ(FilesIn(folder.path("real")), (QStringList{"east.mp", "west.mp", "west.mpp"}));
+}
+
+// Sets a file's modification time `seconds` from now.
+void Touch(const QString& path, int seconds)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(seconds), QFileDevice::FileModificationTime));
+}
+
+TEST_F(PairOnDisk, TemporariesThatEarlierSavesLeftAreRemoved)
+{
+    const QStringList earlier = {"west.mp.saving-1a2b", "west.mp.ready-ff", "west.mpp.saving-1a2b", "west.mpp.old-ff"};
+    // Not the program's, or a save another editor is writing now.
+    const QStringList others = {"west.mp.saving-note", "west.mp.saving-", "west.mp.bak", "east.mp.saving-1a2b",
+                                "west.mp.saving-77"};
+    for (const QString& name : earlier + others) {
+        folder.write(name, "left over");
+        Touch(folder.path(name), name.endsWith("-77") ? 60 : -60);
+    }
+    DiskFileWriting disk;
+    EXPECT_FALSE(WriteMapFilePair(disk, newMap(), newVillages()));
+    QStringList expected = others + QStringList{"west.mp", "west.mpp"};
+    expected.sort();
+    EXPECT_EQ(FilesIn(folder.path(".")), expected);
 }
 
 TEST_F(PairOnDisk, WithoutAVillageFileTheOldOneStays)

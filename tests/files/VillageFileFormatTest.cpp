@@ -61,20 +61,23 @@ TEST(VillageFileFormat, ReadingRules)
         const char* rule;
         QByteArray text;
         VillageList villages;
-        std::vector<int> droppedLines = {};  // lines with digits that gave no village
+        std::vector<int> droppedLines = {};  // lines that reading drops
     };
     const ReadCase cases[] = {
         {"comment after a village, comment line", "@VELKA\r\n3,7 ; by the river\r\n;9,9\r\n@STOP\r\n", {{1, 3, 7}}},
         {"comment right after a header", "@ORU;second tribe\r\n1,2\r\n", {{2, 1, 2}}},
-        {"header in small letters", "@velka\r\n3,7\r\n@STOP\r\n", {}, {2}},
-        {"blank after the header name", "@VELKA \r\n3,7\r\n@STOP\r\n", {}, {2}},
-        {"blank inside a name counts", "@TAMSEN\r\n1,1\r\n@TAM SEN\r\n2,2\r\n", {{3, 2, 2}}, {2}},
-        {"unmatched header hides its lines", "@NOBODY\r\n3,7\r\n@STOP\r\n", {}, {2}},
+        {"header in small letters", "@velka\r\n3,7\r\n@STOP\r\n", {}, {1, 2}},
+        {"blank after the header name", "@VELKA \r\n3,7\r\n@STOP\r\n", {}, {1, 2}},
+        {"blank inside a name counts", "@TAMSEN\r\n1,1\r\n@TAM SEN\r\n2,2\r\n", {{3, 2, 2}}, {1, 2}},
+        {"unmatched header hides its lines", "@NOBODY\r\n3,7\r\n@STOP\r\n", {}, {1, 2}},
         {"lines outside a section", "3,7\r\n@STOP\r\n@ORU\r\n1,2\r\n@STOP\r\n4,4\r\n", {{2, 1, 2}}, {1, 6}},
-        {"missing @STOP runs on", "@VELKA\r\n1,1\r\n@ORU\r\n2,2\r\n@STOP\r\n3,3\r\n", {{1, 1, 1}, {1, 2, 2}}, {6}},
-        {"@STOP with blanks does not end", "@VELKA\r\n@STOP  \r\n4,4\r\n@STOP\r\n5,5\r\n", {{1, 4, 4}}, {5}},
+        {"missing @STOP runs on", "@VELKA\r\n1,1\r\n@ORU\r\n2,2\r\n@STOP\r\n3,3\r\n", {{1, 1, 1}, {1, 2, 2}}, {3, 6}},
+        {"@STOP with blanks does not end", "@VELKA\r\n@STOP  \r\n4,4\r\n@STOP\r\n5,5\r\n", {{1, 4, 4}}, {2, 5}},
         {"@STOP;comment ends", "@VELKA\r\n@STOP;end\r\n4,4\r\n", {}, {3}},
-        {"line without a comma", "@VELKA\r\n12\r\n1,1\r\n", {{1, 1, 1}}, {2}},
+        {"line without a comma, blank and comment lines kept quiet",
+         "@VELKA\r\n12\r\nvillage\r\n \t\r\n;note\r\n1,1\r\n",
+         {{1, 1, 1}},
+         {2, 3}},
         {"numbers from text",
          "@VELKA\r\n3.5,2\r\n2.5,1\r\n7,a\r\n 1 0 , 2 \r\n,\r\n1,2,3\r\n",
          {{1, 4, 2}, {1, 2, 1}, {1, 7, 0}, {1, 10, 2}, {1, 0, 0}, {1, 1, 2}}},

@@ -23,6 +23,18 @@ MessageReply ScriptedPlatform::showMessage(const QString& text, const QString& t
     return reply;
 }
 
+int ScriptedPlatform::askChoice(const QString& text, const QString& title, const QStringList& buttons, MessageIcon)
+{
+    choices.push_back({text, title, buttons});
+    if (choiceReplies.empty()) {
+        ADD_FAILURE() << "unscripted question: " << title.toStdString() << ": " << text.toStdString();
+        return static_cast<int>(buttons.size()) - 1;
+    }
+    const int reply = choiceReplies.front();
+    choiceReplies.pop_front();
+    return reply;
+}
+
 FileDialogResult ScriptedPlatform::showFileDialog(const FileDialogRequest& request)
 {
     fileDialogs.push_back(request);

@@ -25,7 +25,14 @@ public:
         MessageIcon icon;
     };
 
+    struct Choice {
+        QString text;
+        QString title;
+        QStringList buttons;
+    };
+
     std::deque<MessageReply> messageReplies;
+    std::deque<int> choiceReplies;  // the index of the button pressed
     std::deque<FileDialogResult> fileDialogReplies;
     std::deque<MapSizeTexts> mapSizeReplies;
     bool cancelMapSize = false;                                  // the next new-map dialog is cancelled (Escape)
@@ -33,6 +40,7 @@ public:
     std::map<QString, bool> readOnlyFiles;                       // overrides the file's own permissions
 
     std::vector<Message> messages;
+    std::vector<Choice> choices;
     std::vector<FileDialogRequest> fileDialogs;
     std::vector<MapSizeTexts> mapSizesTried;
     QStringList statusNotes;
@@ -41,6 +49,7 @@ public:
 
     MessageReply showMessage(const QString& text, const QString& title, MessageButtons buttons,
                              MessageIcon icon) override;
+    int askChoice(const QString& text, const QString& title, const QStringList& buttons, MessageIcon icon) override;
     FileDialogResult showFileDialog(const FileDialogRequest& request) override;
     std::optional<MapSizeTexts> askMapSize(const MapSizeJudge& accept) override;
     void showStatus(const QString& text) override { statusNotes << text; }

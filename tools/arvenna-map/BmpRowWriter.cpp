@@ -23,7 +23,7 @@ template <typename T> unsigned char* Put(unsigned char* at, T value)
 
 }  // namespace
 
-bool BmpRowWriter::begin(const QString& path, QSize size)
+bool BmpRowWriter::begin(const QString& path, QSize size, const std::vector<QRgb>&)
 {
     width_ = size.width();
     const std::uint64_t rowBytes = (std::uint64_t(width_) * BytesPerPixel + 3) & ~std::uint64_t{3};
@@ -71,6 +71,15 @@ bool BmpRowWriter::writeRow(const std::uint32_t* pixels)
     }
     if (std::fwrite(row_.data(), 1, row_.size(), file_) != row_.size())
         return systemError();
+    return true;
+}
+
+bool BmpRowWriter::writeBand(int rows)
+{
+    for (int y = 0; y < rows; ++y) {
+        if (!writeRow(reinterpret_cast<const std::uint32_t*>(band_.constScanLine(y))))
+            return false;
+    }
     return true;
 }
 

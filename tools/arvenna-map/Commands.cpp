@@ -10,19 +10,41 @@ namespace arvenna {
 
 namespace {
 
+// Each command with its arguments and options on a line of its own, as the
+// manual page and the shell completion read them.
 const QString Usage =
-    QStringLiteral("Inspect, check and render Arvenna maps (.mp) without a display.\n"
+    QStringLiteral("Inspect, check, render and generate Arvenna maps (.mp) without a display.\n"
                    "\n"
-                   "  arvenna-map info FILE.mp [--json]\n"
-                   "  arvenna-map check FILE.mp... [--json]\n"
-                   "  arvenna-map render FILE.mp OUT.png|OUT.bmp [--zoom full|half|third|quarter] [--region X,Y,W,H]\n"
-                   "  arvenna-map generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N]\n"
+                   "Commands:\n"
+                   "  info FILE.mp [--json]\n"
+                   "      Counts the cells of each terrain, the overlays and the villages of each tribe.\n"
+                   "  check FILE.mp... [--json]\n"
+                   "      Lists the maps' problems, one a line; exit status 1 when a file has one.\n"
+                   "  render FILE.mp OUT.png|OUT.bmp [--zoom full|half|third|quarter] [--region X,Y,W,H]\n"
+                   "      Draws the map (or a region of cells) as the editor shows it.\n"
+                   "  generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N]\n"
+                   "      Writes a random map and its village file; without --seed it prints the seed it used.\n"
                    "\n"
-                   "info counts the cells of each terrain, the overlays and the villages of each tribe.\n"
-                   "check lists the map's problems, one a line; exit status 1 when a file has one.\n"
-                   "render draws the map (or a region of cells) as the editor shows it.\n"
-                   "generate writes a random map and its village file; without --seed it prints the seed it used.\n"
                    "Exit status 2 when a file cannot be read or written, or the command line is wrong.");
+
+// The options of generate, which has a parser of its own, as its help lists
+// them (without its --help), under a heading of their own.
+QString GenerateOptionsHelp(const ToolContext& context)
+{
+    QString help;
+    QTextStream captured(&help);
+    ToolContext generate{context.programFolder, captured, captured, false};
+    RunGenerate({QStringLiteral("--help")}, generate);
+    captured.flush();
+    QStringList lines = help.split(u'\n');
+    const qsizetype first = lines.indexOf(QStringLiteral("Options:")) + 1;
+    QStringList options;
+    for (qsizetype i = first; first > 0 && i < lines.size() && !lines[i].isEmpty(); ++i) {
+        if (!lines[i].trimmed().startsWith(QLatin1String("-h, --help")))
+            options << lines[i];
+    }
+    return QStringLiteral("Options of generate:\n") + options.join(u'\n') + u'\n';
+}
 
 }  // namespace
 
@@ -50,7 +72,7 @@ int RunCommandLine(const QStringList& arguments, ToolContext& context)
     if (!parser.parse(QStringList{ProgramName} + arguments))
         return UsageError(context, parser.errorText());
     if (parser.isSet(helpOption)) {
-        context.out << parser.helpText() << Qt::flush;
+        context.out << parser.helpText() << '\n' << GenerateOptionsHelp(context) << Qt::flush;
         return ExitClean;
     }
     if (parser.isSet(versionOption)) {

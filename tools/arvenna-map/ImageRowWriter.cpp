@@ -1,12 +1,14 @@
 #include "ImageRowWriter.h"
 
 #include "BmpRowWriter.h"
-#include "PngRowWriter.h"
+#include "PngBandWriter.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 namespace arvenna {
 
@@ -51,11 +53,23 @@ std::optional<ImageFormat> ImageFormatOf(const QString& path)
     return std::nullopt;
 }
 
-std::unique_ptr<ImageRowWriter> MakeImageRowWriter(ImageFormat format)
+QImage& ImageRowWriter::bandBuffer(QSize size, QImage::Format format)
+{
+    if (band_.width() < size.width() || band_.height() < size.height() || band_.format() != format)
+        band_ = QImage(size, format);
+    return band_;
+}
+
+std::unique_ptr<ImageRowWriter> MakeImageRowWriter(ImageFormat format, int threads)
 {
     if (format == ImageFormat::Png)
-        return std::make_unique<PngRowWriter>(DefaultPngCompression);
+        return std::make_unique<PngBandWriter>(DefaultPngCompression, threads);
     return std::make_unique<BmpRowWriter>();
+}
+
+int ProcessorThreads()
+{
+    return std::max(1, int(std::thread::hardware_concurrency()));
 }
 
 }  // namespace arvenna

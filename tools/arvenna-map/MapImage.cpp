@@ -1,5 +1,7 @@
 #include "MapImage.h"
 
+#include "MapColours.h"
+
 #include "core/MapGrid.h"
 #include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
@@ -30,28 +32,36 @@ std::optional<int> ZoomLevelNamed(const QString& name)
 }
 
 bool WriteMapImage(const MapGrid& grid, MapRenderer& renderer, const QRect& cells, double tileSize,
-                   ImageRowWriter& writer, const RenderProgress& progress)
+                   ImageRowWriter& writer, const QString& path, const RenderProgress& progress)
 {
     const QRect pixels = PixelsOfCells(cells, tileSize);
+    PaletteLooks looks;
+    const bool paletted =
+        writer.paletteLimit() > 0 && looks.collect(grid, renderer, cells, tileSize, writer.paletteLimit());
+    if (!writer.begin(path, pixels.size(), paletted ? looks.palette() : std::vector<QRgb>()))
+        return false;
+    const bool indexed = paletted && looks.keptLooks();
+
     const int rowHeight = static_cast<int>(std::ceil(tileSize));
     const int rowsPerBand = std::max(1, static_cast<int>(BandPixelBudget / (qsizetype(pixels.width()) * rowHeight)));
-    QImage band(pixels.width(), rowsPerBand * rowHeight, QImage::Format_RGB32);
-    if (band.isNull())
-        return false;
-
     for (int firstRow = cells.top(); firstRow <= cells.bottom(); firstRow += rowsPerBand) {
         const int endRow = std::min(firstRow + rowsPerBand, cells.bottom() + 1);
         const int top = CellEdge(firstRow, tileSize);
         const QRect area(pixels.left(), top, pixels.width(), CellEdge(endRow, tileSize) - top);
-        renderer.render(grid, tileSize, area, band, Unused);
-        for (int y = 0; y < area.height(); ++y) {
-            if (!writer.writeRow(reinterpret_cast<const std::uint32_t*>(band.constScanLine(y))))
-                return false;
-        }
+        QImage& band = writer.bandBuffer(QSize(pixels.width(), rowsPerBand * rowHeight),
+                                         indexed ? QImage::Format_Indexed8 : QImage::Format_RGB32);
+        if (band.isNull())
+            return false;
+        if (indexed)
+            looks.drawRows(grid, firstRow, endRow, band);
+        else
+            renderer.render(grid, tileSize, area, band, Unused);
+        if (!writer.writeBand(area.height()))
+            return false;
         if (progress)
             progress(area.bottom() + 1 - pixels.top(), pixels.height());
     }
-    return true;
+    return writer.finish();
 }
 
 }  // namespace arvenna

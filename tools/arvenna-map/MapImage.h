@@ -25,9 +25,10 @@ constexpr qsizetype BandPixelBudget = qsizetype{1} << 18;
 using RenderProgress = std::function<void(int rowsWritten, int rowsTotal)>;
 
 // Draws `cells` of the map at `tileSize` exactly as the editor's view does,
-// band of cell rows by band, and hands every pixel row to the writer, which
-// must have begun a picture of PixelsOfCells(cells, tileSize).size().
+// band of cell rows by band, into the picture file `path` through the writer:
+// begins it (with the palette of the cells' colours when the writer keeps
+// one and they fit), hands it every band and finishes it.
 bool WriteMapImage(const MapGrid& grid, MapRenderer& renderer, const QRect& cells, double tileSize,
-                   ImageRowWriter& writer, const RenderProgress& progress = {});
+                   ImageRowWriter& writer, const QString& path, const RenderProgress& progress = {});
 
 }  // namespace arvenna

@@ -100,16 +100,11 @@ int RunRender(const RenderArguments& arguments, ToolContext& context)
     }
 
     const double tileSize = TileSizeAtZoom(arguments.zoomLevel);
-    const QRect pixels = PixelsOfCells(cells, tileSize);
-    std::unique_ptr<ImageRowWriter> writer = MakeImageRowWriter(arguments.format);
-    bool written = writer->begin(arguments.outFile, pixels.size());
-    if (written) {
-        MapRenderer renderer(pictures, catalog.tribes);
-        ProgressLine progress(context);
-        written = WriteMapImage(map->grid(), renderer, cells, tileSize, *writer,
-                                [&progress](int done, int total) { progress.update(done, total); })
-                  && writer->finish();
-    }
+    std::unique_ptr<ImageRowWriter> writer = MakeImageRowWriter(arguments.format, ProcessorThreads());
+    MapRenderer renderer(pictures, catalog.tribes);
+    ProgressLine progress(context);
+    const bool written = WriteMapImage(map->grid(), renderer, cells, tileSize, *writer, arguments.outFile,
+                                       [&progress](int done, int total) { progress.update(done, total); });
     if (!written) {
         const QString reason = writer->errorString();
         writer.reset();

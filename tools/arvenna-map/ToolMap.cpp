@@ -8,10 +8,11 @@ namespace arvenna {
 
 namespace {
 
-// Dropped village lines are no error here: `check` reports them as problems of the map.
+// Dropped village lines and cells named twice are no error here: `check`
+// reports them as problems of the map.
 bool StopsTheTool(const FileProblem& problem)
 {
-    return problem.kind != FileProblem::Kind::VillageLinesDropped;
+    return problem.kind != FileProblem::Kind::VillageLinesDropped && problem.kind != FileProblem::Kind::CellsNamedTwice;
 }
 
 }  // namespace

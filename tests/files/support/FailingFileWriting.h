@@ -47,6 +47,11 @@ public:
         return disk_.rename(from, to, error);
     }
     void remove(const QString& path) override { disk_.remove(path); }
+    std::optional<QString> writeRefusal(const QString& path) override { return disk_.writeRefusal(path); }
+    bool keepCopy(const QString& from, const QString& to, QString& error) override
+    {
+        return disk_.keepCopy(from, to, error);
+    }
 
 private:
     class Failing final : public OutputFile {

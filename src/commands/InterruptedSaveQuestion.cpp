@@ -1,0 +1,63 @@
+#include "InterruptedSaveQuestion.h"
+
+#include "FileCommands.h"
+#include "files/SafeFileWrite.h"
+#include "files/VillageFileFormat.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace arvenna {
+
+namespace {
+
+enum class PairChoice { Newer, Older, Cancel };
+
+PairChoice AskWhichPair(Platform& platform, const QString& mapPath, const QDateTime& started)
+{
+    const int reply = platform.askChoice(
+        QStringLiteral("A save of %1 was stopped at %2 before it was finished, so the map file and its village "
+                       "file may not belong together. Both pairs are whole: the one that save was writing, and "
+                       "the one from before it.\r\nWhich pair should the map open with?")
+            .arg(QDir::toNativeSeparators(mapPath), ShortTime(started)),
+        QStringLiteral("A save did not finish"),
+        {QStringLiteral("Keep the newer pair"), QStringLiteral("Keep the older pair"), QStringLiteral("Cancel")},
+        MessageIcon::Information);
+    return static_cast<PairChoice>(std::clamp(reply, 0, 2));
+}
+
+}  // namespace
+
+bool SettleInterruptedSaves(Platform& platform, FileWriting& files, const QString& mapPath)
+{
+    const std::vector<InterruptedSave> saves = FindInterruptedSaves(mapPath, VillageFilePath(mapPath));
+    if (saves.empty())
+        return true;
+    std::optional<FileWriteProblem> problem;
+    switch (AskWhichPair(platform, mapPath, saves.back().started)) {
+    case PairChoice::Newer:
+        problem = FinishInterruptedSaves(files, saves);
+        break;
+    case PairChoice::Older:
+        problem = UndoInterruptedSaves(files, saves);
+        break;
+    case PairChoice::Cancel:
+        return false;
+    }
+    if (!problem)
+        return true;
+    platform.showMessage(QStringLiteral("The file %1 could not be put in place.\r\n%2")
+                             .arg(QDir::toNativeSeparators(problem->path), problem->reason),
+                         MapNotOpenedTitle, MessageButtons::Ok, MessageIcon::Error);
+    return false;
+}
+
+QString ShortTime(const QDateTime& time)
+{
+    const QDateTime local = time.toLocalTime();
+    const bool today = local.date() == QDate::currentDate();
+    return local.toString(today ? QStringLiteral("HH:mm") : QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+}  // namespace arvenna
