@@ -2,8 +2,8 @@
 
 #include "commands/Startup.h"
 #include "core/LoadTerrainCatalog.h"
-#include "view/TileRedraw.h"
-#include "view/Viewport.h"
+#include "editing/StatusLabels.h"
+#include "view/RedrawCells.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>
@@ -33,15 +33,22 @@ bool PaintCounter::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+WindowStandIn::WindowStandIn(EditorState& state)
+{
+    connect(&state.document.events(), &DocumentEvents::cellsChanged, this, [this, &state](const MapChanges& changes) {
+        redrawnCells += CellsToRedraw(changes, state.document.size()).cells.size();
+        if (!state.document.editOpen())
+            DescribeTile(state);
+    });
+    connect(&state.view.cursor.events(), &CursorEvents::moved, this, [&state] { DescribeTile(state); });
+}
+
 EditorState& OpenMapInWindow(MainWindow& window, MapGrid grid)
 {
     if (!window.start(ProgramFolder))
         std::abort();
     EditorState& state = window.state();
     state.document.replaceMap(std::move(grid), {}, {}, false, false);
-    SetEditingEnabled(state, true);
-    SizeMapSurface(state.view, state.document.size());
-    DrawAllTiles(state.view);
     return state;
 }
 

@@ -7,6 +7,7 @@
 #include "core/MapGrid.h"
 #include "core/PictureSets.h"
 #include "core/TerrainCatalog.h"
+#include "editing/EditorState.h"
 
 #include <QObject>
 #include <QRect>
@@ -35,6 +36,15 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// What the window does when the document and the cursor announce a change,
+// for the benchmarks of the logic without a window: the cells to draw again
+// and, outside a stroke, the labels. The state must keep its place.
+class WindowStandIn : public QObject {
+public:
+    explicit WindowStandIn(EditorState& state);
+    std::size_t redrawnCells = 0;  // counted, so that the work is not optimised away
 };
 
 // Starts the window on the program folder and puts `grid` in it as Open would

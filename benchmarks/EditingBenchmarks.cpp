@@ -7,7 +7,6 @@
 #include "editing/EditorInput.h"
 #include "editing/History.h"
 #include "editing/MapMouse.h"
-#include "view/TileRedraw.h"
 #include "view/Viewport.h"
 
 #include <QApplication>
@@ -43,7 +42,7 @@ DragStep NthDragStep(int n, double tileSize)
 EditorState& ShowLargePlainsMap(MainWindow& window)
 {
     EditorState& state = OpenMapInWindow(window, MapGrid(LargeMapSide, LargeMapSide, Plains));
-    ChooseBrushSize(state, 2);
+    ChooseBrushSize(state.tools, 2);
     ShowWindow(window);
     return state;
 }
@@ -106,15 +105,14 @@ void ShiftDragMoveLogic(benchmark::State& bench)
 {
     EditorState state;
     state.document.replaceMap(MapGrid(LargeMapSide, LargeMapSide, Plains), {}, {}, false, false);
-    state.mapOpen = true;
-    ChooseBrushSize(state, 2);
+    ChooseBrushSize(state.tools, 2);
     QtPlatform platform;
+    const WindowStandIn window(state);
     int n = 0;
     for (auto _ : bench) {
         const DragStep step = NthDragStep(n++, state.view.tileSize);
         state.tools.selectedTerrain = step.entry;
-        MapMouseMove(state, platform, LeftButtonBit, ShiftBit, step.position);
-        state.view.redraws.clear();
+        MapMouseMove(state, platform, MouseButton::Left, ShiftKey::Shift, step.position);
     }
 }
 BENCHMARK(ShiftDragMoveLogic)->Unit(benchmark::kMicrosecond);
@@ -125,8 +123,7 @@ EditorState MapWithOneStep(bool everyCell)
 {
     EditorState state;
     state.document.replaceMap(MapGrid(LargeMapSide, LargeMapSide, Plains), {}, {}, false, false);
-    state.mapOpen = true;
-    ChooseBrushSize(state, 2);
+    ChooseBrushSize(state.tools, 2);
     QtPlatform platform;
     if (everyCell) {
         state.document.beginEdit(EditKind::Paint);
@@ -137,13 +134,11 @@ EditorState MapWithOneStep(bool everyCell)
         state.document.endEdit();
     } else {
         state.tools.selectedTerrain = Grassland;
-        MapMousePress(state, platform, LeftButtonBit, ShiftBit, QPointF(40, 40));
+        MapMousePress(state, platform, MouseButton::Left, ShiftKey::Shift, QPointF(40, 40));
         for (int n = 0; n < 200; ++n)  // a winding path across 200 cells
-            MapMouseMove(state, platform, LeftButtonBit, ShiftBit, QPointF(40 + n * 32, 40 + (n % 40) * 32));
+            MapMouseMove(state, platform, MouseButton::Left, ShiftKey::Shift, QPointF(40 + n * 32, 40 + (n % 40) * 32));
         MapMouseRelease(state, platform, QPointF(40, 40));
     }
-    state.document.takeChanges();
-    state.view.redraws.clear();
     return state;
 }
 
@@ -152,14 +147,14 @@ EditorState MapWithOneStep(bool everyCell)
 void TakeStepBackAndForth(benchmark::State& bench, bool everyCell, bool timeUndo)
 {
     EditorState state = MapWithOneStep(everyCell);
+    const WindowStandIn window(state);
     for (auto _ : bench) {
         const auto start = std::chrono::steady_clock::now();
-        UndoStep(state);
+        UndoStep(state.document);
         const auto undone = std::chrono::steady_clock::now();
-        RedoStep(state);
+        RedoStep(state.document);
         const auto redone = std::chrono::steady_clock::now();
         bench.SetIterationTime(std::chrono::duration<double>(timeUndo ? undone - start : redone - undone).count());
-        state.view.redraws.clear();
     }
     const auto bytes = double(state.document.historyBytes());
     bench.counters["history_bytes"] = bytes;

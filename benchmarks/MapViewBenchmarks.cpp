@@ -7,7 +7,6 @@
 #include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
 #include "view/ScaledPictures.h"
-#include "view/TileRedraw.h"
 #include "view/Viewport.h"
 
 #include <QApplication>
@@ -250,7 +249,7 @@ void ReducePicturesForZoom(benchmark::State& state)
 BENCHMARK(ReducePicturesForZoom)->ArgName("zoom")->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
 // One DrawTile with its repaint on the real map surface: the cell changes,
-// is marked and is painted at once.
+// the document announces it, the surface marks it and it is painted at once.
 void DrawTileWithRepaint(benchmark::State& state)
 {
     EditorWindow editor(Full);
@@ -265,8 +264,6 @@ void DrawTileWithRepaint(benchmark::State& state)
         Tile t = editorState.document.grid().at(x, y);
         t.kind = t.kind == ForestedLand ? OpenLand : ForestedLand;
         editorState.document.setCellLook(x, y, t);
-        DrawTile(editorState.view, x, y);
-        editor.map()->repaintRedraws(editorState.view.redraws);
         editor.map()->repaint(cell);
     }
     state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);

@@ -13,7 +13,6 @@ void DescribeTileWithPlaceholderNames(benchmark::State& bench)
 {
     EditorState state;
     state.document.replaceMap(MapGrid(16, 16, Tile{.terrain = 0}), {}, {}, false, false);
-    state.mapOpen = true;
     state.loaded.catalog.terrainNames[0] = QStringLiteral("%SELTERRAIN%").repeated(1000);  // 12 KB
     for (size_t i = 0; i < state.controls.labelTags.size(); ++i)
         state.controls.labelTags[i] = QStringLiteral("%TERRAIN% %SELTERRAIN%");

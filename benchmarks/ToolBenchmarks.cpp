@@ -8,7 +8,7 @@
 #include "editing/MapMouse.h"
 #include "editing/Tools.h"
 #include "view/Overview.h"
-#include "view/TileRedraw.h"
+#include "view/RedrawCells.h"
 #include "view/Viewport.h"
 
 #include <QApplication>
@@ -34,9 +34,7 @@ EditorState OceanEditor()
 {
     EditorState state;
     state.document.replaceMap(MapGrid(Side, Side, OceanTile), {}, {}, false, false);
-    state.document.takeChanges();
-    state.mapOpen = true;
-    state.tools.tool = MapTool::Fill;
+    state.tools.chosenTool = MapTool::Fill;
     return state;
 }
 
@@ -46,11 +44,11 @@ void FillWholeMap(benchmark::State& bench)
 {
     EditorState state = OceanEditor();
     QtPlatform platform;
+    const WindowStandIn window(state);
     int n = 0;
     for (auto _ : bench) {
         state.tools.selectedTerrain = NthFillEntry(n++);
-        ToolPress(state, platform, LeftButtonBit, ShiftBit, QPointF(5, 5));
-        state.view.redraws.clear();
+        ToolPress(state, platform, MouseButton::Left, ShiftKey::Shift, QPointF(5, 5));
     }
 }
 BENCHMARK(FillWholeMap)->Unit(benchmark::kMillisecond);
@@ -61,14 +59,12 @@ void UndoWholeMapFill(benchmark::State& bench)
     EditorState state = OceanEditor();
     QtPlatform platform;
     state.tools.selectedTerrain = PlainsEntry;
-    ToolPress(state, platform, LeftButtonBit, ShiftBit, QPointF(5, 5));
+    ToolPress(state, platform, MouseButton::Left, ShiftKey::Shift, QPointF(5, 5));
+    const WindowStandIn window(state);
     for (auto _ : bench) {
         state.document.undo();
-        RedrawChanges(state.view, state.document);
         bench.PauseTiming();
-        state.view.redraws.clear();
         state.document.redo();
-        state.document.takeChanges();
         bench.ResumeTiming();
     }
 }
@@ -81,7 +77,7 @@ void FillToFirstFrame(benchmark::State& bench)
     QtPlatform platform;
     MainWindow window(platform);
     EditorState& state = OpenMapInWindow(window, MapGrid(Side, Side, OceanTile));
-    state.tools.tool = MapTool::Fill;
+    state.tools.chosenTool = MapTool::Fill;
     ShowWindow(window);
     if (bench.range(0)) {
         window.overviewAction()->trigger();
@@ -170,22 +166,23 @@ void OverviewStrokeStep(benchmark::State& bench)
     const ProgramPictures& pictures = LoadedPictures();
     EditorState state;
     state.document.replaceMap(OverviewMap(false), {}, {}, false, false);
-    state.document.takeChanges();
-    state.mapOpen = true;
-    ChooseBrushSize(state, 2);
+    ChooseBrushSize(state.tools, 2);
     OverviewColours colours(pictures.sets, pictures.catalog.tribes);
     OverviewImage overview;
     overview.draw(state.document.grid(), colours, 1);
+    MapChanges changed;
+    QObject::connect(&state.document.events(), &DocumentEvents::cellsChanged,
+                     [&changed](const MapChanges& changes) { changed = changes; });
     QtPlatform platform;
     int n = 0;
     for (auto _ : bench) {
         bench.PauseTiming();
-        state.view.redraws.clear();
         state.tools.selectedTerrain = n % 2 ? ForestEntry : 4;
         const double cell = 100 + n++ % 50 + 0.5;
-        MapMouseMove(state, platform, LeftButtonBit, ShiftBit, QPointF(cell * 32, cell * 32));
+        MapMouseMove(state, platform, MouseButton::Left, ShiftKey::Shift, QPointF(cell * 32, cell * 32));
+        const MapChanges redraw = CellsToRedraw(changed, state.document.size());
         bench.ResumeTiming();
-        overview.follow(state.document.grid(), colours, state.view.redraws);
+        overview.follow(state.document.grid(), colours, redraw);
     }
 }
 BENCHMARK(OverviewStrokeStep)->Unit(benchmark::kMicrosecond);

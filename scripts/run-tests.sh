@@ -10,7 +10,10 @@ scripts/install-packages.sh --tests
 # cache never changes what this one builds.
 scripts/build.sh -DARVENNA_BUILD_TESTS=ON -DARVENNA_BUILD_BENCHMARKS=ON
 (cd build && ctest --output-on-failure --timeout 300 --parallel "$(nproc)" "$@")
-# A whole run also fuzzes every reader briefly; scripts/fuzz.sh 600 for a long run.
+# A whole run also runs the tests of the model, the file formats and the
+# editing logic under the address and undefined-behaviour sanitizers, and
+# fuzzes every reader briefly; scripts/fuzz.sh 600 for a long run.
 if [[ $# -eq 0 ]]; then
+  scripts/sanitize-tests.sh
   scripts/fuzz.sh "${ARVENNA_FUZZ_SECONDS:-15}"
 fi

@@ -67,7 +67,7 @@ void AboutBox::mouseMoveEvent(QMouseEvent* event)
 {
     if (!pressedOnCaption_)
         return;
-    move(pos() + AboutDragOffset(drag_, event->position().toPoint(), MouseButtonBits(event->buttons())));
+    move(pos() + AboutDragOffset(drag_, event->position().toPoint(), MouseButtonBits(event->buttons()).toInt()));
 }
 
 void AboutBox::mouseReleaseEvent(QMouseEvent* event)

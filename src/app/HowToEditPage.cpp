@@ -14,7 +14,8 @@ QStringList HowToEditPage::lines()
         QStringLiteral("A plain click moves the cursor."),
         QStringLiteral("The arrow keys and Page Up, Page Down, Home and End move the cursor one cell."),
         QStringLiteral("Villages need the village button: turn it on, choose a tribe, then Shift + left button "
-                       "places a village and Shift + right button removes it."),
+                       "places a village and Shift + right button removes it. While the button is on the brush is "
+                       "the tool; turning it off gives back the tool chosen before."),
         QStringLiteral("Ctrl+Z undoes."),
         QStringLiteral("Ctrl + wheel zooms; the Brush menu chooses the brush."),
     };

@@ -4,18 +4,22 @@
 
 namespace arvenna {
 
-int MouseButtonBits(Qt::MouseButtons buttons)
+MouseButtons MouseButtonBits(Qt::MouseButtons buttons)
 {
-    return (buttons.testFlag(Qt::LeftButton) ? LeftButtonBit : 0)
-           | (buttons.testFlag(Qt::RightButton) ? RightButtonBit : 0)
-           | (buttons.testFlag(Qt::MiddleButton) ? MiddleButtonBit : 0);
+    MouseButtons bits;
+    bits.setFlag(MouseButton::Left, buttons.testFlag(Qt::LeftButton));
+    bits.setFlag(MouseButton::Right, buttons.testFlag(Qt::RightButton));
+    bits.setFlag(MouseButton::Middle, buttons.testFlag(Qt::MiddleButton));
+    return bits;
 }
 
-int ShiftBits(Qt::KeyboardModifiers modifiers)
+ShiftKeys ShiftBits(Qt::KeyboardModifiers modifiers)
 {
-    return (modifiers.testFlag(Qt::ShiftModifier) ? ShiftBit : 0)
-           | (modifiers.testFlag(Qt::ControlModifier) ? CtrlBit : 0)
-           | (modifiers.testFlag(Qt::AltModifier) ? AltBit : 0);
+    ShiftKeys bits;
+    bits.setFlag(ShiftKey::Shift, modifiers.testFlag(Qt::ShiftModifier));
+    bits.setFlag(ShiftKey::Ctrl, modifiers.testFlag(Qt::ControlModifier));
+    bits.setFlag(ShiftKey::Alt, modifiers.testFlag(Qt::AltModifier));
+    return bits;
 }
 
 int KeyCode(int qtKey)

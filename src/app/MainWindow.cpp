@@ -16,7 +16,6 @@
 #include "commands/Startup.h"
 #include "editing/Brush.h"
 #include "editing/CellEdits.h"
-#include "editing/CursorFrame.h"
 #include "editing/CursorKeys.h"
 #include "editing/History.h"
 #include "editing/PaletteSelection.h"
@@ -27,6 +26,7 @@
 #include "view/LayoutAnchors.h"
 #include "view/ScrollIntoView.h"
 #include "view/StatusText.h"
+#include "view/ViewFollowsMap.h"
 #include "view/Viewport.h"
 
 #include <QCloseEvent>
@@ -50,14 +50,6 @@ namespace {
 
 constexpr int BlinkIntervalMs = 250;
 
-const QString UndoCaption = QStringLiteral("&Undo");
-const QString RedoCaption = QStringLiteral("&Redo");
-
-// "&Undo Paint": the caption names the step it takes.
-QString StepCaption(const QString& caption, const QString& stepName)
-{
-    return stepName.isEmpty() ? caption : caption + u' ' + stepName;
-}
 const QString VillageButtonTip = QStringLiteral(
     "Village mode: choose a tribe, then Shift + left button places a village, Shift + right button removes it");
 
@@ -67,10 +59,13 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QMainWindow(parent
 {
     setWindowTitle(DesignText(MainWindowCaption));
     buildControls();
-    buildMenus();
+    menus_ = new MainMenus(menuBar(), this);
+    connectMenus();
     buildStatusBar();
     connectEditing();
     connectViewport();
+    new ViewFollowsMap(state_.document, state_.view, this);
+    connectDocument();
     setAcceptDrops(true);
     // The status bar adds to the designed client area rather than taking from it.
     resize(MainWindowClientSize.width(),
@@ -183,145 +178,110 @@ void MainWindow::placeScrollCorner()
     scrollCorner_->raise();
 }
 
-void MainWindow::buildMenus()
+void MainWindow::connectMenus()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuNew_ = file->addAction(QStringLiteral("&New"));
-    mnuNew_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuOpen_ = file->addAction(QStringLiteral("&Open"));
-    mnuOpen_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuRecent_ = file->addMenu(QStringLiteral("Open &Recent"));
-    mnuGenerate_ = file->addAction(QStringLiteral("&Generate..."));
-    mnuSave_ = file->addAction(QStringLiteral("&Save"));
-    mnuSave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuSaveAs_ = file->addAction(QStringLiteral("Save &As"));
-    // Shift+F12 as designed, shown in the menu; Ctrl+Shift+S as in every other program.
-    mnuSaveAs_->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
-    file->addSeparator();
-    mnuExit_ = file->addAction(QStringLiteral("&Exit"));
-    mnuExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    mnuUndo_ = edit->addAction(UndoCaption);
-    mnuUndo_->setShortcut(QKeySequence::Undo);
-    mnuRedo_ = edit->addAction(RedoCaption);
-    mnuRedo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-
-    mnuZoom_ = menuBar()->addMenu(QStringLiteral("&Zoom"));
-    const std::array<QString, 4> zoomCaptions = {QStringLiteral("&Full Size"), QStringLiteral("&Half Size"),
-                                                 QStringLiteral("&Third size"), QStringLiteral("&Quarter Size")};
-    for (size_t i = 0; i < zoomCaptions.size(); ++i) {
-        zoomActions_[i] = mnuZoom_->addAction(zoomCaptions[i]);
-        zoomActions_[i]->setCheckable(true);
-    }
-    mnuZoom_->addSeparator();
-    mnuZoomIn_ = mnuZoom_->addAction(QStringLiteral("Zoom &In"));
-    // Ctrl+= too, where plus needs Shift.
-    mnuZoomIn_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    mnuZoomOut_ = mnuZoom_->addAction(QStringLiteral("Zoom &Out"));
-    mnuZoomOut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-
-    mnuBrush_ = menuBar()->addMenu(QStringLiteral("&Brush"));
-    const std::array<QString, 3> sizeCaptions = {QStringLiteral("&1x1"), QStringLiteral("&3x3"),
-                                                 QStringLiteral("&5x5")};
-    for (size_t i = 0; i < sizeCaptions.size(); ++i) {
-        brushSizeActions_[i] = mnuBrush_->addAction(sizeCaptions[i]);
-        brushSizeActions_[i]->setCheckable(true);
-    }
-    brushCross_ = mnuBrush_->addAction(QStringLiteral("&Cross"));
-    brushCross_->setCheckable(true);
-
-    buildToolsMenu();
-    mnuMap_ = menuBar()->addMenu(QStringLiteral("&Map"));
-    mnuCheck_ = mnuMap_->addAction(QStringLiteral("&Check"));
-    buildViewMenu();
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHowToEdit_ = help->addAction(QStringLiteral("&How to Edit"));
-    mnuAbout_ = help->addAction(QStringLiteral("&About"));
-
     connectFileMenu();
-    connect(mnuHowToEdit_, &QAction::triggered, this, &MainWindow::showHowToEdit);
-    connect(mnuAbout_, &QAction::triggered, this, &MainWindow::showAboutBox);
-    connect(mnuCheck_, &QAction::triggered, this, &MainWindow::showMapCheck);
+    connectTools();
+    connect(menus_->howToEdit, &QAction::triggered, this, &MainWindow::showHowToEdit);
+    connect(menus_->about, &QAction::triggered, this, &MainWindow::showAboutBox);
+    connect(menus_->check, &QAction::triggered, this, &MainWindow::showMapCheck);
 }
 
 void MainWindow::connectFileMenu()
 {
+    // The document announces what a command changed; the recent maps follow here.
     const auto run = [this](auto command) {
         return [this, command] {
             command(state_, platform_);
             rememberMapFile();
-            showState();
         };
     };
-    connect(mnuNew_, &QAction::triggered, this, run(RunNew));
-    connect(mnuOpen_, &QAction::triggered, this, run(RunOpen));
-    connect(mnuGenerate_, &QAction::triggered, this, run(RunGenerateMap));
-    connect(mnuSave_, &QAction::triggered, this, run(RunSave));
-    connect(mnuSaveAs_, &QAction::triggered, this, run(RunSaveAs));
-    connect(mnuRecent_, &QMenu::aboutToShow, this, &MainWindow::showRecentMenu);
-    connect(mnuExit_, &QAction::triggered, this, [this] {
-        ending_ = RunExit(state_, platform_);
-        showState();
-    });
+    connect(menus_->newMap, &QAction::triggered, this, run(RunNew));
+    connect(menus_->open, &QAction::triggered, this, run(RunOpen));
+    connect(menus_->generate, &QAction::triggered, this, run(RunGenerateMap));
+    connect(menus_->save, &QAction::triggered, this, run(RunSave));
+    connect(menus_->saveAs, &QAction::triggered, this, run(RunSaveAs));
+    connect(menus_->recent, &QMenu::aboutToShow, this, &MainWindow::showRecentMenu);
+    connect(menus_->exit, &QAction::triggered, this, [this] { ending_ = RunExit(state_, platform_); });
 }
 
 void MainWindow::connectEditing()
 {
     connect(terrains_, &PaletteWidget::pressed, this, [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPoint at) {
-        PressPalette(state_, at);
-        showState();
+        PressPalette(state_.controls, state_.tools, at);
+        showTools();
     });
     connect(cmdIndian_, &QPushButton::clicked, this, [this](bool checked) {
         state_.controls.villageButtonChecked = checked;
-        VillageModeToggled(state_);
-        showState();
+        VillageModeToggled(state_.controls, state_.tools);
+        showTools();
     });
 
-    connect(map_, &MapWidget::mousePressed, this, [this](int button, int shift, QPointF at) {
+    // The document and the cursor announce what the map's handlers changed;
+    // a press may also change the tools (Pick), and a drag the shape to outline.
+    connect(map_, &MapWidget::mousePressed, this, [this](MouseButtons button, ShiftKeys shift, QPointF at) {
         ToolPress(state_, platform_, button, shift, at);
-        showState();
+        showTools();
+        map_->showShapePreview(ShapePreview(state_.tools, state_.document.size()));
     });
-    connect(map_, &MapWidget::mouseMoved, this, [this](int buttons, int shift, QPointF at) {
+    connect(map_, &MapWidget::mouseMoved, this, [this](MouseButtons buttons, ShiftKeys shift, QPointF at) {
         ToolMove(state_, platform_, buttons, shift, at);
-        // A move with no button held and no shape to drag changes only what
-        // follows the pointer: the rest of the window stays as it is.
-        if (buttons == 0 && !state_.tools.shapeDrag) {
-            showHover();
-            return;
-        }
-        showState();
+        if (state_.tools.shapeDrag)
+            map_->showShapePreview(ShapePreview(state_.tools, state_.document.size()));
+        showHover();
     });
-    connect(map_, &MapWidget::mouseReleased, this, [this](int, int, QPointF at) {
+    connect(map_, &MapWidget::mouseReleased, this, [this](MouseButtons, ShiftKeys, QPointF at) {
         ToolRelease(state_, platform_, at);
-        showState();
+        map_->showShapePreview(ShapePreview(state_.tools, state_.document.size()));
+        showHover();
     });
     connect(map_, &MapWidget::keyPressed, this, [this](int keyCode) {
-        if (!ToolKey(state_, keyCode) && PressMapKey(state_, keyCode))
+        if (ToolKey(state_, keyCode)) {
+            map_->showShapePreview(ShapePreview(state_.tools, state_.document.size()));
+        } else if (PressMapKey(state_.view, state_.document.size(), keyCode)) {
             ScrollCursorIntoView(state_.view, mapViewSize());
-        showState();
+            showViewport();
+        }
     });
-    connect(map_, &MapWidget::pointerLeft, this, &MainWindow::showState);
+    connect(map_, &MapWidget::pointerLeft, this, &MainWindow::showHover);
 
-    for (size_t i = 0; i < brushSizeActions_.size(); ++i) {
-        connect(brushSizeActions_[i], &QAction::triggered, this, [this, i] {
-            ChooseBrushSize(state_, static_cast<int>(i));
-            showState();
+    for (std::size_t i = 0; i < menus_->brushSizes.size(); ++i) {
+        connect(menus_->brushSizes[i], &QAction::triggered, this, [this, i] {
+            ChooseBrushSize(state_.tools, static_cast<int>(i));
+            showTools();
         });
     }
-    connect(brushCross_, &QAction::triggered, this, [this] {
-        ChooseCrossBrush(state_);
-        showState();
+    connect(menus_->brushCross, &QAction::triggered, this, [this] {
+        ChooseCrossBrush(state_.tools);
+        showTools();
     });
-    connect(mnuUndo_, &QAction::triggered, this, [this] {
-        GuardedEdit(state_.document, platform_, [this] { UndoStep(state_); });
-        showState();
+    // The memory may run out while a step is taken back or made again.
+    connect(menus_->undo, &QAction::triggered, this,
+            [this] { GuardedEdit(state_.document, platform_, [this] { UndoStep(state_.document); }); });
+    connect(menus_->redo, &QAction::triggered, this,
+            [this] { GuardedEdit(state_.document, platform_, [this] { RedoStep(state_.document); }); });
+}
+
+void MainWindow::connectDocument()
+{
+    const DocumentEvents& document = state_.document.events();
+    // The map view and the overview repaint the changed cells themselves.
+    connect(&document, &DocumentEvents::cellsChanged, this, [this] {
+        // During a stroke the labels wait for its end, so that a drag stays quick.
+        if (!state_.document.editOpen())
+            showLabels();
+        showHover();
     });
-    connect(mnuRedo_, &QAction::triggered, this, [this] {
-        GuardedEdit(state_.document, platform_, [this] { RedoStep(state_); });
-        showState();
+    // The view has followed the new map already (ViewFollowsMap, connected first).
+    connect(&document, &DocumentEvents::mapReplaced, this, [this] {
+        showEditingEnabled();
+        showViewport();
+        showTools();
+        showTitle();
     });
+    connect(&document, &DocumentEvents::savedStateChanged, this, &MainWindow::showTitle);
+    connect(&document, &DocumentEvents::historyChanged, this, &MainWindow::showHistory);
+    connect(&state_.view.cursor.events(), &CursorEvents::moved, this, &MainWindow::showLabels);
 }
 
 void MainWindow::showTribeChooser()
@@ -332,12 +292,12 @@ void MainWindow::showTribeChooser()
             names[tribe - 1] = state_.loaded.catalog.tribes[tribe].name;
         chooser_ = new TribeChooser(names, this);
         connect(chooser_, &TribeChooser::tribeChosen, this, [this](int index) {
-            ChooseTribe(state_, index);
-            showState();
+            ChooseTribe(state_.tools, index);
+            showTools();
         });
         connect(chooser_, &TribeChooser::closedByUser, this, [this] {
-            TribeChooserClosed(state_);
-            showState();
+            TribeChooserClosed(state_.controls);
+            showTools();
         });
         // Beside the main window, where it hides neither the map nor the palette.
         chooser_->adjustSize();
@@ -367,10 +327,10 @@ void MainWindow::goToCell(QPoint cell)
     if (!state_.document.grid().contains(cell.x(), cell.y()))
         return;
     // A chosen problem on the cursor's own cell still shows the frame at once.
-    if (!MoveCursorTo(state_, cell))
-        ShowCursorFrame(state_);
+    if (!state_.view.cursor.moveTo(cell, state_.view.tileSize))
+        state_.view.cursor.showFrame(state_.view.tileSize);
     ScrollCursorIntoView(state_.view, mapViewSize());
-    showState();
+    showViewport();
 }
 
 bool MainWindow::start(const QString& programFolder)
@@ -384,7 +344,6 @@ bool MainWindow::start(const QString& programFolder)
     hooks.captureLayoutAnchors = [this](EditorState& state) {
         state.loaded.anchors = CaptureLayoutAnchors(controlPlacements());
     };
-    hooks.describeTile = [](EditorState& state) { DescribeTile(state); };
     hooks.paletteBackground = terrains_->palette().color(QPalette::Window);
     if (!RunStartup(state_, platform_, programFolder, hooks))
         return false;
@@ -422,7 +381,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // has asked already.
     if (!ending_ && !AskUnsavedMapQuestion(state_, platform_)) {
         event->ignore();
-        showState();
         return;
     }
     // No window of the program stays open after the main window.
@@ -446,44 +404,35 @@ void MainWindow::applyLayoutAnchors()
 
 void MainWindow::showState()
 {
-    const MainWindowControls& c = state_.controls;
-    const bool editing = state_.mapOpen;
-    controls_.at(ControlId::MapContainer)->setEnabled(editing);
-    controls_.at(ControlId::Info)->setEnabled(editing);
-    mnuZoom_->setEnabled(editing);
-    mnuBrush_->setEnabled(editing);
-    mnuMap_->setEnabled(editing);
-    mnuSave_->setEnabled(editing);
-    mnuSaveAs_->setEnabled(editing);
-    cmdIndian_->setEnabled(editing);
+    showEditingEnabled();
     showHistory();
     showTools();
-
-    if (c.labelRefreshes != shownLabelRefreshes_) {
-        for (size_t i = 0; i < labels_.size(); ++i)
-            labels_[i]->setCaption(c.labelCaptions[i]);
-        shownLabelRefreshes_ = c.labelRefreshes;
-    }
-    cmdIndian_->setText(ButtonText(c.villageButtonCaption));
-    cmdIndian_->setChecked(c.villageButtonChecked);
-
-    for (size_t i = 0; i < zoomActions_.size(); ++i)
-        zoomActions_[i]->setChecked(state_.view.checkedZoomLevel == static_cast<int>(i) + 1);
-    for (size_t i = 0; i < brushSizeActions_.size(); ++i)
-        brushSizeActions_[i]->setChecked(state_.tools.brushShape == SquareBrush
-                                         && state_.tools.brushSize == static_cast<int>(i));
-    brushCross_->setChecked(state_.tools.brushShape == CrossBrush);
-
-    if (c.tribeChooserVisible && (!chooser_ || chooser_->isHidden()))
-        showTribeChooser();
-    else if (!c.tribeChooserVisible && chooser_)
-        chooser_->hide();
-
-    terrains_->showMark();
     showViewport();
-    hoverLabel_->setText(HoverStatusText(state_.loaded.catalog, state_.document.grid(), map_->hoveredCell()));
-    mnuRecent_->setEnabled(!recent_.paths().isEmpty());
+    showHover();
     showTitle();
+    menus_->recent->setEnabled(!recent_.paths().isEmpty());
+}
+
+void MainWindow::showEditingEnabled()
+{
+    const bool editing = !state_.document.empty();
+    controls_.at(ControlId::MapContainer)->setEnabled(editing);
+    controls_.at(ControlId::Info)->setEnabled(editing);
+    for (QMenu* menu : {menus_->zoom, menus_->brush, menus_->map, menus_->tools})
+        menu->setEnabled(editing);
+    menus_->save->setEnabled(editing);
+    menus_->saveAs->setEnabled(editing);
+    menus_->overview->setEnabled(editing);
+    cmdIndian_->setEnabled(editing);
+}
+
+void MainWindow::showLabels()
+{
+    DescribeTile(state_);
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        if (labels_[i]->text() != state_.controls.labelCaptions[i])
+            labels_[i]->setCaption(state_.controls.labelCaptions[i]);
+    }
 }
 
 void MainWindow::showHover()
@@ -495,10 +444,11 @@ void MainWindow::showHover()
 void MainWindow::showHistory()
 {
     const QUndoStack& history = state_.document.undoStack();
-    mnuUndo_->setEnabled(state_.mapOpen && history.canUndo());
-    mnuRedo_->setEnabled(state_.mapOpen && history.canRedo());
-    mnuUndo_->setText(StepCaption(UndoCaption, history.canUndo() ? history.undoText() : QString()));
-    mnuRedo_->setText(StepCaption(RedoCaption, history.canRedo() ? history.redoText() : QString()));
+    const bool editing = !state_.document.empty();
+    menus_->undo->setEnabled(editing && history.canUndo());
+    menus_->redo->setEnabled(editing && history.canRedo());
+    menus_->undo->setText(MainMenus::UndoCaption(history.canUndo() ? history.undoText() : QString()));
+    menus_->redo->setText(MainMenus::RedoCaption(history.canRedo() ? history.redoText() : QString()));
 }
 
 void MainWindow::showAboutBox()

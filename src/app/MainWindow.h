@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainMenus.h"
 #include "RecentFiles.h"
 #include "core/Platform.h"
 #include "editing/EditorState.h"
@@ -28,8 +29,10 @@ class OverviewWindow;
 class PaletteWidget;
 class TribeChooser;
 
-// The main window `MapEditor`: builds the designed controls and menus, hands
-// every event to the editor's logic and shows the resulting state.
+// The main window `MapEditor`: builds the designed controls, hands every
+// event to the editor's logic, and shows what changed: what the document and
+// the cursor announce through their signals, and what a handler's own action
+// changed (the tools, the viewport).
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -41,21 +44,22 @@ public:
 
     EditorState& state() { return state_; }
     QWidget* control(ControlId id) const { return controls_.at(id); }
-    QAction* zoomAction(int level) const { return zoomActions_[level - 1]; }
-    QAction* zoomInAction() const { return mnuZoomIn_; }
-    QAction* zoomOutAction() const { return mnuZoomOut_; }
-    QMenu* recentMenu() const { return mnuRecent_; }
+    const MainMenus& menus() const { return *menus_; }
+    QAction* zoomAction(int level) const { return menus_->zoomLevels[level - 1]; }
+    QAction* zoomInAction() const { return menus_->zoomIn; }
+    QAction* zoomOutAction() const { return menus_->zoomOut; }
+    QMenu* recentMenu() const { return menus_->recent; }
     QLabel* hoverLabel() const { return hoverLabel_; }
     QLabel* toolLabel() const { return toolLabel_; }
     // Null until Help, How to Edit is first chosen.
     HowToEditPage* howToEditPage() const { return howTo_; }
-    QAction* brushSizeAction(int index) const { return brushSizeActions_[index]; }
-    QAction* brushCrossAction() const { return brushCross_; }
-    QAction* generateAction() const { return mnuGenerate_; }
-    QAction* undoAction() const { return mnuUndo_; }
-    QAction* redoAction() const { return mnuRedo_; }
-    QAction* toolAction(MapTool tool) const { return toolActions_[static_cast<std::size_t>(tool)]; }
-    QAction* overviewAction() const { return mnuOverview_; }
+    QAction* brushSizeAction(int index) const { return menus_->brushSizes[index]; }
+    QAction* brushCrossAction() const { return menus_->brushCross; }
+    QAction* generateAction() const { return menus_->generate; }
+    QAction* undoAction() const { return menus_->undo; }
+    QAction* redoAction() const { return menus_->redo; }
+    QAction* toolAction(MapTool tool) const { return menus_->toolAction(tool); }
+    QAction* overviewAction() const { return menus_->overview; }
     // Null until the overview is first shown.
     OverviewWindow* overviewWindow() const { return overview_; }
     // The chosen tool's name, for the status bar.
@@ -63,12 +67,12 @@ public:
     MapWidget* mapWidget() const { return map_; }
     // Null until village mode is first turned on.
     TribeChooser* tribeChooser() const { return chooser_; }
-    QAction* checkAction() const { return mnuCheck_; }
+    QAction* checkAction() const { return menus_->check; }
     // Null until Map > Check is first chosen.
     MapCheckWindow* checkWindow() const { return checkWindow_; }
 
-    // Shows the state's controls: captions, check marks, enabled states,
-    // the map surface and the cells to redraw.
+    // Shows every part of the state, as after start-up. Handlers show only
+    // what changed.
     void showState();
 
     // Help, About: the about box, modal.
@@ -88,9 +92,11 @@ protected:
 
 private:
     void buildControls();
-    void buildMenus();
+    void connectMenus();
     void connectFileMenu();
     void connectEditing();
+    // What the document and the cursor announce.
+    void connectDocument();
     void showTribeChooser();
     // Map > Check: lists the open map's problems; choosing one goes to its cell.
     void showMapCheck();
@@ -99,13 +105,17 @@ private:
     void connectViewport();
     void showViewport();
     void showHistory();
+    // Menus and controls that work only on an open map.
+    void showEditingEnabled();
+    // The status labels, from the cursor cell, the map and the chosen entry.
+    void showLabels();
     // What follows the pointer over the map: the brush outline and the hover text.
     void showHover();
-    // The Tools menu and the overview (MainWindowTools.cpp).
-    void buildToolsMenu();
-    void buildViewMenu();
-    void connectTools();
+    // The tools and choices a handler may have changed: the Tools and Brush
+    // menus, the palette mark, the village button and the tribe chooser, and
+    // the labels that name the chosen entry (MainWindowTools.cpp).
     void showTools();
+    void connectTools();
     void showOverview(bool shown);
     std::vector<struct ControlPlacement> controlPlacements() const;
     void applyLayoutAnchors();
@@ -140,32 +150,9 @@ private:
     QTimer* blink_ = nullptr;
     TribeChooser* chooser_ = nullptr;
     MapCheckWindow* checkWindow_ = nullptr;
-    int shownLabelRefreshes_ = -1;
     bool ending_ = false;  // Exit has ended the program: closing asks nothing more
 
-    QAction* mnuNew_ = nullptr;
-    QAction* mnuOpen_ = nullptr;
-    QMenu* mnuRecent_ = nullptr;
-    QAction* mnuGenerate_ = nullptr;
-    QAction* mnuSave_ = nullptr;
-    QAction* mnuSaveAs_ = nullptr;
-    QAction* mnuExit_ = nullptr;
-    QAction* mnuUndo_ = nullptr;
-    QAction* mnuRedo_ = nullptr;
-    QMenu* mnuZoom_ = nullptr;
-    QMenu* mnuBrush_ = nullptr;
-    std::array<QAction*, 4> zoomActions_{};
-    QAction* mnuZoomIn_ = nullptr;
-    QAction* mnuZoomOut_ = nullptr;
-    std::array<QAction*, 3> brushSizeActions_{};
-    QAction* brushCross_ = nullptr;
-    QMenu* mnuMap_ = nullptr;
-    QAction* mnuCheck_ = nullptr;
-    QAction* mnuAbout_ = nullptr;
-    QAction* mnuHowToEdit_ = nullptr;
-    QMenu* mnuTools_ = nullptr;
-    std::array<QAction*, 5> toolActions_{};  // by MapTool
-    QAction* mnuOverview_ = nullptr;
+    MainMenus* menus_ = nullptr;
     OverviewWindow* overview_ = nullptr;
 };
 

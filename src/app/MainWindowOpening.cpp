@@ -35,7 +35,6 @@ bool MainWindow::openMapFile(const QString& path)
 {
     const bool opened = OpenNamedMapFile(state_, platform_, path);
     rememberMapFile();
-    showState();
     return opened;
 }
 
@@ -46,7 +45,7 @@ void MainWindow::openRecentMap(const QString& path)
         platform_.showMessage(QStringLiteral("The file %1 no longer exists. It is removed from the recent maps.")
                                   .arg(QDir::toNativeSeparators(path)),
                               MapNotOpenedTitle, MessageButtons::Ok, MessageIcon::None);
-        showState();
+        menus_->recent->setEnabled(!recent_.paths().isEmpty());
         return;
     }
     openMapFile(path);
@@ -54,12 +53,12 @@ void MainWindow::openRecentMap(const QString& path)
 
 void MainWindow::showRecentMenu()
 {
-    mnuRecent_->clear();
+    menus_->recent->clear();
     int number = 0;
     for (const QString& path : recent_.paths()) {
         ++number;
         QAction* entry =
-            mnuRecent_->addAction(QStringLiteral("&%1 %2").arg(number).arg(QDir::toNativeSeparators(path)));
+            menus_->recent->addAction(QStringLiteral("&%1 %2").arg(number).arg(QDir::toNativeSeparators(path)));
         connect(entry, &QAction::triggered, this, [this, path] { openRecentMap(path); });
     }
 }
@@ -68,14 +67,16 @@ void MainWindow::rememberMapFile()
 {
     if (!state_.document.filePath().isEmpty() && platform_.fileExists(state_.document.filePath()))
         recent_.add(state_.document.filePath());
+    menus_->recent->setEnabled(!recent_.paths().isEmpty());
 }
 
 void MainWindow::showTitle()
 {
-    const WindowTitle title = TitleOfMap(state_.mapOpen, state_.document.filePath(), state_.document.readOnly());
+    const bool mapOpen = !state_.document.empty();
+    const WindowTitle title = TitleOfMap(mapOpen, state_.document.filePath(), state_.document.readOnly());
     setWindowTitle(title.title);
     setWindowFilePath(title.filePath);
-    setWindowModified(state_.mapOpen && state_.document.dirty());
+    setWindowModified(mapOpen && state_.document.dirty());
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)

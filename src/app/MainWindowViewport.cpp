@@ -77,9 +77,9 @@ void ShowScrollBar(QScrollBar* bar, int maximum, int value, const ViewState& c)
 void MainWindow::connectViewport()
 {
     for (int level = 1; level <= ZoomLevelCount; ++level) {
-        connect(zoomActions_[level - 1], &QAction::triggered, this, [this, level] {
+        connect(menus_->zoomLevels[level - 1], &QAction::triggered, this, [this, level] {
             ChangeZoomLevel(state_.view, state_.document.size(), level);
-            showState();
+            showViewport();
         });
     }
     // Like the scroll bars the map was made for, a dragged thumb moves the
@@ -88,25 +88,23 @@ void MainWindow::connectViewport()
         bar->setTracking(false);
     connect(hScroll_, &QScrollBar::valueChanged, this, [this](int value) {
         ScrollHorizontally(state_.view, value);
-        showState();
+        showViewport();
     });
     connect(vScroll_, &QScrollBar::valueChanged, this, [this](int value) {
         ScrollVertically(state_.view, value);
-        showState();
+        showViewport();
     });
     const auto wheelZoom = [this](int steps, QPointF at) {
         ZoomKeepingPointer(state_.view, state_.document.size(), SteppedZoomLevel(state_.view.checkedZoomLevel, steps),
                            at);
-        showState();
+        showViewport();
     };
     map_->installEventFilter(new WheelToScrollBars(hScroll_, vScroll_, wheelZoom, map_));
-    connect(mnuZoomIn_, &QAction::triggered, this, [this] { zoomStep(1); });
-    connect(mnuZoomOut_, &QAction::triggered, this, [this] { zoomStep(-1); });
+    connect(menus_->zoomIn, &QAction::triggered, this, [this] { zoomStep(1); });
+    connect(menus_->zoomOut, &QAction::triggered, this, [this] { zoomStep(-1); });
 
-    connect(blink_, &QTimer::timeout, this, [this] {
-        BlinkCursorFrame(state_.view.selected);
-        map_->showCursorFrame();
-    });
+    // The map view follows the frame's signal.
+    connect(blink_, &QTimer::timeout, this, [this] { state_.view.cursor.blink(); });
 }
 
 QSize MainWindow::mapViewSize() const
@@ -121,7 +119,7 @@ void MainWindow::zoomStep(int steps)
                            - QPointF(state_.view.mapSurfacePosition);
     ZoomKeepingPointer(state_.view, state_.document.size(), SteppedZoomLevel(state_.view.checkedZoomLevel, steps),
                        middle);
-    showState();
+    showViewport();
 }
 
 void MainWindow::showViewport()
@@ -129,16 +127,14 @@ void MainWindow::showViewport()
     const ViewState& c = state_.view;
     ShowScrollBar(hScroll_, c.hScrollMaximum, c.hScrollValue, c);
     ShowScrollBar(vScroll_, c.vScrollMaximum, c.vScrollValue, c);
+    for (std::size_t i = 0; i < menus_->zoomLevels.size(); ++i)
+        menus_->zoomLevels[i]->setChecked(c.checkedZoomLevel == static_cast<int>(i) + 1);
     map_->setGeometry(QRect(c.mapSurfacePosition, c.mapSurfaceSize));
-    map_->showCursorFrame();
-    map_->showBrushOutline();
-    map_->showShapePreview(ShapePreview(state_));
-    // The overview takes the changed cells before the map view clears them.
-    if (overview_) {
-        overview_->follow(state_.view.redraws);
+    map_->showAtCellSize();
+    map_->showShapePreview(ShapePreview(state_.tools, state_.document.size()));
+    showHover();
+    if (overview_)
         overview_->showVisiblePart(VisibleCells(state_.view, state_.document.size(), mapViewSize()));
-    }
-    map_->repaintRedraws(state_.view.redraws);
 }
 
 }  // namespace arvenna

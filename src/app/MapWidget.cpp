@@ -6,6 +6,7 @@
 #include "editing/Tools.h"
 #include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
+#include "view/RedrawCells.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -77,42 +78,45 @@ const QString EmptyMapHint = QStringLiteral("File > New or File > Open to begin"
 
 }  // namespace
 
-MapWidget::MapWidget(const EditorState& state, QWidget* parent) : QWidget(parent), state_(state)
+MapWidget::MapWidget(const EditorState& state, QWidget* parent)
+    : QWidget(parent), state_(state), paintedTileSize_(state.view.tileSize)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
+    const DocumentEvents& document = state.document.events();
+    connect(&document, &DocumentEvents::cellsChanged, this,
+            [this](const MapChanges& changes) { repaintCells(CellsToRedraw(changes, state_.document.size())); });
+    connect(&document, &DocumentEvents::mapReplaced, this, qOverload<>(&QWidget::update));
+    connect(&state.view.cursor.events(), &CursorEvents::frameChanged, this, &MapWidget::showCursorFrame);
 }
 
 MapWidget::~MapWidget() = default;
 
-void MapWidget::repaintRedraws(TileRedraws& redraws)
+void MapWidget::repaintCells(const MapChanges& redraw)
 {
-    if (redraws.wholeMap) {
-        update();
-        redraws.clear();
-        return;
-    }
-    if (!redraws.area.isEmpty()) {
-        const double size = state_.view.tileSize;
-        update(CellRect(redraws.area.left(), redraws.area.top(), size)
-               | CellRect(redraws.area.right(), redraws.area.bottom(), size));
-    }
-    if (redraws.cells.size() > MostCellsRepaintedOneByOne) {
-        QRect around;
-        for (const QPoint& cell : redraws.cells)
-            around |= CellRect(cell.x(), cell.y(), state_.view.tileSize);
-        update(around);
+    const double size = state_.view.tileSize;
+    if (!redraw.listed()) {
+        update(PixelsOfCells(redraw.area, size));
+    } else if (redraw.cells.size() > MostCellsRepaintedOneByOne) {
+        update(PixelsOfCells(redraw.area, size));
     } else {
-        for (const QPoint& cell : redraws.cells)
-            update(CellRect(cell.x(), cell.y(), state_.view.tileSize));
+        for (const QPoint& cell : redraw.cells)
+            update(CellRect(cell.x(), cell.y(), size));
     }
-    redraws.clear();
+}
+
+void MapWidget::showAtCellSize()
+{
+    if (state_.view.tileSize == paintedTileSize_)
+        return;
+    paintedTileSize_ = state_.view.tileSize;
+    update();
 }
 
 void MapWidget::showCursorFrame()
 {
-    const CursorFrame& frame = state_.view.selected;
+    const CursorFrame& frame = state_.view.cursor.frame();
     const QRect shown = frame.visible ? PixelRect(frame.rect) : QRect();
     if (shown == shownFrame_)
         return;
@@ -123,7 +127,7 @@ void MapWidget::showCursorFrame()
 
 std::optional<QPoint> MapWidget::hoveredCell() const
 {
-    if (!pointer_ || !state_.mapOpen)
+    if (!pointer_ || state_.document.empty())
         return std::nullopt;
     const QPoint cell(CellAtPixel(static_cast<int>(std::floor(pointer_->x())), state_.view.tileSize),
                       CellAtPixel(static_cast<int>(std::floor(pointer_->y())), state_.view.tileSize));
@@ -139,7 +143,7 @@ QRegion MapWidget::brushOutline() const
     const std::optional<QPoint> centre = hoveredCell();
     if (!centre || buttonsHeld_)
         return {};
-    return CellPixels(BrushPreview(state_, *centre), state_.view.tileSize);
+    return CellPixels(BrushPreview(state_.tools, state_.document.size(), *centre), state_.view.tileSize);
 }
 
 void MapWidget::showBrushOutline()
@@ -187,7 +191,7 @@ void MapWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     // Before the first map the surface is empty but for how to begin.
-    if (!state_.mapOpen || state_.document.grid().empty()) {
+    if (state_.document.empty()) {
         painter.fillRect(event->rect(), palette().dark());
         paintEmptyHint(painter);
     } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editing/EditorInput.h"
+
 #include <QImage>
 #include <QPainterPath>
 #include <QRect>
@@ -12,25 +14,29 @@
 namespace arvenna {
 
 struct EditorState;
-struct TileRedraws;
+struct MapChanges;
 class MapRenderer;
 
 // The map surface `Map`: as large as the map at the current cell size and
 // moved inside its container by the scroll bars. It paints only the cells
 // that the exposed region touches, from the model, so its memory does not
-// grow with the map.
+// grow with the map. It follows what the document announces (the changed
+// cells and their neighbours, a new map) and the cursor's frame by itself.
 class MapWidget : public QWidget {
     Q_OBJECT
 public:
     MapWidget(const EditorState& state, QWidget* parent);
     ~MapWidget() override;
 
-    // Repaints the cells that DrawTile named since the last call, and nothing else.
-    void repaintRedraws(TileRedraws& redraws);
+    // Repaints the cells to redraw for a change (CellsToRedraw), and nothing else.
+    void repaintCells(const MapChanges& redraw);
 
     // Repaints the cursor frame's old and new places when it moved, or
     // showed or hid.
     void showCursorFrame();
+
+    // Repaints the whole surface when the cell size changed since it was last painted.
+    void showAtCellSize();
 
     // Repaints the brush outline's old and new places when the pointer, the
     // brush or the cell size changed.
@@ -46,9 +52,9 @@ signals:
     // Buttons and shift as bit sets (InputCodes.h); the position in pixels of
     // the surface. A press reports the button that went down, a move every
     // button held.
-    void mousePressed(int button, int shift, QPointF position);
-    void mouseMoved(int buttons, int shift, QPointF position);
-    void mouseReleased(int button, int shift, QPointF position);
+    void mousePressed(arvenna::MouseButtons button, arvenna::ShiftKeys shift, QPointF position);
+    void mouseMoved(arvenna::MouseButtons buttons, arvenna::ShiftKeys shift, QPointF position);
+    void mouseReleased(arvenna::MouseButtons button, arvenna::ShiftKeys shift, QPointF position);
     void keyPressed(int keyCode);
     // The pointer left the surface.
     void pointerLeft();
@@ -78,6 +84,7 @@ private:
     QRegion shownStroke_;                    // ... the pixels its line covers
     QPainterPath shownOutlinePath_;          // ... and its path, unless it is one rectangle
     bool buttonsHeld_ = false;               // at the last move of the pointer
+    double paintedTileSize_ = 0;             // the cell size the surface shows
     QRegion previewCells_;                   // the shape preview, in cell units
     double previewTileSize_ = 0;             // ... at this cell size
     QPainterPath previewOutline_;            // ... and its outline in pixels

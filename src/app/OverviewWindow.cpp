@@ -1,6 +1,7 @@
 #include "OverviewWindow.h"
 
 #include "editing/EditorState.h"
+#include "view/RedrawCells.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -29,13 +30,21 @@ OverviewWindow::OverviewWindow(const EditorState& state, QWidget* owner) : QWidg
     const QSize screen = owner->screen()->availableGeometry().size();
     const QSize map(std::max(state.mapWidth(), 1), std::max(state.mapHeight(), 1));
     resize((map * OverviewScale(map, screen / 2)).boundedTo(screen).expandedTo(minimumSize()));
+    const DocumentEvents& document = state.document.events();
+    connect(&document, &DocumentEvents::cellsChanged, this, &OverviewWindow::follow);
+    // A new map may also fit at another scale.
+    connect(&document, &DocumentEvents::mapReplaced, this, [this] {
+        stale_ = true;
+        if (isVisible())
+            drawAfresh();
+    });
 }
 
 OverviewWindow::~OverviewWindow() = default;
 
 bool OverviewWindow::hasMap() const
 {
-    return state_.mapOpen && !state_.document.empty();
+    return !state_.document.empty();
 }
 
 void OverviewWindow::drawAfresh()
@@ -50,23 +59,25 @@ void OverviewWindow::drawAfresh()
     update();
 }
 
-void OverviewWindow::follow(const TileRedraws& redraws)
+void OverviewWindow::follow(const MapChanges& changes)
 {
-    if (redraws.empty())
+    if (changes.empty())
         return;
     if (!isVisible() || !hasMap()) {
         stale_ = true;
         return;
     }
-    // A new map may also fit at another scale.
-    if (stale_ || redraws.wholeMap) {
+    if (stale_) {
         drawAfresh();
         return;
     }
-    overview_.follow(state_.document.grid(), *colours_, redraws);
-    if (!redraws.area.isEmpty())
-        update(frameRect(redraws.area));
-    for (const QPoint& cell : redraws.cells)
+    const MapChanges redraw = CellsToRedraw(changes, state_.document.size());
+    overview_.follow(state_.document.grid(), *colours_, redraw);
+    if (!redraw.listed()) {
+        update(frameRect(redraw.area));
+        return;
+    }
+    for (const QPoint& cell : redraw.cells)
         update(frameRect(QRect(cell, QSize(1, 1))));
 }
 
@@ -139,6 +150,13 @@ void OverviewWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (stale_)
         drawAfresh();
+    emit shownChanged(true);
+}
+
+void OverviewWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    emit shownChanged(false);
 }
 
 }  // namespace arvenna

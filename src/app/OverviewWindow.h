@@ -11,21 +11,20 @@
 namespace arvenna {
 
 struct EditorState;
-struct TileRedraws;
 
 // The overview: a tool window owned by the main window with the whole map,
 // one to four pixels a cell as the window has room, and a frame around the
 // part the map view shows. A click or a drag in it asks to show that cell.
-// It follows the changes the map view is told of; while hidden it only
-// notes that it must draw afresh when shown again.
+// It follows what the document announces; while hidden it only notes that it
+// must draw afresh when shown again.
 class OverviewWindow : public QWidget {
     Q_OBJECT
 public:
     OverviewWindow(const EditorState& state, QWidget* owner);
     ~OverviewWindow() override;
 
-    // The changed cells of the map, before the map view takes them.
-    void follow(const TileRedraws& redraws);
+    // Cells whose look changed, as the document announces them.
+    void follow(const MapChanges& changes);
     // The cells the map view shows.
     void showVisiblePart(const QRect& cells);
 
@@ -34,6 +33,8 @@ public:
 
 signals:
     void cellChosen(QPoint cell);
+    // Shown or hidden, also by its own close box: the View menu's check mark follows.
+    void shownChanged(bool shown);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +42,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     bool hasMap() const;

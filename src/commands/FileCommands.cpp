@@ -1,13 +1,9 @@
 #include "FileCommands.h"
 
 #include "InterruptedSaveQuestion.h"
-#include "commands/Startup.h"
-#include "editing/StatusLabels.h"
 #include "files/MapFiles.h"
 #include "files/MapSize.h"
 #include "files/VillageFileFormat.h"
-#include "view/TileRedraw.h"
-#include "view/Viewport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,30 +29,7 @@ FileDialogRequest MapFileDialog(FileDialogMode mode)
     return request;
 }
 
-// A smaller map may replace a larger one: the cursor and its frame move onto
-// the nearest cell of the new map, so that nothing reads a cell outside it.
-void KeepCursorInsideMap(EditorState& state)
-{
-    const int x = std::clamp(state.view.cursorX, 0, state.mapWidth() - 1);
-    const int y = std::clamp(state.view.cursorY, 0, state.mapHeight() - 1);
-    if (x == state.view.cursorX && y == state.view.cursorY)
-        return;
-    state.view.cursorX = x;
-    state.view.cursorY = y;
-    state.view.selected.rect.moveTopLeft(CursorCellFrame(state.view).topLeft());
-}
-
 }  // namespace
-
-void ShowNewMap(EditorState& state)
-{
-    KeepCursorInsideMap(state);
-    SizeMapSurface(state.view, state.document.size());
-    RedrawChanges(state.view, state.document);
-    SetEditingEnabled(state, true);
-    // The labels would otherwise show the size and cell of the map before.
-    DescribeTile(state);
-}
 
 namespace {
 
@@ -71,7 +44,6 @@ bool CreateNewMap(EditorState& state, Platform& platform, const QString& filePat
     const MapSize size = ReadMapSize(*texts);
     // A new map has no file yet and counts as unsaved.
     state.document.replaceMap(MapGrid(size.width, size.height, OceanTile), {}, filePath, false, true);
-    ShowNewMap(state);
     return true;
 }
 
@@ -236,7 +208,6 @@ bool OpenMapFile(EditorState& state, Platform& platform, const QString& path, bo
     if (std::any_of(loaded.problems.begin(), loaded.problems.end(),
                     [](const FileProblem& problem) { return problem.kind == FileProblem::Kind::VillagesUnreadable; }))
         state.document.markVillageFileUnread();
-    ShowNewMap(state);
     if (state.document.readOnly())
         platform.showStatus(ReadOnlyNote);
     return true;

@@ -32,10 +32,6 @@ bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform
 // command may go on: never while the changes are neither saved nor given up.
 bool AskUnsavedMapQuestion(EditorState& state, Platform& platform);
 
-// What New, Open and Generate do once the document holds the new map: the
-// cursor moves onto it, the view shows it and editing is enabled.
-void ShowNewMap(EditorState& state);
-
 // A new all-ocean map of a size asked for in the new-map dialog; it has no
 // file yet and counts as unsaved.
 void RunNew(EditorState& state, Platform& platform);

@@ -27,7 +27,6 @@ void RunGenerateMap(EditorState& state, Platform& platform)
         return;
     GeneratedMap map = GenerateMap(settings);
     state.document.replaceMap(std::move(map.grid), std::move(map.villages), {}, false, true);
-    ShowNewMap(state);
     // The dialog showed it too; the status bar keeps it in sight on the map.
     if (const QString warning = FairStartWarning(map.fairness, state.loaded.catalog); !warning.isEmpty())
         platform.showStatus(warning);

@@ -26,19 +26,11 @@ QString WithTrailingSeparator(QString folder)
 
 }  // namespace
 
-void SetEditingEnabled(EditorState& state, bool enabled)
-{
-    // The map view, the side panel, Zoom, Brush, Save, Save As and the village
-    // button follow mapOpen.
-    state.mapOpen = enabled;
-}
-
 bool RunStartup(EditorState& state, Platform& platform, const QString& programFolder, const StartupHooks& hooks)
 {
-    state.document = MapDocument();
-    SetEditingEnabled(state, false);
+    // The document starts empty: no map, no villages, editing disabled.
     state.view.tileSize = FullTileSize;
-    state.tools.brushShape = SquareBrush;
+    state.tools.brushShape = BrushShape::Square;
     state.tools.brushSize = 0;
     state.loaded.appPath = QDir::fromNativeSeparators(programFolder);
     for (size_t i = 0; i < StatusLabels.size(); ++i) {
@@ -63,8 +55,6 @@ bool RunStartup(EditorState& state, Platform& platform, const QString& programFo
         state.controls.villageButtonCaption = state.loaded.catalog.terrainNames[VillageEntry];
     state.controls.palette =
         DrawPalette(state.loaded.pictures, DesignOf(ControlId::Terrains).geometry.size(), hooks.paletteBackground);
-    if (hooks.describeTile)
-        hooks.describeTile(state);
     return true;
 }
 

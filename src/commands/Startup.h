@@ -10,18 +10,15 @@
 
 namespace arvenna {
 
-// Turns the editing controls on or off; they stay on once a map exists.
-void SetEditingEnabled(EditorState& state, bool enabled);
-
-// The places where the window's layout and its status labels join start-up.
+// The places where the window's layout joins start-up.
 struct StartupHooks {
     std::function<void(EditorState&)> captureLayoutAnchors;
-    std::function<void(EditorState&)> describeTile;
     QColor paletteBackground = QColor(212, 208, 200);
 };
 
 // The main window's Load: sets the start-up state, loads every picture and the
-// configuration file and draws the palette. On a failure it reports what is
+// configuration file and draws the palette. Editing stays disabled while the
+// document is empty; the window fills the status labels afterwards. On a failure it reports what is
 // missing, ends the program with status 1 and returns false.
 bool RunStartup(EditorState& state, Platform& platform, const QString& programFolder, const StartupHooks& hooks);
 

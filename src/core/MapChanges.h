@@ -10,17 +10,16 @@
 
 namespace arvenna {
 
-// The cells whose look changed since the views last took them. A long list
+// Cells whose look changed, as the document announces them. A long list
 // is given up for the rectangle around it: past that size a view repaints
 // an area anyway, and a whole-map edit must not build a list of every cell.
 struct MapChanges {
     static constexpr std::size_t MostListedCells = 4096;
 
-    bool wholeMap = false;      // a new map replaced the old one
-    std::vector<QPoint> cells;  // empty when only `area` is known
+    std::vector<QPoint> cells;  // while listed(): every cell changed; else empty
     QRect area;                 // the cells changed, in cell units
 
-    bool empty() const { return !wholeMap && area.isEmpty(); }
+    bool empty() const { return area.isEmpty(); }
 
     void add(QPoint cell)
     {
@@ -45,6 +44,13 @@ struct MapChanges {
         } catch (const std::bad_alloc&) {
             giveUpList();
         }
+    }
+    // A block of cells, without a list.
+    void addArea(const QRect& cells)
+    {
+        area |= cells;
+        listGivenUp_ = true;
+        this->cells.clear();
     }
     bool listed() const { return !listGivenUp_; }
 

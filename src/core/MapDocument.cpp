@@ -9,6 +9,7 @@
 #include <new>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace arvenna {
 
@@ -68,8 +69,16 @@ struct MapDocument::Data : EditTarget {
     bool unsavedBeyondHistory = false;
     bool villageFileUnread = false;
     MapChanges changes;
+    bool villagesChanged = false;
     std::optional<OpenEdit> edit;
     MapHistory history{*this};
+    // Announcing: what the views were last told, and the batches open.
+    std::unique_ptr<DocumentEvents> events = std::make_unique<DocumentEvents>();
+    int openBatches = 0;
+    bool historyChanged = false;
+    bool announcedDirty = false;
+    QString announcedPath;
+    bool announcedReadOnly = false;
 
     std::uint32_t cellNumber(int x, int y) const
     {
@@ -111,6 +120,7 @@ struct MapDocument::Data : EditTarget {
     }
     void noteVillages(const VillageListChange& change)
     {
+        villagesChanged = true;
         if (edit)
             edit->villages.push_back(change);
     }
@@ -194,6 +204,7 @@ struct MapDocument::Data : EditTarget {
 
     void applyEdit(const MapEdit& step, bool forward) override
     {
+        villagesChanged = villagesChanged || !step.villages.empty();
         if (forward) {
             for (const VillageListChange& change : step.villages)
                 replay(change);
@@ -237,6 +248,17 @@ struct MapDocument::Data : EditTarget {
         }
     }
 };
+
+MapDocument::ChangeBatch::ChangeBatch(MapDocument& document) : document_(document)
+{
+    ++document_.d_->openBatches;
+}
+
+MapDocument::ChangeBatch::~ChangeBatch()
+{
+    --document_.d_->openBatches;
+    document_.announce();
+}
 
 MapDocument::MapDocument() : d_(std::make_unique<Data>()) {}
 MapDocument::~MapDocument() = default;
@@ -298,8 +320,12 @@ void MapDocument::replaceMap(MapGrid grid, VillageList villages, QString filePat
     d.readOnly = readOnly;
     d.unsavedBeyondHistory = unsaved;
     d.villageFileUnread = false;
+    // The views draw a new map whole: no cell of it is announced.
     d.changes.clear();
-    d.changes.wholeMap = true;
+    d.villagesChanged = true;
+    d.historyChanged = true;
+    emit d.events->mapReplaced(d.grid.size());
+    announce();
 }
 
 void MapDocument::markSaved(const QString& path)
@@ -309,11 +335,13 @@ void MapDocument::markSaved(const QString& path)
     d_->unsavedBeyondHistory = false;
     d_->villageFileUnread = false;
     d_->history.markSaved();
+    announce();
 }
 
 void MapDocument::markUnsaved()
 {
     d_->unsavedBeyondHistory = true;
+    announce();
 }
 
 bool MapDocument::villageFileUnread() const
@@ -338,15 +366,20 @@ bool MapDocument::endEdit()
     if (!d_->edit)
         return false;
     std::shared_ptr<const MapEdit> finished = d_->finishEdit();
-    if (finished->empty())
+    if (finished->empty()) {
+        announce();
         return false;
+    }
     try {
         d_->history.push(finished);
     } catch (const std::bad_alloc&) {
         // No step without its changes, no changes without their step.
         d_->applyEdit(*finished, false);
+        announce();
         throw;
     }
+    d_->historyChanged = true;
+    announce();
     return true;
 }
 
@@ -354,6 +387,7 @@ void MapDocument::abandonEdit()
 {
     if (d_->edit)
         d_->abandonEdit();
+    announce();
 }
 
 bool MapDocument::editOpen() const
@@ -366,6 +400,7 @@ void MapDocument::setCellLook(int x, int y, Tile look)
     const std::uint32_t cell = d_->cellNumber(x, y);
     look.tribe = d_->grid.cells()[cell].tribe;
     d_->writeCell(cell, {x, y}, look);
+    announce();
 }
 
 void MapDocument::placeVillage(int x, int y, int tribe)
@@ -392,6 +427,7 @@ void MapDocument::placeVillage(int x, int y, int tribe)
     Tile look = d.grid.cells()[cell];
     look.tribe = static_cast<std::uint8_t>(tribe);
     d.writeCell(cell, {x, y}, look);
+    announce();
 }
 
 bool MapDocument::removeVillage(int x, int y)
@@ -407,6 +443,7 @@ bool MapDocument::removeVillage(int x, int y)
         d.removeEntry(position);
     look.tribe = 0;
     d.writeCell(cell, {x, y}, look);
+    announce();
     return true;
 }
 
@@ -418,13 +455,21 @@ const QUndoStack& MapDocument::undoStack() const
 void MapDocument::undo()
 {
     endEdit();
+    if (!d_->history.stack().canUndo())
+        return;
     d_->history.undo();
+    d_->historyChanged = true;
+    announce();
 }
 
 void MapDocument::redo()
 {
     endEdit();
+    if (!d_->history.stack().canRedo())
+        return;
     d_->history.redo();
+    d_->historyChanged = true;
+    announce();
 }
 
 std::size_t MapDocument::historyBytes() const
@@ -437,11 +482,33 @@ void MapDocument::setHistoryBudget(std::size_t bytes)
     d_->history.setBudget(bytes);
 }
 
-MapChanges MapDocument::takeChanges()
+const DocumentEvents& MapDocument::events() const
 {
-    MapChanges taken = std::move(d_->changes);
-    d_->changes.clear();
-    return taken;
+    return *d_->events;
+}
+
+void MapDocument::announce()
+{
+    Data& d = *d_;
+    if (d.openBatches > 0)
+        return;
+    // Taken before sending: a receiver may change the document again.
+    if (!d.changes.empty()) {
+        const MapChanges changes = std::move(d.changes);
+        d.changes.clear();
+        emit d.events->cellsChanged(changes);
+    }
+    if (std::exchange(d.villagesChanged, false))
+        emit d.events->villagesChanged();
+    if (std::exchange(d.historyChanged, false))
+        emit d.events->historyChanged();
+    const bool unsaved = dirty();
+    if (unsaved != d.announcedDirty || d.filePath != d.announcedPath || d.readOnly != d.announcedReadOnly) {
+        d.announcedDirty = unsaved;
+        d.announcedPath = d.filePath;
+        d.announcedReadOnly = d.readOnly;
+        emit d.events->savedStateChanged();
+    }
 }
 
 }  // namespace arvenna

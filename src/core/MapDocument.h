@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DocumentEvents.h"
 #include "MapChanges.h"
 #include "MapEdit.h"
 #include "MapGrid.h"
@@ -19,9 +20,24 @@ namespace arvenna {
 // it is saved. It is the one door for every change of the map: it writes the
 // cells, keeps each village cell linked to its entry in the village list,
 // records every change into the open edit so that it can be undone, and
-// reports the cells that changed so that views repaint just those.
+// announces what changed (events()) so that views repaint just those cells.
 class MapDocument {
 public:
+    // Changes made while a batch is open are announced once, when the last
+    // open batch closes: a tool that changes many cells opens one, so that
+    // the views hear of the cells in one piece. Outside a batch each call
+    // announces its own changes.
+    class ChangeBatch {
+    public:
+        explicit ChangeBatch(MapDocument& document);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+    private:
+        MapDocument& document_;
+    };
+
     MapDocument();
     ~MapDocument();
     MapDocument(MapDocument&&) noexcept;
@@ -89,10 +105,12 @@ public:
     std::size_t historyBytes() const;
     void setHistoryBudget(std::size_t bytes);
 
-    // The cells whose look changed since the last call.
-    MapChanges takeChanges();
+    // The signals by which the document announces its changes.
+    const DocumentEvents& events() const;
 
 private:
+    void announce();
+
     struct Data;
     std::unique_ptr<Data> d_;
 };

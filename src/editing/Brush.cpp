@@ -33,20 +33,20 @@ std::vector<QPoint> Diamond(int reach)
 
 }  // namespace
 
-std::vector<QPoint> BrushCoverage(int brushShape, int brushSize)
+std::vector<QPoint> BrushCoverage(BrushShape brushShape, int brushSize)
 {
-    return brushShape == CrossBrush ? Diamond(1) : Square(brushSize);
+    return brushShape == BrushShape::Cross ? Diamond(1) : Square(brushSize);
 }
 
-void ChooseBrushSize(EditorState& state, int sizeIndex)
+void ChooseBrushSize(ToolSettings& tools, int sizeIndex)
 {
-    state.tools.brushShape = SquareBrush;
-    state.tools.brushSize = std::clamp(sizeIndex, 0, BrushSizeCount - 1);
+    tools.brushShape = BrushShape::Square;
+    tools.brushSize = std::clamp(sizeIndex, 0, BrushSizeCount - 1);
 }
 
-void ChooseCrossBrush(EditorState& state)
+void ChooseCrossBrush(ToolSettings& tools)
 {
-    state.tools.brushShape = CrossBrush;
+    tools.brushShape = BrushShape::Cross;
 }
 
 }  // namespace arvenna

@@ -1,16 +1,14 @@
 #include "BrushAction.h"
 
-#include "EditorInput.h"
-
 namespace arvenna {
 
-BrushAction BrushActionOf(int buttons, int shift)
+BrushAction BrushActionOf(MouseButtons buttons, ShiftKeys shift)
 {
-    if (shift != ShiftBit)
+    if (shift != ShiftKey::Shift)
         return BrushAction::None;
-    if (buttons == LeftButtonBit)
+    if (buttons == MouseButton::Left)
         return BrushAction::Paint;
-    if (buttons == RightButtonBit)
+    if (buttons == MouseButton::Right)
         return BrushAction::Erase;
     return BrushAction::None;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EditorInput.h"
+
 namespace arvenna {
 
 // What a mouse event on the map does with the brush.
@@ -7,6 +9,6 @@ enum class BrushAction { None, Paint, Erase };
 
 // Shift with the left button paints, Shift with the right button erases;
 // anything else (other keys held too, two buttons, no button) does nothing.
-BrushAction BrushActionOf(int buttons, int shift);
+BrushAction BrushActionOf(MouseButtons buttons, ShiftKeys shift);
 
 }  // namespace arvenna

@@ -19,6 +19,8 @@ void ApplyEntryToCell(MapDocument& document, int x, int y, int entry, BrushActio
 
 void ApplyEntryToCells(MapDocument& document, const std::vector<QPoint>& cells, int entry, BrushAction action)
 {
+    // The views hear of all the cells at once.
+    const MapDocument::ChangeBatch batch(document);
     for (const QPoint& cell : cells)
         ApplyEntryToCell(document, cell.x(), cell.y(), entry, action);
 }

@@ -1,8 +1,6 @@
 #include "CursorKeys.h"
 
-#include "CursorFrame.h"
 #include "EditorInput.h"
-#include "StatusLabels.h"
 
 #include <algorithm>
 #include <array>
@@ -39,25 +37,16 @@ int Step(int value, int delta, int cellCount)
 
 }  // namespace
 
-bool MoveCursorTo(EditorState& state, QPoint cell)
-{
-    if (cell == QPoint(state.view.cursorX, state.view.cursorY))
-        return false;
-    state.view.cursorX = cell.x();
-    state.view.cursorY = cell.y();
-    ShowCursorFrame(state);
-    DescribeTile(state);
-    return true;
-}
-
-bool PressMapKey(EditorState& state, int keyCode)
+bool PressMapKey(ViewState& view, QSize mapCells, int keyCode)
 {
     const auto step =
         std::find_if(KeySteps.begin(), KeySteps.end(), [keyCode](const KeyStep& s) { return s.keyCode == keyCode; });
-    if (step == KeySteps.end() || state.document.grid().empty())
+    if (step == KeySteps.end() || mapCells.isEmpty())
         return false;
-    return MoveCursorTo(state, QPoint(Step(state.view.cursorX, step->dx, state.mapWidth()),
-                                      Step(state.view.cursorY, step->dy, state.mapHeight())));
+    const QPoint cursor = view.cursor.cell();
+    return view.cursor.moveTo(
+        QPoint(Step(cursor.x(), step->dx, mapCells.width()), Step(cursor.y(), step->dy, mapCells.height())),
+        view.tileSize);
 }
 
 }  // namespace arvenna

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QFlags>
+
 namespace arvenna {
 
 // Mouse buttons and shift keys as the map's handlers receive them: bit sets
 // that are compared as a whole, so Shift with Ctrl is not Shift.
-enum MouseButtonBit : int { LeftButtonBit = 1, RightButtonBit = 2, MiddleButtonBit = 4 };
-enum ShiftStateBit : int { ShiftBit = 1, CtrlBit = 2, AltBit = 4 };
+enum class MouseButton : int { Left = 1, Right = 2, Middle = 4 };
+using MouseButtons = QFlags<MouseButton>;
+enum class ShiftKey : int { Shift = 1, Ctrl = 2, Alt = 4 };
+using ShiftKeys = QFlags<ShiftKey>;
+Q_DECLARE_OPERATORS_FOR_FLAGS(MouseButtons)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ShiftKeys)
 
 // The codes of the keys that move the map cursor.
 enum MapKeyCode : int {

@@ -1,31 +1,17 @@
 #include "History.h"
 
-#include "StatusLabels.h"
-#include "view/TileRedraw.h"
-
 namespace arvenna {
 
-namespace {
-
-template <typename Step> void TakeStep(EditorState& state, Step step)
+void UndoStep(MapDocument& document)
 {
-    if (!state.mapOpen)
-        return;
-    step(state.document);
-    RedrawChanges(state.view, state.document);
-    DescribeTile(state);
+    if (!document.empty())
+        document.undo();
 }
 
-}  // namespace
-
-void UndoStep(EditorState& state)
+void RedoStep(MapDocument& document)
 {
-    TakeStep(state, [](MapDocument& document) { document.undo(); });
-}
-
-void RedoStep(EditorState& state)
-{
-    TakeStep(state, [](MapDocument& document) { document.redo(); });
+    if (!document.empty())
+        document.redo();
 }
 
 }  // namespace arvenna

@@ -2,29 +2,27 @@
 
 #include "CellEdits.h"
 #include "CellLine.h"
-#include "CursorFrame.h"
 #include "ShapeTools.h"
-#include "StatusLabels.h"
 #include "Villages.h"
-#include "view/TileRedraw.h"
+#include "view/CellGeometry.h"
 
 namespace arvenna {
 
 namespace {
 
-EditKind EditKindOf(BrushAction action, int selectedTerrain)
+EditKind EditKindOf(BrushAction action, const ToolSettings& tools)
 {
-    if (selectedTerrain == VillageEntry)
+    if (tools.villageMode())
         return EditKind::Village;
     return action == BrushAction::Erase ? EditKind::Erase : EditKind::Paint;
 }
 
-void ActOnVillage(EditorState& state, Platform& platform, BrushAction action)
+void ActOnVillage(MapDocument& document, Platform& platform, BrushAction action, QPoint cell, int tribe)
 {
     if (action == BrushAction::Paint)
-        PlaceVillage(state, platform);
+        PlaceVillage(document, platform, cell, tribe);
     else
-        state.document.removeVillage(state.view.cursorX, state.view.cursorY);
+        document.removeVillage(cell.x(), cell.y());
 }
 
 // The brush at the cell of this move event, and, when the mouse skipped
@@ -35,28 +33,25 @@ void Stroke(MapDocument& document, ToolSettings& tools, QPoint cell, BrushAction
     std::vector<QPoint> line = CellLine(from, cell);
     if (tools.strokeCell && line.size() > 1)
         line.erase(line.begin());  // painted by the move before
-    const QSize mapSize(document.width(), document.height());
-    ApplyEntryToCells(document, StampBrush(line, tools.brushShape, tools.brushSize, mapSize), tools.selectedTerrain,
-                      action);
+    ApplyEntryToCells(document, StampBrush(line, tools.brushShape, tools.brushSize, document.size()),
+                      tools.selectedTerrain, action);
     tools.strokeCell = cell;
 }
 
 }  // namespace
 
-void MapMousePress(EditorState& state, Platform& platform, int button, int shift, QPointF position)
+void MapMousePress(EditorState& state, Platform& platform, MouseButtons button, ShiftKeys shift, QPointF position)
 {
     // A stroke, press to release, is one step of the history.
     const BrushAction action = BrushActionOf(button, shift);
-    if (action != BrushAction::None && !state.document.empty()) {
-        GuardedEdit(state.document, platform,
-                    [&] { state.document.beginEdit(EditKindOf(action, state.tools.selectedTerrain)); });
-    }
+    if (action != BrushAction::None && !state.document.empty())
+        GuardedEdit(state.document, platform, [&] { state.document.beginEdit(EditKindOf(action, state.tools)); });
     state.tools.strokeCell.reset();
     state.tools.strokeAbandoned = false;
     MapMouseMove(state, platform, button, shift, position);
 }
 
-void MapMouseMove(EditorState& state, Platform& platform, int buttons, int shift, QPointF position)
+void MapMouseMove(EditorState& state, Platform& platform, MouseButtons buttons, ShiftKeys shift, QPointF position)
 {
     const BrushAction action = BrushActionOf(buttons, shift);
     if (action == BrushAction::None || state.document.empty()) {
@@ -67,21 +62,18 @@ void MapMouseMove(EditorState& state, Platform& platform, int buttons, int shift
         return;
     // A drag whose press the map did not see still makes a step of its own.
     if (!state.document.editOpen())
-        state.document.beginEdit(EditKindOf(action, state.tools.selectedTerrain));
-    FreezeCursorFrame(state);
-    const QPoint cell = CellAt(state, position);
-    state.view.cursorX = cell.x();
-    state.view.cursorY = cell.y();
+        state.document.beginEdit(EditKindOf(action, state.tools));
+    const QPoint cell = CellUnder(position, state.view.tileSize, state.document.size());
+    // The labels wait for the release, so that a drag stays quick.
+    state.view.cursor.followStroke(cell);
     const bool changed = GuardedEdit(state.document, platform, [&] {
-        if (state.tools.selectedTerrain == VillageEntry)
-            ActOnVillage(state, platform, action);
+        if (state.tools.villageMode())
+            ActOnVillage(state.document, platform, action, cell, state.tools.currentTribe);
         else
             Stroke(state.document, state.tools, cell, action);
     });
     // A stroke taken back is over until the button is released.
     state.tools.strokeAbandoned = !changed;
-    RedrawChanges(state.view, state.document);
-    // The labels wait for the release, so that a drag stays quick.
 }
 
 void MapMouseRelease(EditorState& state, Platform& platform, QPointF position)
@@ -90,14 +82,8 @@ void MapMouseRelease(EditorState& state, Platform& platform, QPointF position)
         return;
     GuardedEdit(state.document, platform, [&state] { state.document.endEdit(); });
     state.tools.strokeAbandoned = false;
-    RedrawChanges(state.view, state.document);
     state.tools.strokeCell.reset();
-    const QPoint cell = CellAt(state, position);
-    state.view.cursorX = cell.x();
-    state.view.cursorY = cell.y();
-    state.view.selected.rect.setSize(QSizeF(state.view.tileSize, state.view.tileSize));
-    ShowCursorFrame(state);
-    DescribeTile(state);
+    state.view.cursor.endStroke(CellUnder(position, state.view.tileSize, state.document.size()), state.view.tileSize);
 }
 
 }  // namespace arvenna

@@ -1,6 +1,5 @@
 #include "PaletteSelection.h"
 
-#include "StatusLabels.h"
 #include "Villages.h"
 #include "view/MainWindowDesign.h"
 
@@ -54,22 +53,20 @@ int NearestPaletteEntry(QPointF position)
     return PaletteColumns * row + column;
 }
 
-void PressPalette(EditorState& state, QPointF position)
+void PressPalette(MainWindowControls& controls, ToolSettings& tools, QPointF position)
 {
-    ChoosePaletteEntry(state, NearestPaletteEntry(position));
+    ChoosePaletteEntry(controls, tools, NearestPaletteEntry(position));
 }
 
-void ChoosePaletteEntry(EditorState& state, int entry)
+void ChoosePaletteEntry(MainWindowControls& controls, ToolSettings& tools, int entry)
 {
-    MainWindowControls& controls = state.controls;
     if (!controls.terrainMarkVisible) {
         // Clearing the village button raises its click, which leaves village mode.
         controls.villageButtonChecked = false;
-        VillageModeToggled(state);
+        VillageModeToggled(controls, tools);
     }
-    state.tools.selectedTerrain = entry;
+    tools.selectedTerrain = entry;
     controls.terrainMark = QPoint(PaletteCellPitch * PaletteColumn(entry), PaletteCellPitch * PaletteRow(entry));
-    DescribeTile(state);
 }
 
 }  // namespace arvenna

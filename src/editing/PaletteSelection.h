@@ -23,10 +23,10 @@ QRect PaletteEntryArea(int entry);
 
 // A mouse press on the palette at `position` (pixels of the palette), with
 // any button: chooses NearestPaletteEntry(position).
-void PressPalette(EditorState& state, QPointF position);
+void PressPalette(MainWindowControls& controls, ToolSettings& tools, QPointF position);
 
-// Chooses palette entry `entry` (0..15): leaves village mode, moves the
-// palette mark onto the entry and refreshes the labels.
-void ChoosePaletteEntry(EditorState& state, int entry);
+// Chooses palette entry `entry` (0..15): leaves village mode and moves the
+// palette mark onto the entry.
+void ChoosePaletteEntry(MainWindowControls& controls, ToolSettings& tools, int entry);
 
 }  // namespace arvenna

@@ -44,7 +44,7 @@ std::vector<QPoint> RectangleCells(QPoint from, QPoint to)
     return cells;
 }
 
-std::vector<QPoint> StampBrush(const std::vector<QPoint>& centres, int brushShape, int brushSize, QSize mapSize)
+std::vector<QPoint> StampBrush(const std::vector<QPoint>& centres, BrushShape brushShape, int brushSize, QSize mapSize)
 {
     std::vector<QPoint> cells;
     if (centres.empty() || mapSize.isEmpty())
@@ -90,7 +90,7 @@ QRegion RunsOf(const std::vector<QPoint>& cells)
     return runs;
 }
 
-QRegion StampedRegion(const QRegion& centres, int brushShape, int brushSize, QSize mapSize)
+QRegion StampedRegion(const QRegion& centres, BrushShape brushShape, int brushSize, QSize mapSize)
 {
     QRegion stamped;
     for (const QPoint& offset : BrushCoverage(brushShape, brushSize))

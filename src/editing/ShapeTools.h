@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BrushShape.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
@@ -22,13 +24,13 @@ std::vector<QPoint> RectangleCells(QPoint from, QPoint to);
 
 // The cells that the brush covers when stamped on every centre, each once
 // and in the order first reached, leaving out those beyond a map of `mapSize` cells.
-std::vector<QPoint> StampBrush(const std::vector<QPoint>& centres, int brushShape, int brushSize, QSize mapSize);
+std::vector<QPoint> StampBrush(const std::vector<QPoint>& centres, BrushShape brushShape, int brushSize, QSize mapSize);
 
 // Cells as a region in cell units, one rectangle for each run along a row.
 QRegion RunsOf(const std::vector<QPoint>& cells);
 
 // The cells StampBrush covers, as a region in cell units, for an outline:
 // built from the centres' region and the brush's offsets, not cell by cell.
-QRegion StampedRegion(const QRegion& centres, int brushShape, int brushSize, QSize mapSize);
+QRegion StampedRegion(const QRegion& centres, BrushShape brushShape, int brushSize, QSize mapSize);
 
 }  // namespace arvenna

@@ -7,7 +7,7 @@ namespace arvenna {
 void DescribeTile(EditorState& state, const QString& statusText)
 {
     const MapGrid& grid = state.document.grid();
-    const QPoint cursor(state.view.cursorX, state.view.cursorY);
+    const QPoint cursor = state.view.cursor.cell();
     // A smaller map may have replaced a larger one: the cursor cell is read only inside the map.
     const QString cursorCell = grid.contains(cursor.x(), cursor.y())
                                    ? DescribeCell(state.loaded.catalog, grid.at(cursor.x(), cursor.y()))
@@ -15,7 +15,6 @@ void DescribeTile(EditorState& state, const QString& statusText)
     state.controls.labelCaptions = StatusCaptions(
         state.controls.labelTags,
         {cursor, grid.size(), state.loaded.catalog.terrainNames[state.tools.selectedTerrain], statusText, cursorCell});
-    ++state.controls.labelRefreshes;
 }
 
 }  // namespace arvenna

@@ -6,8 +6,9 @@
 
 namespace arvenna {
 
-// Fills every status label from its template with the cursor cell, the map
-// size and the chosen palette entry.
+// Fills every status label's caption from its template with the cursor cell,
+// the map size and the chosen palette entry. The window runs it when one of
+// them changed.
 void DescribeTile(EditorState& state, const QString& statusText = {});
 
 }  // namespace arvenna

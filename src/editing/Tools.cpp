@@ -1,53 +1,52 @@
 #include "Tools.h"
 
 #include "CellEdits.h"
-#include "CursorFrame.h"
-#include "EditorInput.h"
 #include "FloodFill.h"
 #include "MapMouse.h"
 #include "PaletteSelection.h"
 #include "ShapeTools.h"
 #include "Villages.h"
-#include "view/TileRedraw.h"
+#include "view/CellGeometry.h"
 
 namespace arvenna {
 
 namespace {
 
 // Fill, Line and Rectangle act on a Shift-click of one button, on terrain only.
-BrushAction TerrainToolAction(const EditorState& state, int buttons, int shift)
+BrushAction TerrainToolAction(const EditorState& state, MouseButtons buttons, ShiftKeys shift)
 {
-    if (state.document.empty() || state.tools.selectedTerrain == VillageEntry)
+    if (state.document.empty() || state.tools.villageMode())
         return BrushAction::None;
     return BrushActionOf(buttons, shift);
 }
 
-void MoveCursorOnto(EditorState& state, QPoint cell)
+QPoint CellOf(const EditorState& state, QPointF position)
 {
-    FreezeCursorFrame(state);
-    state.view.cursorX = cell.x();
-    state.view.cursorY = cell.y();
+    return CellUnder(position, state.view.tileSize, state.document.size());
 }
 
 void FillAt(EditorState& state, Platform& platform, BrushAction action, QPoint cell)
 {
     if (!PassesReadOnlyTest(state.document, platform, action))
         return;
-    MoveCursorOnto(state, cell);
+    state.view.cursor.followStroke(cell);
     MapDocument& document = state.document;
     GuardedEdit(document, platform, [&] {
         document.beginEdit(EditKind::Fill);
-        FillRegion(document, cell, state.tools.selectedTerrain, action);
+        {
+            // The views hear of the whole region at once.
+            const MapDocument::ChangeBatch batch(document);
+            FillRegion(document, cell, state.tools.selectedTerrain, action);
+        }
         document.endEdit();
     });
-    RedrawChanges(state.view, document);
 }
 
 void StartShape(EditorState& state, Platform& platform, BrushAction action, QPoint cell)
 {
     if (!PassesReadOnlyTest(state.document, platform, action))
         return;
-    MoveCursorOnto(state, cell);
+    state.view.cursor.followStroke(cell);
     state.tools.shapeDrag = ShapeDrag{cell, cell, action == BrushAction::Erase};
 }
 
@@ -56,22 +55,19 @@ std::vector<QPoint> ShapeCentres(MapTool tool, const ShapeDrag& drag)
     return tool == MapTool::Line ? LineCells(drag.from, drag.to) : RectangleCells(drag.from, drag.to);
 }
 
-void FinishShape(EditorState& state, Platform& platform)
+void FinishShape(MapDocument& document, Platform& platform, ToolSettings& tools)
 {
-    const ShapeDrag drag = *state.tools.shapeDrag;
-    state.tools.shapeDrag.reset();
-    const ToolSettings& tools = state.tools;
-    MapDocument& document = state.document;
-    const QSize mapSize(document.width(), document.height());
+    const ShapeDrag drag = *tools.shapeDrag;
+    tools.shapeDrag.reset();
     const BrushAction action = drag.erase ? BrushAction::Erase : BrushAction::Paint;
+    const MapTool tool = tools.tool();
     GuardedEdit(document, platform, [&] {
-        document.beginEdit(tools.tool == MapTool::Line ? EditKind::Line : EditKind::Rectangle);
+        document.beginEdit(tool == MapTool::Line ? EditKind::Line : EditKind::Rectangle);
         ApplyEntryToCells(document,
-                          StampBrush(ShapeCentres(tools.tool, drag), tools.brushShape, tools.brushSize, mapSize),
+                          StampBrush(ShapeCentres(tool, drag), tools.brushShape, tools.brushSize, document.size()),
                           tools.selectedTerrain, action);
         document.endEdit();
     });
-    RedrawChanges(state.view, document);
 }
 
 }  // namespace
@@ -95,31 +91,33 @@ QString ToolName(MapTool tool)
 
 bool ToolAvailable(const ToolSettings& tools, MapTool tool)
 {
-    return tool == MapTool::Brush || tool == MapTool::Pick || tools.selectedTerrain != VillageEntry;
+    return tool == MapTool::Brush || tool == MapTool::Pick || !tools.villageMode();
 }
 
-void ChooseTool(EditorState& state, MapTool tool)
+void ChooseTool(ToolSettings& tools, MapTool tool)
 {
-    ToolSettings& tools = state.tools;
     if (!ToolAvailable(tools, tool))
         return;
     tools.shapeDrag.reset();
-    if (tool == MapTool::Pick && tools.tool != MapTool::Pick)
-        tools.toolBeforePick = tools.tool;
-    tools.tool = tool;
+    if (tool == MapTool::Pick) {
+        tools.picking = true;
+        return;
+    }
+    tools.picking = false;
+    tools.chosenTool = tool;
 }
 
-void ToolPress(EditorState& state, Platform& platform, int button, int shift, QPointF position)
+void ToolPress(EditorState& state, Platform& platform, MouseButtons button, ShiftKeys shift, QPointF position)
 {
-    switch (state.tools.tool) {
+    const MapTool tool = state.tools.tool();
+    switch (tool) {
     case MapTool::Brush:
         MapMousePress(state, platform, button, shift, position);
         return;
     case MapTool::Pick:
-        if (button == LeftButtonBit && !state.document.empty()) {
-            const QPoint cell = CellAt(state, position);
-            PickCell(state, cell.x(), cell.y());
-            state.tools.tool = state.tools.toolBeforePick;
+        if (button == MouseButton::Left && !state.document.empty()) {
+            PickCell(state.document.grid(), state.controls, state.tools, CellOf(state, position));
+            state.tools.picking = false;
         }
         return;
     case MapTool::Fill:
@@ -130,28 +128,28 @@ void ToolPress(EditorState& state, Platform& platform, int button, int shift, QP
     const BrushAction action = TerrainToolAction(state, button, shift);
     if (action == BrushAction::None)
         return;
-    const QPoint cell = CellAt(state, position);
-    if (state.tools.tool == MapTool::Fill)
+    const QPoint cell = CellOf(state, position);
+    if (tool == MapTool::Fill)
         FillAt(state, platform, action, cell);
     else
         StartShape(state, platform, action, cell);
 }
 
-void ToolMove(EditorState& state, Platform& platform, int buttons, int shift, QPointF position)
+void ToolMove(EditorState& state, Platform& platform, MouseButtons buttons, ShiftKeys shift, QPointF position)
 {
-    if (state.tools.tool == MapTool::Brush) {
+    if (state.tools.tool() == MapTool::Brush) {
         MapMouseMove(state, platform, buttons, shift, position);
         return;
     }
     if (state.tools.shapeDrag && !state.document.empty())
-        state.tools.shapeDrag->to = CellAt(state, position);
+        state.tools.shapeDrag->to = CellOf(state, position);
 }
 
 void ToolRelease(EditorState& state, Platform& platform, QPointF position)
 {
     if (state.tools.shapeDrag && !state.document.empty()) {
-        state.tools.shapeDrag->to = CellAt(state, position);
-        FinishShape(state, platform);
+        state.tools.shapeDrag->to = CellOf(state, position);
+        FinishShape(state.document, platform, state.tools);
     }
     MapMouseRelease(state, platform, position);
 }
@@ -161,7 +159,7 @@ bool ToolKey(EditorState& state, int keyCode)
     if (keyCode != KeyEscape || !state.tools.shapeDrag)
         return false;
     state.tools.shapeDrag.reset();
-    ShowCursorFrame(state);
+    state.view.cursor.showFrame(state.view.tileSize);
     return true;
 }
 
@@ -183,42 +181,39 @@ int TopLayerEntry(const Tile& cell)
     return cell.terrain < LandTerrainCount ? int{cell.terrain} : int{FirstLandEntry};
 }
 
-void PickCell(EditorState& state, int x, int y)
+void PickCell(const MapGrid& grid, MainWindowControls& controls, ToolSettings& tools, QPoint cell)
 {
-    const Tile& cell = state.document.grid().at(x, y);
-    const int entry = TopLayerEntry(cell);
+    const Tile& picked = grid.at(cell.x(), cell.y());
+    const int entry = TopLayerEntry(picked);
     if (entry != VillageEntry) {
-        ChoosePaletteEntry(state, entry);
+        ChoosePaletteEntry(controls, tools, entry);
         return;
     }
-    state.tools.currentTribe = cell.tribe;
-    if (!state.controls.villageButtonChecked) {
+    tools.currentTribe = picked.tribe;
+    if (!controls.villageButtonChecked) {
         // As a click on the village button.
-        state.controls.villageButtonChecked = true;
-        VillageModeToggled(state);
+        controls.villageButtonChecked = true;
+        VillageModeToggled(controls, tools);
     }
 }
 
-QRegion ShapePreview(const EditorState& state)
+QRegion ShapePreview(const ToolSettings& tools, QSize mapCells)
 {
-    const ToolSettings& tools = state.tools;
     if (!tools.shapeDrag)
         return {};
     const ShapeDrag& drag = *tools.shapeDrag;
-    const QRegion centres =
-        tools.tool == MapTool::Line ? RunsOf(LineCells(drag.from, drag.to)) : QRegion(CornersRect(drag.from, drag.to));
-    return StampedRegion(centres, tools.brushShape, tools.brushSize,
-                         QSize(state.document.width(), state.document.height()));
+    const QRegion centres = tools.tool() == MapTool::Line ? RunsOf(LineCells(drag.from, drag.to))
+                                                          : QRegion(CornersRect(drag.from, drag.to));
+    return StampedRegion(centres, tools.brushShape, tools.brushSize, mapCells);
 }
 
-QRegion BrushPreview(const EditorState& state, QPoint cell)
+QRegion BrushPreview(const ToolSettings& tools, QSize mapCells, QPoint cell)
 {
     const QRegion centre(QRect(cell, QSize(1, 1)));
-    const QSize mapSize(state.document.width(), state.document.height());
     // In village mode a press acts on one cell, whatever the brush.
-    if (state.tools.selectedTerrain == VillageEntry)
-        return centre & QRect(QPoint(0, 0), mapSize);
-    return StampedRegion(centre, state.tools.brushShape, state.tools.brushSize, mapSize);
+    if (tools.villageMode())
+        return centre & QRect(QPoint(0, 0), mapCells);
+    return StampedRegion(centre, tools.brushShape, tools.brushSize, mapCells);
 }
 
 }  // namespace arvenna

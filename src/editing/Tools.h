@@ -1,7 +1,8 @@
 #pragma once
 
+#include "EditorInput.h"
+#include "EditorState.h"
 #include "core/Platform.h"
-#include "editing/EditorState.h"
 
 #include <QPointF>
 #include <QRegion>
@@ -12,21 +13,22 @@ namespace arvenna {
 // The tool's name as the Tools menu and the status bar show it.
 QString ToolName(MapTool tool);
 
-// Fill, Line and Rectangle paint terrain only: in village mode they are unavailable.
+// Fill, Line and Rectangle paint terrain only: in village mode, which paints
+// with the brush, they are unavailable.
 bool ToolAvailable(const ToolSettings& tools, MapTool tool);
 
-// The Tools menu: the tool for the next clicks on the map. Pick remembers the
-// tool it came from, to return to it after its click. An unavailable tool is
-// not chosen; a line or rectangle being dragged is dropped.
-void ChooseTool(EditorState& state, MapTool tool);
+// The Tools menu: the tool for the next clicks on the map. Pick lasts one
+// click and then gives back the tool in use before it. An unavailable tool
+// is not chosen; a line or rectangle being dragged is dropped.
+void ChooseTool(ToolSettings& tools, MapTool tool);
 
-// The mouse on the map, for whichever tool is chosen; the brush works as
-// MapMousePress, MapMouseMove and MapMouseRelease do.
+// The mouse on the map, for the tool in use (ToolSettings::tool()); the
+// brush works as MapMousePress, MapMouseMove and MapMouseRelease do.
 // Fill: a Shift-press paints (left) or erases (right) the region of like cells.
 // Line and Rectangle: a Shift-press starts the shape, moves stretch it, the
 // release paints it with the brush. Pick: a left press takes the entry of the cell.
-void ToolPress(EditorState& state, Platform& platform, int button, int shift, QPointF position);
-void ToolMove(EditorState& state, Platform& platform, int buttons, int shift, QPointF position);
+void ToolPress(EditorState& state, Platform& platform, MouseButtons button, ShiftKeys shift, QPointF position);
+void ToolMove(EditorState& state, Platform& platform, MouseButtons buttons, ShiftKeys shift, QPointF position);
 void ToolRelease(EditorState& state, Platform& platform, QPointF position);
 
 // A key on the map: Escape drops the shape being dragged. Returns whether
@@ -37,16 +39,16 @@ bool ToolKey(EditorState& state, int keyCode);
 // forest, and last the ground; a village gives VillageEntry.
 int TopLayerEntry(const Tile& cell);
 
-// Pick on cell (x, y): the palette entry of its top layer is chosen as a
-// palette press would choose it; a village turns village mode on with its tribe.
-void PickCell(EditorState& state, int x, int y);
+// Pick on `cell`: the palette entry of its top layer is chosen as a palette
+// press would choose it; a village turns village mode on with its tribe.
+void PickCell(const MapGrid& grid, MainWindowControls& controls, ToolSettings& tools, QPoint cell);
 
-// The cells the shape being dragged would paint, in cell units; empty
-// while no shape is dragged.
-QRegion ShapePreview(const EditorState& state);
+// The cells the shape being dragged would paint on a map of `mapCells`, in
+// cell units; empty while no shape is dragged.
+QRegion ShapePreview(const ToolSettings& tools, QSize mapCells);
 
 // The cells a press of the brush on `cell` would change, in cell units: the
 // brush cut to the map, or in village mode that one cell.
-QRegion BrushPreview(const EditorState& state, QPoint cell);
+QRegion BrushPreview(const ToolSettings& tools, QSize mapCells, QPoint cell);
 
 }  // namespace arvenna

@@ -1,7 +1,6 @@
 #include "Villages.h"
 
 #include "PaintRules.h"
-#include "StatusLabels.h"
 #include "view/MainWindowDesign.h"
 
 #include <cmath>
@@ -25,39 +24,39 @@ int EntryUnderMark(QPoint mark)
 
 }  // namespace
 
-void VillageModeToggled(EditorState& state)
+void VillageModeToggled(MainWindowControls& controls, ToolSettings& tools)
 {
-    MainWindowControls& controls = state.controls;
+    // The brush takes over in village mode, and the chosen tool comes back
+    // after it: a line or rectangle being dragged, or a Pick waiting for its
+    // click, is dropped.
+    tools.shapeDrag.reset();
+    tools.picking = false;
     if (controls.villageButtonChecked) {
         controls.tribeChooserVisible = true;
         controls.terrainMarkVisible = false;
-        state.tools.selectedTerrain = VillageEntry;
+        tools.selectedTerrain = VillageEntry;
     } else {
         // Hidden, not closed, so that the chosen tribe survives.
         controls.tribeChooserVisible = false;
         controls.terrainMarkVisible = true;
-        state.tools.selectedTerrain = EntryUnderMark(controls.terrainMark);
+        tools.selectedTerrain = EntryUnderMark(controls.terrainMark);
     }
-    DescribeTile(state);
 }
 
-void ChooseTribe(EditorState& state, int index)
+void ChooseTribe(ToolSettings& tools, int index)
 {
     if (index >= 0 && index < TribeCount)
-        state.tools.currentTribe = index + 1;
+        tools.currentTribe = index + 1;
 }
 
-void TribeChooserClosed(EditorState& state)
+void TribeChooserClosed(MainWindowControls& controls)
 {
-    state.controls.tribeChooserVisible = false;
+    controls.tribeChooserVisible = false;
 }
 
-void PlaceVillage(EditorState& state, Platform& platform)
+void PlaceVillage(MapDocument& document, Platform& platform, QPoint cell, int tribe)
 {
-    MapDocument& document = state.document;
-    const int x = state.view.cursorX;
-    const int y = state.view.cursorY;
-    if (!CanHoldVillage(document.grid().at(x, y))) {
+    if (!CanHoldVillage(document.grid().at(cell.x(), cell.y()))) {
         ShowRefusal(platform, QStringLiteral("Villages can't be placed on this terrain"),
                     QStringLiteral("Restriction"));
         return;
@@ -68,7 +67,7 @@ void PlaceVillage(EditorState& state, Platform& platform)
                     QStringLiteral("Limit"));
         return;
     }
-    document.placeVillage(x, y, state.tools.currentTribe);
+    document.placeVillage(cell.x(), cell.y(), tribe);
 }
 
 }  // namespace arvenna

@@ -65,4 +65,9 @@ QRect PixelRect(const QRectF& rect)
     return {left, top, right - left, bottom - top};
 }
 
+QPoint CellUnder(QPointF position, double tileSize, QSize mapCells)
+{
+    return {CellOnMap(position.x(), tileSize, mapCells.width()), CellOnMap(position.y(), tileSize, mapCells.height())};
+}
+
 }  // namespace arvenna

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QSize>
 
 namespace arvenna {
 
@@ -35,6 +38,10 @@ int CellAtPixel(int pixel, double tileSize);
 // The column (or row) under a fractional pixel of the surface, on the nearest
 // cell of a map `cellCount` cells long when the pixel lies beyond its edge.
 int CellOnMap(double pixel, double tileSize, int cellCount);
+
+// The cell under a position of the surface, on the nearest cell of a map of
+// `mapCells` when the position lies beyond its edge. The map must not be empty.
+QPoint CellUnder(QPointF position, double tileSize, QSize mapCells);
 
 // The cells, as columns left..right and rows top..bottom of the result, whose
 // pixels meet `area`; empty when none of a width x height map does.

@@ -1,6 +1,7 @@
 #include "Overview.h"
 
 #include "CellDrawing.h"
+#include "CellGeometry.h"
 
 #include <algorithm>
 #include <cstring>
@@ -64,15 +65,17 @@ void OverviewImage::draw(const MapGrid& grid, OverviewColours& colours, int scal
     drawArea(grid, colours, QRect(0, 0, grid.width(), grid.height()));
 }
 
-void OverviewImage::follow(const MapGrid& grid, OverviewColours& colours, const TileRedraws& redraws)
+void OverviewImage::follow(const MapGrid& grid, OverviewColours& colours, const MapChanges& redraw)
 {
-    if (redraws.wholeMap || image_.size() != QSize(grid.width() * scale_, grid.height() * scale_)) {
+    if (image_.size() != QSize(grid.width() * scale_, grid.height() * scale_)) {
         draw(grid, colours, scale_);
         return;
     }
-    if (!redraws.area.isEmpty())
-        drawArea(grid, colours, redraws.area & QRect(0, 0, grid.width(), grid.height()));
-    for (const QPoint& cell : redraws.cells) {
+    if (!redraw.listed()) {
+        drawArea(grid, colours, redraw.area & QRect(0, 0, grid.width(), grid.height()));
+        return;
+    }
+    for (const QPoint& cell : redraw.cells) {
         if (grid.contains(cell.x(), cell.y()))
             drawCell(grid, colours, cell.x(), cell.y());
     }

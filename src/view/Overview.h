@@ -2,7 +2,7 @@
 
 #include "CellLook.h"
 #include "ScaledPictures.h"
-#include "ViewState.h"
+#include "core/MapChanges.h"
 #include "core/MapGrid.h"
 
 #include <QImage>
@@ -57,10 +57,9 @@ public:
     // Draws every cell of the grid from scratch.
     void draw(const MapGrid& grid, OverviewColours& colours, int scale);
 
-    // Draws again the cells a change named (the redraw list already holds
-    // their neighbours); the whole map when it names the whole map or when
-    // the map's size changed.
-    void follow(const MapGrid& grid, OverviewColours& colours, const TileRedraws& redraws);
+    // Draws again the cells to redraw for a change (CellsToRedraw: with their
+    // neighbours); the whole map when the map's size changed.
+    void follow(const MapGrid& grid, OverviewColours& colours, const MapChanges& redraw);
 
     const QImage& image() const { return image_; }
     int scale() const { return scale_; }

@@ -25,8 +25,9 @@ int ScrollToShowCell(int cell, int value, double tileSize, int viewPixels)
 
 void ScrollCursorIntoView(ViewState& view, QSize viewPixels)
 {
-    const int h = ScrollToShowCell(view.cursorX, view.hScrollValue, view.tileSize, viewPixels.width());
-    const int v = ScrollToShowCell(view.cursorY, view.vScrollValue, view.tileSize, viewPixels.height());
+    const QPoint cursor = view.cursor.cell();
+    const int h = ScrollToShowCell(cursor.x(), view.hScrollValue, view.tileSize, viewPixels.width());
+    const int v = ScrollToShowCell(cursor.y(), view.vScrollValue, view.tileSize, viewPixels.height());
     if (h != view.hScrollValue)
         ScrollHorizontally(view, h);
     if (v != view.vScrollValue)

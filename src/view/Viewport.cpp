@@ -1,21 +1,11 @@
 #include "Viewport.h"
 
 #include "CellGeometry.h"
-#include "TileRedraw.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace arvenna {
-
-namespace {
-
-bool IsFrozen(const CursorFrame& frame)
-{
-    return frame.tag == CursorFrame::Freeze;
-}
-
-}  // namespace
 
 void SizeMapSurface(ViewState& view, QSize mapCells)
 {
@@ -43,9 +33,13 @@ void ChangeZoomLevel(ViewState& view, QSize mapCells, int level)
     // and the cursor frame on its cell.
     ScrollHorizontally(view, view.hScrollValue);
     ScrollVertically(view, view.vScrollValue);
-    if (!IsFrozen(view.selected))
-        view.selected.rect = CursorCellFrame(view);
-    DrawAllTiles(view);
+    view.cursor.fitCellSize(view.tileSize);
+}
+
+void FitViewToMap(ViewState& view, QSize mapCells)
+{
+    view.cursor.keepInside(mapCells, view.tileSize);
+    SizeMapSurface(view, mapCells);
 }
 
 void ScrollHorizontally(ViewState& view, int value)
@@ -75,18 +69,6 @@ void CentreViewOn(ViewState& view, QSize mapCells, QPoint cell, QSize viewPixels
     const QRect shown = VisibleCells(view, mapCells, viewPixels);
     ScrollHorizontally(view, std::clamp(cell.x() - shown.width() / 2, 0, view.hScrollMaximum));
     ScrollVertically(view, std::clamp(cell.y() - shown.height() / 2, 0, view.vScrollMaximum));
-}
-
-void BlinkCursorFrame(CursorFrame& frame)
-{
-    if (!IsFrozen(frame))
-        frame.visible = !frame.visible;
-}
-
-QRectF CursorCellFrame(const ViewState& view)
-{
-    const double size = view.tileSize;
-    return {view.cursorX * size, view.cursorY * size, size, size};
 }
 
 }  // namespace arvenna

@@ -13,8 +13,13 @@ namespace arvenna {
 // scroll bars the map's size in cells.
 void SizeMapSurface(ViewState& view, QSize mapCells);
 
-// The Zoom menu's item `level`: the cell size becomes 32 / level and the whole
-// map is drawn again. Choosing the checked level does nothing.
+// New, Open and Generate: the cursor moves onto the map (a smaller map may
+// have replaced a larger one), and the surface and the scroll bars take the
+// map's size.
+void FitViewToMap(ViewState& view, QSize mapCells);
+
+// The Zoom menu's item `level`: the cell size becomes 32 / level and the
+// cursor frame follows. Choosing the checked level does nothing.
 void ChangeZoomLevel(ViewState& view, QSize mapCells, int level);
 
 // A scroll bar's new value: the surface moves by whole cells from its origin.
@@ -28,11 +33,5 @@ QRect VisibleCells(const ViewState& view, QSize mapCells, QSize viewPixels);
 // Scrolls a view of `viewPixels` so that `cell` stands in its middle, as near
 // as the scroll ranges allow.
 void CentreViewOn(ViewState& view, QSize mapCells, QPoint cell, QSize viewPixels);
-
-// The blink timer: a cursor frame that is not frozen shows or hides.
-void BlinkCursorFrame(CursorFrame& frame);
-
-// The cursor frame around the cursor cell at the current cell size.
-QRectF CursorCellFrame(const ViewState& view);
 
 }  // namespace arvenna

@@ -30,8 +30,9 @@ class EditingWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        window.state() = testing::OpenMap(12, 10);
-        window.state().controls.labelRefreshes = 1;
+        // The window follows its own state: it is changed in place, never replaced.
+        testing::NameEditor(window.state());
+        window.state().document.replaceMap(MapGrid(12, 10, PlainsTile), {}, {}, false, false);
         window.showState();
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -56,8 +57,8 @@ TEST_F(EditingWindow, ShiftDragPaintsUnderEveryMoveAndTheReleaseShowsTheCell)
 
     EXPECT_EQ(testing::ChangedCells(state(), PlainsTile), (std::set<std::pair<int, int>>{{2, 3}, {3, 3}}));
     EXPECT_TRUE(state().document.dirty());
-    EXPECT_TRUE(state().view.selected.visible);
-    EXPECT_EQ(state().view.selected.rect, QRectF(128, 96, 32, 32));
+    EXPECT_TRUE(state().view.cursor.frame().visible);
+    EXPECT_EQ(state().view.cursor.frame().rect, QRectF(128, 96, 32, 32));
     EXPECT_EQ(label(0), "( 4, 3)");
     EXPECT_EQ(label(3), "T2");
     EXPECT_TRUE(platform.messages.empty());
@@ -124,9 +125,9 @@ TEST_F(EditingWindow, CursorKeysOnTheMapMoveTheCursorAndRefreshTheLabels)
     map()->setFocus();
     QTest::keyClick(map(), Qt::Key_PageDown);
     QTest::keyClick(map(), Qt::Key_Right, Qt::ShiftModifier);  // the shift state is ignored
-    EXPECT_EQ(QPoint(state().view.cursorX, state().view.cursorY), QPoint(2, 1));
+    EXPECT_EQ(state().view.cursor.cell(), QPoint(2, 1));
     EXPECT_EQ(label(0), "( 2, 1)");
-    EXPECT_TRUE(state().view.selected.visible);
+    EXPECT_TRUE(state().view.cursor.frame().visible);
 }
 
 TEST_F(EditingWindow, BrushMenuKeepsOneCheckMark)
@@ -138,7 +139,7 @@ TEST_F(EditingWindow, BrushMenuKeepsOneCheckMark)
 
     window.brushCrossAction()->trigger();
     window.brushCrossAction()->trigger();
-    EXPECT_EQ(state().tools.brushShape, CrossBrush);
+    EXPECT_EQ(state().tools.brushShape, BrushShape::Cross);
     EXPECT_TRUE(window.brushCrossAction()->isChecked()) << "choosing it again leaves it checked";
     EXPECT_FALSE(window.brushSizeAction(2)->isChecked());
 }

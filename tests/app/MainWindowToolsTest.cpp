@@ -49,8 +49,9 @@ TEST_F(WindowWithTools, ToolsMenuChoosesOneToolByItemOrKey)
         EXPECT_EQ(action->shortcut(), QKeySequence(keys.mid(int(i), 1)));
     }
     EXPECT_TRUE(window.toolAction(MapTool::Brush)->isChecked());
+    EXPECT_EQ(window.toolLabel()->text(), "Tool: Brush") << "shown as soon as a map is open";
     window.toolAction(MapTool::Line)->trigger();
-    EXPECT_EQ(state().tools.tool, MapTool::Line);
+    EXPECT_EQ(state().tools.tool(), MapTool::Line);
     EXPECT_EQ(window.toolName(), "Line");
     EXPECT_EQ(window.toolLabel()->text(), "Tool: Line") << "the status bar names the tool";
     EXPECT_FALSE(window.toolAction(MapTool::Brush)->isChecked());
@@ -58,7 +59,9 @@ TEST_F(WindowWithTools, ToolsMenuChoosesOneToolByItemOrKey)
     EXPECT_EQ(window.overviewAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
 }
 
-TEST_F(WindowWithTools, VillageModeDisablesTheTerrainTools)
+// Village mode paints with the brush: the Tools menu and the status bar say
+// so while it lasts, and the tool chosen before comes back after it.
+TEST_F(WindowWithTools, VillageModeDisablesTheTerrainToolsAndUsesTheBrush)
 {
     window.toolAction(MapTool::Fill)->trigger();
     QTest::mouseClick(window.control(ControlId::CmdIndian), Qt::LeftButton);
@@ -66,6 +69,18 @@ TEST_F(WindowWithTools, VillageModeDisablesTheTerrainTools)
         EXPECT_FALSE(window.toolAction(tool)->isEnabled());
     EXPECT_TRUE(window.toolAction(MapTool::Brush)->isEnabled());
     EXPECT_TRUE(window.toolAction(MapTool::Pick)->isEnabled());
+    EXPECT_TRUE(window.toolAction(MapTool::Brush)->isChecked());
+    EXPECT_EQ(window.toolLabel()->text(), "Tool: Brush");
+
+    QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(3, 3));
+    QTest::mouseRelease(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(3, 3));
+    EXPECT_EQ(state().document.grid().at(3, 3).tribe, 1) << "Shift+left places a village";
+    EXPECT_EQ(window.undoAction()->text(), "&Undo Village");
+
+    QTest::mouseClick(window.control(ControlId::CmdIndian), Qt::LeftButton);
+    EXPECT_TRUE(window.toolAction(MapTool::Fill)->isEnabled());
+    EXPECT_TRUE(window.toolAction(MapTool::Fill)->isChecked());
+    EXPECT_EQ(window.toolLabel()->text(), "Tool: Fill");
 }
 
 TEST_F(WindowWithTools, ARectangleDragShowsItsOutlineAndEscapeDropsIt)
@@ -117,6 +132,13 @@ TEST_F(WindowWithTools, TheOverviewShowsTheMapFollowsAStrokeAndScrollsTheView)
 
     window.overviewAction()->trigger();
     EXPECT_TRUE(overview->isHidden());
+    EXPECT_FALSE(window.overviewAction()->isChecked());
+
+    // Its own close box takes the check mark away too.
+    window.overviewAction()->trigger();
+    EXPECT_TRUE(window.overviewAction()->isChecked());
+    overview->close();
+    EXPECT_FALSE(window.overviewAction()->isChecked());
 }
 
 }  // namespace

@@ -52,11 +52,11 @@ TEST_F(WindowWithCheckedMap, ChoosingAProblemPutsTheCursorOnItsCellInView)
 
     // Off the map: the cursor stays.
     window.checkWindow()->list()->setCurrentRow(0);
-    EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), QPoint(0, 0));
+    EXPECT_EQ(state.view.cursor.cell(), QPoint(0, 0));
 
     window.checkWindow()->list()->setCurrentRow(1);
-    EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), QPoint(70, 50));
-    EXPECT_TRUE(state.view.selected.visible);
+    EXPECT_EQ(state.view.cursor.cell(), QPoint(70, 50));
+    EXPECT_TRUE(state.view.cursor.frame().visible);
     const QRect view(-state.view.mapSurfacePosition, window.control(ControlId::MapContainer)->size());
     EXPECT_TRUE(view.contains(CellRect(70, 50, state.view.tileSize).center()))
         << "view " << view.x() << "," << view.y() << " " << view.width() << "x" << view.height();
@@ -64,11 +64,10 @@ TEST_F(WindowWithCheckedMap, ChoosingAProblemPutsTheCursorOnItsCellInView)
     EXPECT_GT(state.view.vScrollValue, 0);
 
     // Once the cursor has moved on, a click on the problem still selected goes back to its cell.
-    state.view.cursorX = 1;
-    state.view.cursorY = 1;
+    state.view.cursor.moveTo({1, 1}, state.view.tileSize);
     QListWidget* list = window.checkWindow()->list();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
-    EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), QPoint(70, 50));
+    EXPECT_EQ(state.view.cursor.cell(), QPoint(70, 50));
 }
 
 TEST_F(WindowWithCheckedMap, ACleanMapListsNothingAndTheListFollowsTheMap)

@@ -4,7 +4,6 @@
 #include "support/TestPictures.h"
 #include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
-#include "view/TileRedraw.h"
 #include "view/Viewport.h"
 
 #include <QApplication>
@@ -48,10 +47,8 @@ protected:
             villages.push_back({2, std::int16_t(x), std::int16_t(x % height)});
         }
         state.document.replaceMap(std::move(grid), std::move(villages), {}, false, false);
-        state.mapOpen = true;
         SizeMapSurface(state.view, state.document.size());
         ChangeZoomLevel(state.view, state.document.size(), zoomLevel);
-        state.view.redraws.clear();
 
         view.resize(300, 200);
         surface.setGeometry(QRect(state.view.mapSurfacePosition, state.view.mapSurfaceSize));
@@ -83,21 +80,33 @@ protected:
     PaintRecorder recorder;
 };
 
-TEST_F(MapSurface, DrawTileRepaintsExactlyItsCells)
+TEST_F(MapSurface, RepaintsExactlyTheCellsToRedraw)
 {
     open(40, 30, 3);
-    DrawTile(state.view, 3, 2);
-    DrawTile(state.view, 5, 2);
-    surface.repaintRedraws(state.view.redraws);
-    EXPECT_TRUE(state.view.redraws.empty());
+    MapChanges redraw;
+    redraw.add({3, 2});
+    redraw.add({5, 2});
+    surface.repaintCells(redraw);
     EXPECT_EQ(repainted(), QRegion(CellRect(3, 2, state.view.tileSize)) + CellRect(5, 2, state.view.tileSize));
+}
+
+// The document's announcement reaches the surface: the changed cell and its
+// four neighbours, whose relief and river join it.
+TEST_F(MapSurface, FollowsTheCellsTheDocumentAnnounces)
+{
+    open(40, 30, 1);
+    state.document.setCellLook(4, 3, Tile{.terrain = 5});
+    const double size = state.view.tileSize;
+    QRegion ring;
+    for (const QPoint cell : {QPoint(4, 3), QPoint(4, 2), QPoint(3, 3), QPoint(5, 3), QPoint(4, 4)})
+        ring += CellRect(cell.x(), cell.y(), size);
+    EXPECT_EQ(repainted(), ring);
 }
 
 TEST_F(MapSurface, AWholeMapRedrawPaintsOnlyWhatIsInView)
 {
     open(1000, 1000, 1);  // a surface of 32000 x 32000 pixels
-    DrawAllTiles(state.view);
-    surface.repaintRedraws(state.view.redraws);
+    state.document.replaceMap(MapGrid(1000, 1000, OceanTile), {}, {}, false, false);
     EXPECT_EQ(repainted(), QRegion(0, 0, 300, 200));
 }
 
@@ -116,9 +125,9 @@ TEST_F(MapSurface, ShowsTheCellsTheRendererDraws)
 TEST_F(MapSurface, CursorFrameRepaintsWhereItWasAndWhereItIs)
 {
     open(40, 30, 1);
-    CursorFrame& frame = state.view.selected;
-    frame = {.visible = true, .tag = {}, .rect = QRectF(32, 64, 32, 32)};
-    surface.showCursorFrame();
+    // The surface follows the cursor's frame by itself.
+    Cursor& cursor = state.view.cursor;
+    cursor.endStroke({1, 2}, state.view.tileSize);
     EXPECT_EQ(repainted(), QRegion(32, 64, 32, 32));
 
     const QImage shown = surface.grab(QRect(32, 64, 32, 32)).toImage();
@@ -127,13 +136,11 @@ TEST_F(MapSurface, CursorFrameRepaintsWhereItWasAndWhereItIs)
     EXPECT_NE(shown.pixel(2, 2), 0xffffffffu);
 
     settle();
-    frame.rect = QRectF(96, 64, 32, 32);
-    surface.showCursorFrame();
+    cursor.moveTo({3, 2}, state.view.tileSize);
     EXPECT_EQ(repainted(), QRegion(32, 64, 32, 32) + QRegion(96, 64, 32, 32));
 
     settle();
-    BlinkCursorFrame(state.view.selected);
-    surface.showCursorFrame();
+    cursor.blink();
     EXPECT_EQ(repainted(), QRegion(96, 64, 32, 32));
 }
 

@@ -132,7 +132,7 @@ TEST_F(GuidedWindow, CursorKeysScrollTheCursorIntoView)
     // The view shows 16 x 14 whole cells at full size.
     for (int step = 0; step < 20; ++step)
         QTest::keyClick(map(), Qt::Key_PageDown);
-    EXPECT_EQ(QPoint(window.state().view.cursorX, window.state().view.cursorY), QPoint(20, 20));
+    EXPECT_EQ(window.state().view.cursor.cell(), QPoint(20, 20));
     EXPECT_EQ(scrollBar(ControlId::HScroll1)->value(), 5);
     EXPECT_EQ(scrollBar(ControlId::VScroll1)->value(), 7);
     for (int step = 0; step < 20; ++step)

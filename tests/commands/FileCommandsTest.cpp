@@ -5,6 +5,7 @@
 #include "support/EditorFixture.h"
 #include "support/MapFolder.h"
 #include "support/ScriptedPlatform.h"
+#include "view/ViewFollowsMap.h"
 
 #include <QDir>
 #include <QUndoStack>
@@ -40,6 +41,7 @@ protected:
     }
 
     EditorState state;
+    ViewFollowsMap view{state.document, state.view};  // as in the window
     testing::ScriptedPlatform platform;
     testing::MapFolder folder;
 };
@@ -90,8 +92,8 @@ TEST(MapSize, Limits)
 TEST_F(FileCommandsTest, NewMakesAnUnsavedOceanMapWithoutFileOrVillages)
 {
     state.document.replaceMap(MapGrid(50, 5, OceanTile), {{1, 3, 3}}, "/somewhere/old.mp", true, false);
-    state.view.cursorX = 40;
-    state.view.cursorY = 3;
+    state.view.cursor.moveTo({40, 3}, state.view.tileSize);
+    const testing::Announcements announced(state);
     platform.mapSizeReplies = {{"15", "200"}, {"20", "16"}};
     RunNew(state, platform);
 
@@ -101,10 +103,10 @@ TEST_F(FileCommandsTest, NewMakesAnUnsavedOceanMapWithoutFileOrVillages)
     EXPECT_TRUE(state.document.filePath().isEmpty());
     EXPECT_TRUE(state.document.dirty());
     EXPECT_FALSE(state.document.readOnly());
-    EXPECT_TRUE(state.mapOpen);
-    // The cursor moves onto the new map; the whole map is drawn at the current cell size.
-    EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), QPoint(19, 3));
-    EXPECT_TRUE(state.view.redraws.wholeMap);
+    // The document announces the new map; the cursor moves onto it and the
+    // surface takes its size at the current cell size.
+    EXPECT_EQ(announced.mapsReplaced, 1);
+    EXPECT_EQ(state.view.cursor.cell(), QPoint(19, 3));
     EXPECT_EQ(state.view.mapSurfaceSize, QSize(640, 512));
     EXPECT_EQ(state.view.hScrollMaximum, 20);
 }
@@ -228,9 +230,8 @@ TEST_F(FileCommandsTest, OpeningANameThatDoesNotExistStartsANewMapSavedThereWith
 TEST_F(FileCommandsTest, OpenReadsTheMapAndItsVillagesAndShowsThem)
 {
     newMap("40", "30");
-    state.view.cursorX = 39;
-    state.view.cursorY = 29;
-    state.view.redraws.clear();
+    state.view.cursor.moveTo({39, 29}, state.view.tileSize);
+    const testing::Announcements announced(state);
     platform.messageReplies = {MessageReply::No};
     platform.fileDialogReplies = {Chosen(writeMap("m.mp", 20, 16))};
     RunOpen(state, platform);
@@ -242,8 +243,8 @@ TEST_F(FileCommandsTest, OpenReadsTheMapAndItsVillagesAndShowsThem)
     EXPECT_EQ(state.document.filePath(), folder.path("m.mp"));
     EXPECT_FALSE(state.document.dirty());
     EXPECT_FALSE(state.document.readOnly());
-    EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), QPoint(19, 15));
-    EXPECT_TRUE(state.view.redraws.wholeMap);
+    EXPECT_EQ(state.view.cursor.cell(), QPoint(19, 15));
+    EXPECT_EQ(announced.mapsReplaced, 1);
     EXPECT_EQ(state.view.vScrollMaximum, 16);
 
     // "No" gave up the changes, and the opened map has none: nothing to ask.
@@ -399,7 +400,7 @@ TEST_F(FileCommandsTest, EscapeInTheSizeDialogLeavesTheMapAndItsChanges)
     EditorState empty;
     platform.cancelMapSize = true;
     RunNew(empty, platform);
-    EXPECT_FALSE(empty.mapOpen);
+    EXPECT_TRUE(empty.document.empty());
     EXPECT_FALSE(empty.document.dirty());
 }
 

@@ -43,8 +43,6 @@ TEST_F(GenerateMapCommandTest, GenerateMakesAnUnsavedMapWithoutFileWithItsVillag
     EXPECT_TRUE(state.document.dirty());
     EXPECT_FALSE(state.document.readOnly());
     EXPECT_EQ(state.document.undoStack().count(), 0);
-    EXPECT_TRUE(state.mapOpen);
-    EXPECT_TRUE(state.view.redraws.wholeMap);
 }
 
 TEST_F(GenerateMapCommandTest, TheSymmetryIsPassedOnAndAnUnfairStartIsNoted)

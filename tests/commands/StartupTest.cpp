@@ -15,14 +15,12 @@ TEST(Startup, ShippedFolderGivesTheStartState)
 {
     EditorState state;
     ScriptedPlatform platform;
-    int described = 0;
     StartupHooks hooks;
-    hooks.describeTile = [&described](EditorState&) { ++described; };
     ASSERT_TRUE(RunStartup(state, platform, testing::BuiltProgramFolder(), hooks));
 
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_FALSE(platform.endStatus.has_value());
-    EXPECT_FALSE(state.mapOpen);
+    EXPECT_TRUE(state.document.empty()) << "no map: editing stays disabled";
     EXPECT_EQ(state.view.tileSize, 32.0);
     EXPECT_TRUE(state.loaded.appPath.endsWith('/'));
     EXPECT_EQ(state.controls.labelTags[0], "(%X,%Y)");
@@ -33,7 +31,6 @@ TEST(Startup, ShippedFolderGivesTheStartState)
         EXPECT_FALSE(state.loaded.catalog.tribes[t].picture.isNull());
     }
     EXPECT_EQ(state.controls.palette.size(), QSize(85, 292));
-    EXPECT_EQ(described, 1);
 }
 
 TEST(Startup, VillageButtonKeepsItsCaptionWithoutAVillageName)
@@ -114,9 +111,7 @@ TEST_P(StartupFailures, ReportAndEndTheProgram)
         folder.writeText("kelvor.txt", c.configuration);
     EditorState state;
     ScriptedPlatform platform;
-    bool described = false;
     StartupHooks hooks;
-    hooks.describeTile = [&described](EditorState&) { described = true; };
 
     EXPECT_FALSE(RunStartup(state, platform, folder.path(), hooks));
     ASSERT_EQ(platform.messages.size(), 1u);
@@ -127,7 +122,6 @@ TEST_P(StartupFailures, ReportAndEndTheProgram)
     }
     EXPECT_TRUE(platform.messages[0].text.contains(c.namedFile)) << platform.messages[0].text.toStdString();
     EXPECT_EQ(platform.endStatus, 1);
-    EXPECT_FALSE(described);
 }
 
 INSTANTIATE_TEST_SUITE_P(

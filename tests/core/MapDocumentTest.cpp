@@ -1,5 +1,6 @@
 #include "core/MapDocument.h"
 
+#include <QSignalSpy>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -84,8 +85,6 @@ TEST(MapDocument, AnEditThatChangesNothingLeavesNoStep)
     EXPECT_FALSE(document.endEdit());
     EXPECT_EQ(document.undoStack().count(), 0);
     EXPECT_FALSE(document.dirty());
-    EXPECT_TRUE(document.takeChanges().wholeMap) << "only the opening of the map";
-    EXPECT_TRUE(document.takeChanges().empty());
 }
 
 TEST(MapDocument, AStepKeepsOnlyTheCellsThatEndedChanged)
@@ -164,6 +163,70 @@ TEST(MapDocument, HistoryDropsItsOldestStepsBeyondItsBudget)
     EXPECT_FALSE(document.undoStack().canUndo());
     EXPECT_EQ(document.grid().at(0, 1).terrain, 7) << "the dropped steps stay done";
     EXPECT_EQ(document.grid().at(0, 2).terrain, 2);
+}
+
+// What the views hear: each signal once the change is whole, and only for
+// what changed.
+TEST(MapDocument, AnnouncesEachChangeOnceItIsWhole)
+{
+    MapDocument document;
+    const DocumentEvents& events = document.events();
+    QSignalSpy cells(&events, &DocumentEvents::cellsChanged);
+    QSignalSpy replaced(&events, &DocumentEvents::mapReplaced);
+    QSignalSpy villages(&events, &DocumentEvents::villagesChanged);
+    QSignalSpy saved(&events, &DocumentEvents::savedStateChanged);
+    QSignalSpy history(&events, &DocumentEvents::historyChanged);
+    const auto counts = [&] {
+        return std::vector<qsizetype>{cells.count(), replaced.count(), villages.count(), saved.count(),
+                                      history.count()};
+    };
+    const auto clear = [&] {
+        for (QSignalSpy* spy : {&cells, &replaced, &villages, &saved, &history})
+            spy->clear();
+    };
+
+    document.replaceMap(MapGrid(6, 5, Plains), {}, QStringLiteral("m.mp"), false, false);
+    EXPECT_EQ(counts(), (std::vector<qsizetype>{0, 1, 1, 1, 1})) << "a new map: no cell of it, its size";
+    EXPECT_EQ(replaced[0][0].toSize(), QSize(6, 5));
+    clear();
+
+    // Outside a batch each call announces its cells; in a batch they come once, together.
+    document.beginEdit(EditKind::Paint);
+    document.setCellLook(1, 1, Tile{.terrain = 5});
+    EXPECT_EQ(counts(), (std::vector<qsizetype>{1, 0, 0, 1, 0})) << "the first change makes the map unsaved";
+    {
+        const MapDocument::ChangeBatch batch(document);
+        const MapDocument::ChangeBatch inner(document);
+        for (int x = 0; x < 6; ++x)
+            document.setCellLook(x, 3, Tile{.terrain = 6});
+        document.setCellLook(0, 0, Plains);  // unchanged: not announced
+        EXPECT_EQ(cells.count(), 1) << "nothing before the last batch closes";
+    }
+    ASSERT_EQ(cells.count(), 2);
+    const auto row = cells[1][0].value<MapChanges>();
+    EXPECT_EQ(row.area, QRect(0, 3, 6, 1));
+    EXPECT_EQ(row.cells.size(), 6u);
+    document.endEdit();
+    EXPECT_EQ(history.count(), 1);
+    clear();
+
+    document.beginEdit(EditKind::Village);
+    document.placeVillage(2, 2, 3);
+    document.endEdit();
+    EXPECT_EQ(counts(), (std::vector<qsizetype>{1, 0, 1, 0, 1}));
+    clear();
+
+    document.undo();
+    EXPECT_EQ(counts(), (std::vector<qsizetype>{1, 0, 1, 0, 1})) << "undo of the village";
+    document.undo();
+    EXPECT_EQ(saved.count(), 1) << "back at the saved point";
+    clear();
+    document.undo();
+    EXPECT_EQ(counts(), (std::vector<qsizetype>{0, 0, 0, 0, 0})) << "nothing left to undo";
+
+    document.redo();
+    document.markSaved(QStringLiteral("other.mp"));
+    EXPECT_EQ(saved.count(), 2) << "unsaved by the redo, then saved under another name";
 }
 
 }  // namespace

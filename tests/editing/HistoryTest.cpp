@@ -38,11 +38,11 @@ QPointF Centre(const EditorState& state, int x, int y)
 }
 
 // One stroke from press to release with the button, over the cells given.
-void Stroke(EditorState& state, testing::ScriptedPlatform& platform, int button, std::vector<QPoint> cells)
+void Stroke(EditorState& state, testing::ScriptedPlatform& platform, MouseButtons button, std::vector<QPoint> cells)
 {
-    MapMousePress(state, platform, button, ShiftBit, Centre(state, cells.front().x(), cells.front().y()));
+    MapMousePress(state, platform, button, ShiftKey::Shift, Centre(state, cells.front().x(), cells.front().y()));
     for (const QPoint cell : cells)
-        MapMouseMove(state, platform, button, ShiftBit, Centre(state, cell.x(), cell.y()));
+        MapMouseMove(state, platform, button, ShiftKey::Shift, Centre(state, cell.x(), cell.y()));
     MapMouseRelease(state, platform, Centre(state, cells.back().x(), cells.back().y()));
 }
 
@@ -71,52 +71,52 @@ const EditCase EditCases[] = {
     {"a stroke of the 1x1 brush", "Paint",
      [](EditorState& s, auto& p) {
          s.tools.selectedTerrain = 4;
-         Stroke(s, p, LeftButtonBit, {{1, 1}, {2, 1}, {3, 1}, {3, 2}});
+         Stroke(s, p, MouseButton::Left, {{1, 1}, {2, 1}, {3, 1}, {3, 2}});
      }},
     {"the 3x3 brush laying ocean over a village", "Paint",
      [](EditorState& s, auto& p) {
-         ChooseBrushSize(s, 1);
+         ChooseBrushSize(s.tools, 1);
          s.tools.selectedTerrain = OceanEntry;
-         Stroke(s, p, LeftButtonBit, {{5, 5}, {6, 5}});
+         Stroke(s, p, MouseButton::Left, {{5, 5}, {6, 5}});
      }},
     {"the 5x5 brush with mountains", "Paint",
      [](EditorState& s, auto& p) {
-         ChooseBrushSize(s, 2);
+         ChooseBrushSize(s.tools, 2);
          s.tools.selectedTerrain = MountainsEntry;
-         Stroke(s, p, LeftButtonBit, {{4, 4}, {9, 8}});
+         Stroke(s, p, MouseButton::Left, {{4, 4}, {9, 8}});
      }},
     {"the cross brush with a major river", "Paint",
      [](EditorState& s, auto& p) {
-         ChooseCrossBrush(s);
+         ChooseCrossBrush(s.tools);
          s.tools.selectedTerrain = MajorRiverEntry;
-         Stroke(s, p, LeftButtonBit, {{2, 5}, {8, 5}});
+         Stroke(s, p, MouseButton::Left, {{2, 5}, {8, 5}});
      }},
     {"erasing hills and rivers", "Erase",
      [](EditorState& s, auto& p) {
-         ChooseBrushSize(s, 1);
+         ChooseBrushSize(s.tools, 1);
          s.tools.selectedTerrain = HillsEntry;
-         Stroke(s, p, RightButtonBit, {{3, 5}, {7, 5}});
+         Stroke(s, p, MouseButton::Right, {{3, 5}, {7, 5}});
          s.tools.selectedTerrain = MinorRiverEntry;
-         Stroke(s, p, RightButtonBit, {{3, 4}});
+         Stroke(s, p, MouseButton::Right, {{3, 4}});
      }},
     {"placing a village", "Village",
      [](EditorState& s, auto& p) {
          s.controls.villageButtonChecked = true;
-         VillageModeToggled(s);
-         Stroke(s, p, LeftButtonBit, {{10, 2}});
+         VillageModeToggled(s.controls, s.tools);
+         Stroke(s, p, MouseButton::Left, {{10, 2}});
      }},
     {"changing a village's tribe", "Village",
      [](EditorState& s, auto& p) {
          s.controls.villageButtonChecked = true;
-         VillageModeToggled(s);
-         ChooseTribe(s, 6);
-         Stroke(s, p, LeftButtonBit, {{5, 5}});
+         VillageModeToggled(s.controls, s.tools);
+         ChooseTribe(s.tools, 6);
+         Stroke(s, p, MouseButton::Left, {{5, 5}});
      }},
     {"removing the first of three villages", "Village",
      [](EditorState& s, auto& p) {
          s.controls.villageButtonChecked = true;
-         VillageModeToggled(s);
-         Stroke(s, p, RightButtonBit, {{3, 3}});
+         VillageModeToggled(s.controls, s.tools);
+         Stroke(s, p, MouseButton::Right, {{3, 3}});
      }},
 };
 
@@ -132,14 +132,14 @@ TEST(History, UndoAndRedoGiveBackTheExactFiles)
         EXPECT_EQ(state.document.undoStack().undoText(), c.stepName) << c.what;
 
         while (state.document.undoStack().canUndo())
-            UndoStep(state);
+            UndoStep(state.document);
         EXPECT_EQ(BytesOf(state), before) << c.what;
         EXPECT_FALSE(state.document.dirty()) << c.what;
         for (const Village& v : state.document.villages())
             EXPECT_EQ(state.document.villages()[state.document.villageIndexAt(v.x, v.y)], v) << c.what;
 
         while (state.document.undoStack().canRedo())
-            RedoStep(state);
+            RedoStep(state.document);
         EXPECT_EQ(BytesOf(state), after) << c.what;
         EXPECT_TRUE(state.document.dirty()) << c.what;
         EXPECT_TRUE(platform.messages.empty()) << c.what;
@@ -151,26 +151,29 @@ TEST(History, AStrokeIsOneStepAndAStrokeThatChangesNothingIsNone)
     EditorState state = OpenMap(12, 10);
     testing::ScriptedPlatform platform;
     state.tools.selectedTerrain = 5;
-    Stroke(state, platform, LeftButtonBit, {{1, 1}, {2, 2}, {3, 3}, {4, 4}});
+    Stroke(state, platform, MouseButton::Left, {{1, 1}, {2, 2}, {3, 3}, {4, 4}});
     EXPECT_EQ(state.document.undoStack().count(), 1);
-    Stroke(state, platform, LeftButtonBit, {{1, 1}, {2, 2}});
+    Stroke(state, platform, MouseButton::Left, {{1, 1}, {2, 2}});
     EXPECT_EQ(state.document.undoStack().count(), 1) << "painted again with the same terrain";
-    state.view.redraws.clear();
-    Stroke(state, platform, LeftButtonBit, {{3, 3}});
-    EXPECT_TRUE(state.view.redraws.empty()) << "a stroke over unchanged cells repaints nothing";
+    const testing::Announcements announced(state);
+    Stroke(state, platform, MouseButton::Left, {{3, 3}});
+    EXPECT_TRUE(announced.redrawn.empty()) << "a stroke over unchanged cells repaints nothing";
+    EXPECT_EQ(announced.cellAnnouncements, 0);
 }
 
-TEST(History, UndoRedrawsTheChangedCellsAndTheirNeighboursAndTheLabels)
+TEST(History, UndoAnnouncesTheChangedCellsOutsideAnyEdit)
 {
     EditorState state = OpenMap(12, 10);
     testing::ScriptedPlatform platform;
     state.tools.selectedTerrain = HillsEntry;
-    Stroke(state, platform, LeftButtonBit, {{4, 4}});
-    state.view.redraws.clear();
-    const int refreshes = state.controls.labelRefreshes;
-    UndoStep(state);
-    EXPECT_EQ(testing::RedrawnCells(state), testing::WithNeighbours(state, {{4, 4}}));
-    EXPECT_EQ(state.controls.labelRefreshes, refreshes + 1);
+    Stroke(state, platform, MouseButton::Left, {{4, 4}});
+    const testing::Announcements announced(state);
+    UndoStep(state.document);
+    // The views draw the cell and its neighbours again; with no edit open
+    // the labels follow at once.
+    EXPECT_EQ(announced.redrawn, testing::WithNeighbours(state, {{4, 4}}));
+    EXPECT_EQ(announced.cellAnnouncements, 1);
+    EXPECT_FALSE(state.document.editOpen());
     EXPECT_FALSE(state.document.grid().at(4, 4).hills);
 }
 
@@ -180,7 +183,7 @@ TEST(History, ARefusedEraseOnAReadOnlyMapCountsAsUnsavedAndRecordsNothing)
     testing::SetUpFile(state, QStringLiteral("m.mp"), true, false);
     testing::ScriptedPlatform platform;
     state.tools.selectedTerrain = HillsEntry;
-    Stroke(state, platform, RightButtonBit, {{4, 4}});
+    Stroke(state, platform, MouseButton::Right, {{4, 4}});
     EXPECT_TRUE(state.document.dirty());
     EXPECT_EQ(state.document.undoStack().count(), 0);
     EXPECT_EQ(platform.messages.size(), 2u) << "the press and the move are each refused";

@@ -3,6 +3,7 @@
 #include "editing/Brush.h"
 #include "editing/CellLine.h"
 #include "editing/EditorInput.h"
+#include "editing/StatusLabels.h"
 #include "support/EditorFixture.h"
 #include "support/ScriptedPlatform.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 namespace arvenna {
 namespace {
@@ -19,7 +21,6 @@ namespace {
 using testing::ChangedCells;
 using testing::OpenMap;
 using testing::PlainsTile;
-using testing::RedrawnCells;
 using testing::SquareInMap;
 using testing::WithNeighbours;
 using Cells = std::set<std::pair<int, int>>;
@@ -34,32 +35,50 @@ QPointF CellCentre(const EditorState& state, int x, int y)
 
 class MapStroke : public ::testing::Test {
 protected:
-    void paint(int x, int y) { MapMouseMove(state, platform, LeftButtonBit, ShiftBit, CellCentre(state, x, y)); }
-    void erase(int x, int y) { MapMouseMove(state, platform, RightButtonBit, ShiftBit, CellCentre(state, x, y)); }
+    void paint(int x, int y)
+    {
+        MapMouseMove(state, platform, MouseButton::Left, ShiftKey::Shift, CellCentre(state, x, y));
+    }
+    void erase(int x, int y)
+    {
+        MapMouseMove(state, platform, MouseButton::Right, ShiftKey::Shift, CellCentre(state, x, y));
+    }
+    // A fresh map, and a fresh record of what it announces.
+    void reopen(int width, int height, Tile fill = PlainsTile)
+    {
+        state = OpenMap(width, height, fill);
+        listen();
+    }
+    void listen() { announced = std::make_unique<testing::Announcements>(state); }
+    const Cells& RedrawnCells() const { return announced->redrawn; }
+    // The cursor frame shown and blinking on cell (0, 0).
+    void showFrame() { state.view.cursor.endStroke({0, 0}, state.view.tileSize); }
 
     EditorState state = OpenMap(12, 10);
+    std::unique_ptr<testing::Announcements> announced = std::make_unique<testing::Announcements>(state);
     testing::ScriptedPlatform platform;
 };
 
 TEST_F(MapStroke, FiveByFiveAtTheCornerChangesAndRedrawsOnlyCellsInTheMap)
 {
-    ChooseBrushSize(state, 2);
+    ChooseBrushSize(state.tools, 2);
     state.tools.selectedTerrain = OceanEntry;
     paint(0, 0);
-    EXPECT_EQ(ChangedCells(state, PlainsTile), SquareInMap(state, 0, 0, 2));             // 3 x 3
-    EXPECT_EQ(RedrawnCells(state), WithNeighbours(state, SquareInMap(state, 0, 0, 2)));  // 4 x 4 but a corner
-    EXPECT_EQ(state.view.redraws.cells.size(), 15u) << "each cell of the set is drawn once";
+    EXPECT_EQ(ChangedCells(state, PlainsTile), SquareInMap(state, 0, 0, 2));        // 3 x 3
+    EXPECT_EQ(RedrawnCells(), WithNeighbours(state, SquareInMap(state, 0, 0, 2)));  // 4 x 4 but a corner
+    EXPECT_EQ(announced->cellAnnouncements, 1) << "the whole brush at once";
+    EXPECT_EQ(announced->redrawnListed, 15u) << "each cell of the set is drawn once";
 }
 
 TEST_F(MapStroke, SquareBrushesCoverTheirSizeAndRedrawTheNeighboursToo)
 {
     for (int size = 0; size < BrushSizeCount; ++size) {
-        state = OpenMap(12, 10);
+        reopen(12, 10);
         state.tools.selectedTerrain = ForestEntry;
-        ChooseBrushSize(state, size);
+        ChooseBrushSize(state.tools, size);
         paint(6, 5);
         EXPECT_EQ(ChangedCells(state, PlainsTile), SquareInMap(state, 6, 5, size)) << "size " << size;
-        EXPECT_EQ(RedrawnCells(state), WithNeighbours(state, SquareInMap(state, 6, 5, size))) << "size " << size;
+        EXPECT_EQ(RedrawnCells(), WithNeighbours(state, SquareInMap(state, 6, 5, size))) << "size " << size;
     }
 }
 
@@ -69,36 +88,36 @@ TEST_F(MapStroke, CrossIgnoresTheSizeUntilASizeIsChosenAgain)
     const Cells crossRedraw = {{6, 3}, {5, 4}, {6, 4}, {7, 4}, {4, 5}, {5, 5}, {6, 5},
                                {7, 5}, {8, 5}, {5, 6}, {6, 6}, {7, 6}, {6, 7}};
     for (int size : {0, 2}) {
-        state = OpenMap(12, 10);
+        reopen(12, 10);
         state.tools.selectedTerrain = ForestEntry;
-        ChooseBrushSize(state, size);
-        ChooseCrossBrush(state);
+        ChooseBrushSize(state.tools, size);
+        ChooseCrossBrush(state.tools);
         paint(6, 5);
         EXPECT_EQ(ChangedCells(state, PlainsTile), cross) << "size " << size;
-        EXPECT_EQ(RedrawnCells(state), crossRedraw) << "size " << size;
+        EXPECT_EQ(RedrawnCells(), crossRedraw) << "size " << size;
     }
-    ChooseBrushSize(state, 1);
-    EXPECT_EQ(state.tools.brushShape, SquareBrush);
+    ChooseBrushSize(state.tools, 1);
+    EXPECT_EQ(state.tools.brushShape, BrushShape::Square);
     EXPECT_EQ(state.tools.brushSize, 1);
 }
 
 TEST_F(MapStroke, OnlyShiftWithOneButtonActs)
 {
     struct Press {
-        int buttons;
-        int shift;
+        MouseButtons buttons;
+        ShiftKeys shift;
         BrushAction action;
     };
     const Press presses[] = {
-        {LeftButtonBit, ShiftBit, BrushAction::Paint},
-        {RightButtonBit, ShiftBit, BrushAction::Erase},
-        {LeftButtonBit, 0, BrushAction::None},
-        {RightButtonBit, 0, BrushAction::None},
-        {0, ShiftBit, BrushAction::None},
-        {LeftButtonBit, ShiftBit | CtrlBit, BrushAction::None},
-        {LeftButtonBit, ShiftBit | AltBit, BrushAction::None},
-        {LeftButtonBit | RightButtonBit, ShiftBit, BrushAction::None},
-        {MiddleButtonBit, ShiftBit, BrushAction::None},
+        {MouseButton::Left, ShiftKey::Shift, BrushAction::Paint},
+        {MouseButton::Right, ShiftKey::Shift, BrushAction::Erase},
+        {MouseButton::Left, {}, BrushAction::None},
+        {MouseButton::Right, {}, BrushAction::None},
+        {{}, ShiftKey::Shift, BrushAction::None},
+        {MouseButton::Left, ShiftKey::Shift | ShiftKey::Ctrl, BrushAction::None},
+        {MouseButton::Left, ShiftKey::Shift | ShiftKey::Alt, BrushAction::None},
+        {MouseButton::Left | MouseButton::Right, ShiftKey::Shift, BrushAction::None},
+        {MouseButton::Middle, ShiftKey::Shift, BrushAction::None},
     };
     const Tile forested{.terrain = 2, .kind = ForestedLand};
     for (const Press& p : presses) {
@@ -106,26 +125,28 @@ TEST_F(MapStroke, OnlyShiftWithOneButtonActs)
         const Tile after = p.action == BrushAction::None    ? before
                            : p.action == BrushAction::Paint ? forested
                                                             : PlainsTile;
-        state = OpenMap(4, 4, before);
+        reopen(4, 4, before);
         state.tools.selectedTerrain = ForestEntry;
-        state.view.selected = {.visible = true, .tag = QString(), .rect = QRectF(0, 0, 32, 32)};
+        showFrame();
         MapMouseMove(state, platform, p.buttons, p.shift, CellCentre(state, 1, 1));
 
         const bool acted = p.action != BrushAction::None;
-        EXPECT_EQ(state.document.grid().at(1, 1), after) << p.buttons << "/" << p.shift;
-        EXPECT_EQ(state.document.dirty(), acted) << p.buttons << "/" << p.shift;
-        EXPECT_EQ(state.view.redraws.empty(), !acted) << p.buttons << "/" << p.shift;
-        EXPECT_EQ(state.view.selected.visible, !acted) << p.buttons << "/" << p.shift;
+        const int what = p.buttons.toInt() * 10 + p.shift.toInt();
+        EXPECT_EQ(state.document.grid().at(1, 1), after) << what;
+        EXPECT_EQ(state.document.dirty(), acted) << what;
+        EXPECT_EQ(announced->empty(), !acted) << what;
+        EXPECT_EQ(state.view.cursor.frame().visible, !acted) << what;
     }
 }
 
 TEST_F(MapStroke, ReadOnlyMapRefusesButEraseStillMarksItChanged)
 {
     for (const bool eraseAction : {false, true}) {
-        state = OpenMap(4, 4);
+        reopen(4, 4);
         testing::SetUpFile(state, QStringLiteral("map.mp"), true, false);
         state.tools.selectedTerrain = OceanEntry;
-        state.view.selected = {.visible = true, .tag = QString(), .rect = QRectF(0, 0, 32, 32)};
+        showFrame();
+        announced->clear();
         platform.messages.clear();
         eraseAction ? erase(1, 1) : paint(1, 1);
 
@@ -135,9 +156,9 @@ TEST_F(MapStroke, ReadOnlyMapRefusesButEraseStillMarksItChanged)
         EXPECT_EQ(platform.messages[0].icon, MessageIcon::None);
         EXPECT_EQ(state.document.dirty(), eraseAction);
         EXPECT_TRUE(ChangedCells(state, PlainsTile).empty());
-        EXPECT_TRUE(state.view.redraws.empty());
-        EXPECT_TRUE(state.view.selected.visible) << "a refusal does not freeze the frame";
-        EXPECT_EQ(state.view.cursorX, 0);
+        EXPECT_TRUE(announced->redrawn.empty());
+        EXPECT_TRUE(state.view.cursor.frame().visible) << "a refusal does not freeze the frame";
+        EXPECT_EQ(state.view.cursor.cell(), QPoint(0, 0));
     }
 }
 
@@ -154,11 +175,11 @@ TEST_F(MapStroke, PressFreezesTheFrameAndPutsTheCursorOnTheNearestCell)
     };
     state.tools.selectedTerrain = ArcticEntry;
     for (const Position& p : positions) {
-        state.view.selected = {.visible = true, .tag = QString(), .rect = QRectF(0, 0, 32, 32)};
-        MapMousePress(state, platform, LeftButtonBit, ShiftBit, p.at);
-        EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), p.cell) << p.at.x() << "," << p.at.y();
-        EXPECT_FALSE(state.view.selected.visible);
-        EXPECT_EQ(state.view.selected.tag, "FREEZE");
+        showFrame();
+        MapMousePress(state, platform, MouseButton::Left, ShiftKey::Shift, p.at);
+        EXPECT_EQ(state.view.cursor.cell(), p.cell) << p.at.x() << "," << p.at.y();
+        EXPECT_FALSE(state.view.cursor.frame().visible);
+        EXPECT_EQ(state.view.cursor.frame().tag, "FREEZE");
         EXPECT_EQ(state.document.grid().at(p.cell.x(), p.cell.y()).kind, SpecialTerrain);
     }
     EXPECT_TRUE(platform.messages.empty());
@@ -170,54 +191,59 @@ TEST_F(MapStroke, AtAThirdOfFullSizeThePixelPicksTheCellDrawnThere)
     state.view.tileSize = Full / 3;
     state.tools.selectedTerrain = ArcticEntry;
     for (const auto& [pixel, cell] : {std::pair{20.9, 1}, {21.0, 2}, {42.9, 3}, {43.0, 4}}) {
-        MapMousePress(state, platform, LeftButtonBit, ShiftBit, QPointF(pixel, pixel));
-        EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), QPoint(cell, cell)) << pixel;
+        MapMousePress(state, platform, MouseButton::Left, ShiftKey::Shift, QPointF(pixel, pixel));
+        EXPECT_EQ(state.view.cursor.cell(), QPoint(cell, cell)) << pixel;
     }
 }
 
+// The cursor's `moved` is what refreshes the labels: not while a drag
+// paints, once on the release.
 TEST_F(MapStroke, PaintingDoesNotRefreshTheLabelsButTheReleaseDoes)
 {
     state.view.tileSize = Full / 2;
     state.tools.selectedTerrain = MountainsEntry;
-    paint(4, 3);
+    MapMousePress(state, platform, MouseButton::Left, ShiftKey::Shift, CellCentre(state, 4, 3));
     paint(5, 3);
-    EXPECT_EQ(state.controls.labelRefreshes, 0);
+    EXPECT_EQ(announced->cursorMoves, 0);
+    EXPECT_EQ(state.view.cursor.cell(), QPoint(5, 3));
 
     MapMouseRelease(state, platform, QPointF(-3, 1000));
-    EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), QPoint(0, 9));
-    EXPECT_TRUE(state.view.selected.visible);
-    EXPECT_EQ(state.view.selected.tag, "");
-    EXPECT_EQ(state.view.selected.rect, QRectF(0, 9 * 16, 16, 16));
-    EXPECT_EQ(state.controls.labelRefreshes, 1);
+    EXPECT_EQ(state.view.cursor.cell(), QPoint(0, 9));
+    EXPECT_TRUE(state.view.cursor.frame().visible);
+    EXPECT_EQ(state.view.cursor.frame().tag, "");
+    EXPECT_EQ(state.view.cursor.frame().rect, QRectF(0, 9 * 16, 16, 16));
+    EXPECT_EQ(announced->cursorMoves, 1);
+    DescribeTile(state);
     EXPECT_EQ(state.controls.labelCaptions[0], "( 0, 9)");
     EXPECT_EQ(state.controls.labelCaptions[3], "T2");
 }
 
 TEST_F(MapStroke, ReleaseWithoutShiftOnlyMovesTheFrame)
 {
-    MapMousePress(state, platform, LeftButtonBit, 0, CellCentre(state, 7, 2));
+    MapMousePress(state, platform, MouseButton::Left, {}, CellCentre(state, 7, 2));
     MapMouseRelease(state, platform, CellCentre(state, 7, 2));
     EXPECT_TRUE(ChangedCells(state, PlainsTile).empty());
     EXPECT_FALSE(state.document.dirty());
-    EXPECT_EQ(state.view.selected.rect, QRectF(7 * Full, 2 * Full, Full, Full));
-    EXPECT_EQ(state.controls.labelCaptions[0], "( 7, 2)");
+    EXPECT_EQ(state.view.cursor.frame().rect, QRectF(7 * Full, 2 * Full, Full, Full));
+    EXPECT_EQ(state.view.cursor.cell(), QPoint(7, 2));
+    EXPECT_EQ(announced->cursorMoves, 1);
 }
 
 TEST_F(MapStroke, WaterOverAVillageRemovesItWithEitherBrush)
 {
-    for (const int shape : {SquareBrush, CrossBrush}) {
-        state = OpenMap(12, 10);
+    for (const BrushShape shape : {BrushShape::Square, BrushShape::Cross}) {
+        reopen(12, 10);
         // Three villages; the brush covers the second and, in the square, the third.
         testing::SetUpMap(state, [](MapGrid&, VillageList& villages) { villages = {{1, 0, 0}, {2, 6, 5}, {3, 7, 6}}; });
-        if (shape == CrossBrush)
-            ChooseCrossBrush(state);
+        if (shape == BrushShape::Cross)
+            ChooseCrossBrush(state.tools);
         else
-            ChooseBrushSize(state, 1);
+            ChooseBrushSize(state.tools, 1);
         state.tools.selectedTerrain = OceanEntry;
         paint(6, 5);
 
         EXPECT_EQ(state.document.grid().at(6, 5).tribe, 0);
-        if (shape == CrossBrush) {
+        if (shape == BrushShape::Cross) {
             EXPECT_EQ(state.document.villages(), (VillageList{{1, 0, 0}, {3, 7, 6}}));
             EXPECT_EQ(state.document.villageIndexAt(7, 6), 1) << "the later village moved down";
         } else {
@@ -258,17 +284,18 @@ TEST(CellLine, StepsToANeighbourEachTimeAndEndsOnTheTarget)
 TEST_F(MapStroke, AFastMovePaintsTheWholeLineBetweenTwoEvents)
 {
     struct Brush {
-        int shape;
+        BrushShape shape;
         int size;
     };
     const QPoint from(2, 2);
     for (const QPoint to : {QPoint(9, 4), QPoint(4, 8), QPoint(9, 2), QPoint(2, 8), QPoint(0, 0)}) {
-        for (const Brush brush : {Brush{SquareBrush, 0}, Brush{SquareBrush, 1}, Brush{CrossBrush, 0}}) {
-            state = OpenMap(12, 10);
-            brush.shape == CrossBrush ? ChooseCrossBrush(state) : ChooseBrushSize(state, brush.size);
+        for (const Brush brush :
+             {Brush{BrushShape::Square, 0}, Brush{BrushShape::Square, 1}, Brush{BrushShape::Cross, 0}}) {
+            reopen(12, 10);
+            brush.shape == BrushShape::Cross ? ChooseCrossBrush(state.tools) : ChooseBrushSize(state.tools, brush.size);
             state.tools.selectedTerrain = ForestEntry;
-            MapMousePress(state, platform, LeftButtonBit, ShiftBit, CellCentre(state, from.x(), from.y()));
-            state.view.redraws.clear();
+            MapMousePress(state, platform, MouseButton::Left, ShiftKey::Shift, CellCentre(state, from.x(), from.y()));
+            announced->clear();
             paint(to.x(), to.y());
 
             Cells expected;
@@ -279,7 +306,7 @@ TEST_F(MapStroke, AFastMovePaintsTheWholeLineBetweenTwoEvents)
                 }
             }
             const Cells changed = ChangedCells(state, PlainsTile);
-            EXPECT_EQ(changed, expected) << to.x() << "," << to.y() << " brush " << brush.shape << brush.size;
+            EXPECT_EQ(changed, expected) << to.x() << "," << to.y() << " brush " << int(brush.shape) << brush.size;
             // The press drew its own cells already; the move draws the rest.
             Cells pressed;
             for (const QPoint offset : BrushCoverage(brush.shape, brush.size)) {
@@ -289,8 +316,8 @@ TEST_F(MapStroke, AFastMovePaintsTheWholeLineBetweenTwoEvents)
             Cells moved;
             std::set_difference(changed.begin(), changed.end(), pressed.begin(), pressed.end(),
                                 std::inserter(moved, moved.end()));
-            EXPECT_EQ(RedrawnCells(state), WithNeighbours(state, moved)) << to.x() << "," << to.y();
-            EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), to);
+            EXPECT_EQ(RedrawnCells(), WithNeighbours(state, moved)) << to.x() << "," << to.y();
+            EXPECT_EQ(state.view.cursor.cell(), to);
             MapMouseRelease(state, platform, CellCentre(state, to.x(), to.y()));
             EXPECT_EQ(state.document.undoStack().count(), 1);
         }
@@ -300,8 +327,8 @@ TEST_F(MapStroke, AFastMovePaintsTheWholeLineBetweenTwoEvents)
 TEST_F(MapStroke, AMoveThatDoesNotPaintBreaksTheLine)
 {
     state.tools.selectedTerrain = ForestEntry;
-    MapMousePress(state, platform, LeftButtonBit, ShiftBit, CellCentre(state, 1, 1));
-    MapMouseMove(state, platform, LeftButtonBit, 0, CellCentre(state, 5, 1));  // Shift let go
+    MapMousePress(state, platform, MouseButton::Left, ShiftKey::Shift, CellCentre(state, 1, 1));
+    MapMouseMove(state, platform, MouseButton::Left, {}, CellCentre(state, 5, 1));  // Shift let go
     paint(9, 1);
     EXPECT_EQ(ChangedCells(state, PlainsTile), (Cells{{1, 1}, {9, 1}}));
 }

@@ -67,9 +67,9 @@ struct Gesture {
     std::function<void(EditorState&, Platform&)> run;
 };
 
-void Press(EditorState& state, Platform& platform, QPoint cell, int button = LeftButtonBit)
+void Press(EditorState& state, Platform& platform, QPoint cell, MouseButtons button = MouseButton::Left)
 {
-    ToolPress(state, platform, button, ShiftBit, CellCentre(state, cell));
+    ToolPress(state, platform, button, ShiftKey::Shift, CellCentre(state, cell));
 }
 
 std::vector<Gesture> Gestures()
@@ -77,7 +77,7 @@ std::vector<Gesture> Gestures()
     const auto tool = [](MapTool chosen, int entry) {
         return [=](EditorState& state) {
             state.tools.selectedTerrain = entry;
-            ChooseTool(state, chosen);
+            ChooseTool(state.tools, chosen);
         };
     };
     return {
@@ -94,9 +94,9 @@ std::vector<Gesture> Gestures()
         {"line of ocean with the 3x3 brush",
          [=](EditorState& state, Platform& platform) {
              tool(MapTool::Line, OceanEntry)(state);
-             ChooseBrushSize(state, 1);
+             ChooseBrushSize(state.tools, 1);
              Press(state, platform, {1, 1});
-             ToolMove(state, platform, LeftButtonBit, ShiftBit, CellCentre(state, {6, 4}));
+             ToolMove(state, platform, MouseButton::Left, ShiftKey::Shift, CellCentre(state, {6, 4}));
              ToolRelease(state, platform, CellCentre(state, {6, 4}));
          }},
         {"rectangle of hills",
@@ -110,7 +110,7 @@ std::vector<Gesture> Gestures()
              tool(MapTool::Brush, OceanEntry)(state);
              Press(state, platform, {1, 2});
              for (const QPoint cell : {QPoint(3, 2), QPoint(5, 3), QPoint(9, 8)})
-                 ToolMove(state, platform, LeftButtonBit, ShiftBit, CellCentre(state, cell));
+                 ToolMove(state, platform, MouseButton::Left, ShiftKey::Shift, CellCentre(state, cell));
              ToolRelease(state, platform, CellCentre(state, {9, 8}));
          }},
         {"village placed",
@@ -173,7 +173,7 @@ TEST(OutOfMemory, AFillTooLargeForTheAddressSpaceIsTakenBackNotAnAbort)
         EditorState state = testing::OpenMap(Side, Side, OceanTile);
         state.document.markUnsaved();
         testing::ScriptedPlatform platform;
-        state.tools.tool = MapTool::Fill;
+        state.tools.chosenTool = MapTool::Fill;
         state.tools.selectedTerrain = OceanEntry;
         Press(state, platform, {Side / 2, Side / 2});
         if (!platform.messages.empty() || state.document.undoStack().count() != 0)

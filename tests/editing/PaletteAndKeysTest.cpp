@@ -3,6 +3,7 @@
 #include "editing/PaletteSelection.h"
 #include "editing/Villages.h"
 
+#include "editing/StatusLabels.h"
 #include "support/EditorFixture.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +30,11 @@ TEST(PalettePress, ChoosesTheNearestEntryAndMovesTheMarkOntoIt)
     };
     for (const Press& p : presses) {
         EditorState state = OpenMap(4, 4);
-        PressPalette(state, p.at);
+        PressPalette(state.controls, state.tools, p.at);
         EXPECT_EQ(state.tools.selectedTerrain, p.entry) << p.at.x() << "," << p.at.y();
         EXPECT_EQ(state.controls.terrainMark, QPoint(36 * PaletteColumn(p.entry), 36 * PaletteRow(p.entry)))
             << p.at.x() << "," << p.at.y();
+        DescribeTile(state);
         EXPECT_EQ(state.controls.labelCaptions[2], QStringLiteral("T%1").arg(p.entry));
     }
 }
@@ -52,7 +54,7 @@ TEST(PalettePress, TheEntryNamedUnderThePointerIsTheOneAPressThereChooses)
             const std::optional<int> named = PaletteEntryAt(QPointF(x, y));
             if (!named)
                 continue;
-            PressPalette(state, QPointF(x, y));
+            PressPalette(state.controls, state.tools, QPointF(x, y));
             ASSERT_EQ(state.tools.selectedTerrain, *named) << x << "," << y;
             ASSERT_TRUE(PaletteEntryArea(*named).contains(x, y)) << x << "," << y;
         }
@@ -62,33 +64,31 @@ TEST(PalettePress, TheEntryNamedUnderThePointerIsTheOneAPressThereChooses)
 TEST(PalettePress, InVillageModeLeavesItFirstThenChoosesThePressedEntry)
 {
     EditorState state = OpenMap(4, 4);
-    PressPalette(state, QPointF(60, 20));  // entry 1 before village mode
+    PressPalette(state.controls, state.tools, QPointF(60, 20));  // entry 1 before village mode
     state.controls.villageButtonChecked = true;
-    VillageModeToggled(state);
-    const int refreshes = state.controls.labelRefreshes;
+    VillageModeToggled(state.controls, state.tools);
 
-    PressPalette(state, QPointF(20, 200));  // row 5, first column: sea lane
+    PressPalette(state.controls, state.tools, QPointF(20, 200));  // row 5, first column: sea lane
     EXPECT_EQ(state.tools.selectedTerrain, SeaLaneEntry);
     EXPECT_FALSE(state.controls.villageButtonChecked);
     EXPECT_FALSE(state.controls.tribeChooserVisible);
     EXPECT_TRUE(state.controls.terrainMarkVisible);
     EXPECT_EQ(state.controls.terrainMark, QPoint(0, 180));
-    EXPECT_EQ(state.controls.labelRefreshes, refreshes + 2) << "leaving village mode refreshes the labels too";
+    DescribeTile(state);
     EXPECT_EQ(state.controls.labelCaptions[2], "T10");
 }
 
 class CursorKeys : public ::testing::Test {
 protected:
-    // Puts the cursor on (x, y) with a frozen frame and labels that show it.
+    // Puts the cursor on (x, y) with a frozen frame, as a stroke leaves it.
     void startAt(int x, int y)
     {
-        state.view.cursorX = x;
-        state.view.cursorY = y;
-        state.view.selected = CursorFrame{};
-        state.controls.labelCaptions = {};
+        state.view.cursor.followStroke({x, y});
+        announced.clear();
     }
 
     EditorState state = OpenMap(5, 4);
+    testing::Announcements announced{state};
 };
 
 TEST_F(CursorKeys, EachAxisMovesOnItsOwnWithinTheMap)
@@ -108,13 +108,12 @@ TEST_F(CursorKeys, EachAxisMovesOnItsOwnWithinTheMap)
     };
     for (const Move& m : moves) {
         startAt(m.from.x(), m.from.y());
-        PressMapKey(state, m.key);
         const bool moved = m.to != m.from;
-        EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), m.to)
-            << "key " << m.key << " from " << m.from.x() << "," << m.from.y();
-        EXPECT_EQ(state.view.selected.visible, moved);
-        EXPECT_EQ(state.view.selected.tag, moved ? "" : "FREEZE");
-        EXPECT_EQ(state.controls.labelCaptions[0].isEmpty(), !moved) << "labels untouched unless moved";
+        EXPECT_EQ(PressMapKey(state.view, state.document.size(), m.key), moved);
+        EXPECT_EQ(state.view.cursor.cell(), m.to) << "key " << m.key << " from " << m.from.x() << "," << m.from.y();
+        EXPECT_EQ(state.view.cursor.frame().visible, moved);
+        EXPECT_EQ(state.view.cursor.frame().tag, moved ? "" : "FREEZE");
+        EXPECT_EQ(announced.cursorMoves, moved ? 1 : 0) << "the labels follow a move only";
     }
 }
 
@@ -122,16 +121,18 @@ TEST_F(CursorKeys, MoveShowsTheFrameOnTheCellKeepingItsSize)
 {
     state.view.tileSize = FullTileSize / 4;
     startAt(1, 1);
-    PressMapKey(state, KeyDown);
-    EXPECT_EQ(state.view.selected.rect, QRectF(8, 16, 33, 33));
+    PressMapKey(state.view, state.document.size(), KeyDown);
+    EXPECT_EQ(state.view.cursor.frame().rect, QRectF(8, 16, 33, 33));
+    DescribeTile(state);
     EXPECT_EQ(state.controls.labelCaptions[0], "( 1, 2)");
 }
 
 TEST_F(CursorKeys, ACursorLeftBeyondASmallerMapStepsFromItsNearestCell)
 {
     startAt(40, 30);
-    PressMapKey(state, KeyLeft);
-    EXPECT_EQ(QPoint(state.view.cursorX, state.view.cursorY), QPoint(3, 3));
+    PressMapKey(state.view, state.document.size(), KeyLeft);
+    EXPECT_EQ(state.view.cursor.cell(), QPoint(3, 3));
+    DescribeTile(state);
     EXPECT_EQ(state.controls.labelCaptions[3], "T2");
 }
 

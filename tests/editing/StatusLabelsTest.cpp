@@ -26,16 +26,14 @@ TEST(StatusText, EmptyEditorShowsZerosAndTheFirstEntry)
 TEST(StatusText, CursorAndSizeFormatting)
 {
     EditorState state = OpenMap(58, 72, OceanTile);
-    state.view.cursorX = 5;
-    state.view.cursorY = 7;
+    state.view.cursor.moveTo({5, 7}, state.view.tileSize);
     DescribeTile(state);
     EXPECT_EQ(state.controls.labelCaptions[0], "( 5, 7)");
     EXPECT_EQ(state.controls.labelCaptions[1], "Size(58,72)");
     EXPECT_EQ(state.controls.labelCaptions[3], "T9");
 
     state.controls.labelTags[0] = "%X/%X %Y";
-    state.view.cursorX = -3;
-    state.view.cursorY = 70;
+    state.view.cursor.moveTo({-3, 70}, state.view.tileSize);
     DescribeTile(state);
     EXPECT_EQ(state.controls.labelCaptions[0], "-3/-3  70") << "no space before a negative number";
 }
@@ -103,7 +101,7 @@ TEST(StatusText, DescribesGroundThenReliefThenRiverThenVillage)
         EditorState state = OpenMap(2, 2, c.tile);
         if (c.tile.tribe != 0)
             testing::SetUpMap(state, [&c](MapGrid&, VillageList& villages) { villages = {{c.tile.tribe, 1, 0}}; });
-        state.view.cursorX = 1;
+        state.view.cursor.moveTo({1, 0}, state.view.tileSize);
         DescribeTile(state);
         EXPECT_EQ(state.controls.labelCaptions[3], c.description);
     }
@@ -112,8 +110,7 @@ TEST(StatusText, DescribesGroundThenReliefThenRiverThenVillage)
 TEST(StatusText, CursorOutsideTheMapDescribesNothing)
 {
     EditorState state = OpenMap(4, 4);
-    state.view.cursorX = 9;
-    state.view.cursorY = 2;
+    state.view.cursor.moveTo({9, 2}, state.view.tileSize);
     DescribeTile(state);
     EXPECT_EQ(state.controls.labelCaptions[0], "( 9, 2)");
     EXPECT_EQ(state.controls.labelCaptions[3], "");

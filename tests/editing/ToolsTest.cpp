@@ -46,11 +46,13 @@ QPointF CellCentre(const EditorState& state, QPoint cell)
 
 struct BrushChoice {
     const char* name;
-    int shape;
+    BrushShape shape;
     int size;
 };
-constexpr BrushChoice Brushes[] = {
-    {"1x1", SquareBrush, 0}, {"3x3", SquareBrush, 1}, {"5x5", SquareBrush, 2}, {"cross", CrossBrush, 0}};
+constexpr BrushChoice Brushes[] = {{"1x1", BrushShape::Square, 0},
+                                   {"3x3", BrushShape::Square, 1},
+                                   {"5x5", BrushShape::Square, 2},
+                                   {"cross", BrushShape::Cross, 0}};
 
 // ---- shapes -------------------------------------------------------------
 
@@ -121,16 +123,16 @@ TEST(StampBrush, EachBrushIsClippedAtTheEdgesAndItsRegionMatchesItsCells)
 
 class ToolGesture : public ::testing::Test {
 protected:
-    void press(QPoint cell, int button = LeftButtonBit, int shift = ShiftBit)
+    void press(QPoint cell, MouseButtons button = MouseButton::Left, ShiftKeys shift = ShiftKey::Shift)
     {
         ToolPress(state, platform, button, shift, CellCentre(state, cell));
     }
-    void move(QPoint cell, int buttons = LeftButtonBit)
+    void move(QPoint cell, MouseButtons buttons = MouseButton::Left)
     {
-        ToolMove(state, platform, buttons, ShiftBit, CellCentre(state, cell));
+        ToolMove(state, platform, buttons, ShiftKey::Shift, CellCentre(state, cell));
     }
     void release(QPoint cell) { ToolRelease(state, platform, CellCentre(state, cell)); }
-    void drag(QPoint from, QPoint to, int button = LeftButtonBit)
+    void drag(QPoint from, QPoint to, MouseButtons button = MouseButton::Left)
     {
         press(from, button);
         move((from + to) / 2, button);
@@ -149,7 +151,7 @@ TEST_F(ToolGesture, FillPaintsTheRegionAsOneUndoStep)
             grid.at(x, 5) = OceanTile;  // the sea splits the land in two
         villages.push_back({2, 3, 2});
     });
-    ChooseTool(state, MapTool::Fill);
+    ChooseTool(state.tools, MapTool::Fill);
     state.tools.selectedTerrain = OceanEntry;
     press({4, 1});
     release({4, 1});
@@ -165,7 +167,7 @@ TEST_F(ToolGesture, FillPaintsTheRegionAsOneUndoStep)
     state.document.undo();
     EXPECT_EQ(state.document.villages().size(), 1u);
     EXPECT_EQ(state.document.grid().at(4, 1), PlainsTile);
-    EXPECT_EQ(state.view.cursorX, 4);
+    EXPECT_EQ(state.view.cursor.cell(), QPoint(4, 1));
 }
 
 TEST_F(ToolGesture, ShiftRightFillErasesTheOverlayOverTheRegion)
@@ -175,9 +177,9 @@ TEST_F(ToolGesture, ShiftRightFillErasesTheOverlayOverTheRegion)
             grid.at(x, 0).kind = ForestedLand;
         grid.at(8, 0).kind = ForestedLand;  // another forest
     });
-    ChooseTool(state, MapTool::Fill);
+    ChooseTool(state.tools, MapTool::Fill);
     state.tools.selectedTerrain = ForestEntry;
-    press({2, 0}, RightButtonBit);
+    press({2, 0}, MouseButton::Right);
     release({2, 0});
     EXPECT_EQ(ChangedCells(state, PlainsTile), (Cells{{8, 0}}));
     EXPECT_EQ(state.document.undoStack().undoText(), QStringLiteral("Fill"));
@@ -191,13 +193,13 @@ TEST_F(ToolGesture, LineAndRectanglePaintTheBrushAlongTheShapeOnRelease)
             state.tools.brushShape = brush.shape;
             state.tools.brushSize = brush.size;
             state.tools.selectedTerrain = ForestEntry;
-            ChooseTool(state, tool);
+            ChooseTool(state.tools, tool);
             const QPoint from(10, 1);
             const QPoint to(1, 8);
             press(from);
             move({5, 5});
             EXPECT_TRUE(ChangedCells(state, PlainsTile).empty()) << "nothing changes before the release";
-            const QRegion preview = (move(to), ShapePreview(state));
+            const QRegion preview = (move(to), ShapePreview(state.tools, state.document.size()));
             release(to);
             const std::vector<QPoint> centres = tool == MapTool::Line ? LineCells(from, to) : RectangleCells(from, to);
             const Cells expected = CellSet(StampBrush(centres, brush.shape, brush.size, QSize(12, 10)));
@@ -212,12 +214,12 @@ TEST_F(ToolGesture, LineAndRectanglePaintTheBrushAlongTheShapeOnRelease)
 
 TEST_F(ToolGesture, EscapeDuringTheDragCancelsIt)
 {
-    ChooseTool(state, MapTool::Rectangle);
+    ChooseTool(state.tools, MapTool::Rectangle);
     state.tools.selectedTerrain = OceanEntry;
     press({1, 1});
     move({6, 6});
     EXPECT_TRUE(ToolKey(state, KeyEscape));
-    EXPECT_TRUE(ShapePreview(state).isEmpty());
+    EXPECT_TRUE(ShapePreview(state.tools, state.document.size()).isEmpty());
     release({6, 6});
     EXPECT_TRUE(ChangedCells(state, PlainsTile).empty());
     EXPECT_EQ(state.document.undoStack().count(), 0);
@@ -230,7 +232,7 @@ TEST_F(ToolGesture, ReadOnlyRefusesEachUseOnce)
     state.tools.selectedTerrain = OceanEntry;
     for (const MapTool tool : {MapTool::Fill, MapTool::Line, MapTool::Rectangle}) {
         platform.messages.clear();
-        ChooseTool(state, tool);
+        ChooseTool(state.tools, tool);
         drag({1, 1}, {5, 5});
         EXPECT_EQ(platform.messageTitles(), QStringList{QStringLiteral("File is ReadOnly")})
             << ToolName(tool).toStdString();
@@ -238,28 +240,82 @@ TEST_F(ToolGesture, ReadOnlyRefusesEachUseOnce)
     }
 }
 
-TEST_F(ToolGesture, TerrainToolsAreUnavailableInVillageMode)
+TEST_F(ToolGesture, VillageModePaintsWithTheBrushAndGivesTheToolBack)
 {
-    ChooseTool(state, MapTool::Line);
+    ChooseTool(state.tools, MapTool::Line);
     state.controls.villageButtonChecked = true;
-    VillageModeToggled(state);
+    VillageModeToggled(state.controls, state.tools);
+    EXPECT_EQ(state.tools.tool(), MapTool::Brush);
     for (const MapTool tool : {MapTool::Fill, MapTool::Line, MapTool::Rectangle})
         EXPECT_FALSE(ToolAvailable(state.tools, tool));
-    ChooseTool(state, MapTool::Fill);
-    EXPECT_EQ(state.tools.tool, MapTool::Line) << "an unavailable tool is not chosen";
-    drag({1, 1}, {5, 5});
-    EXPECT_TRUE(ChangedCells(state, PlainsTile).empty());
-    EXPECT_TRUE(state.document.villages().empty());
-    EXPECT_TRUE(platform.messages.empty());
+    ChooseTool(state.tools, MapTool::Fill);
+    EXPECT_EQ(state.tools.tool(), MapTool::Brush) << "an unavailable tool is not chosen";
+    state.controls.villageButtonChecked = false;
+    VillageModeToggled(state.controls, state.tools);
+    EXPECT_EQ(state.tools.tool(), MapTool::Line);
+}
+
+// Whatever tool was in use, village mode places and removes villages with
+// Shift and the left or right button, one undo step each, and gives the tool
+// back when it ends; it is turned on by the village button or by Pick on a
+// village.
+TEST_F(ToolGesture, VillageModeWorksWhateverToolCameBefore)
+{
+    enum class Way { Button, Pick };
+    const QPoint village(6, 5);  // of tribe 6
+    const QPoint free(2, 2);
+    for (const MapTool before : {MapTool::Brush, MapTool::Fill, MapTool::Line, MapTool::Rectangle, MapTool::Pick}) {
+        for (const Way way : {Way::Button, Way::Pick}) {
+            const std::string what = ToolName(before).toStdString() + (way == Way::Button ? ", button" : ", pick");
+            state = OpenMap(12, 10);
+            testing::SetUpMap(state, [&](MapGrid&, VillageList& villages) { villages = {{6, 6, 5}}; });
+            ChooseTool(state.tools, before);
+            if (way == Way::Button) {
+                state.controls.villageButtonChecked = true;
+                VillageModeToggled(state.controls, state.tools);
+            } else {
+                ChooseTool(state.tools, MapTool::Pick);
+                press(village, MouseButton::Left, {});
+                release(village);
+            }
+            ASSERT_TRUE(state.tools.villageMode()) << what;
+            // What the Tools menu and the status bar show.
+            EXPECT_EQ(state.tools.tool(), MapTool::Brush) << what;
+            for (const MapTool tool : {MapTool::Fill, MapTool::Line, MapTool::Rectangle})
+                EXPECT_FALSE(ToolAvailable(state.tools, tool)) << what;
+            const int tribe = state.tools.currentTribe;
+            EXPECT_EQ(tribe, way == Way::Pick ? 6 : 1) << what;
+
+            press(free);
+            release(free);
+            EXPECT_EQ(state.document.grid().at(free.x(), free.y()).tribe, tribe) << what;
+            EXPECT_EQ(state.document.villages(), (VillageList{{6, 6, 5}, {std::uint8_t(tribe), 2, 2}})) << what;
+            press(village, MouseButton::Right);
+            release(village);
+            EXPECT_EQ(state.document.villages(), (VillageList{{std::uint8_t(tribe), 2, 2}})) << what;
+            EXPECT_EQ(state.document.undoStack().count(), 2) << what;
+            EXPECT_EQ(state.document.undoStack().undoText(), "Village") << what;
+            state.document.undo();
+            state.document.undo();
+            EXPECT_EQ(state.document.villages(), (VillageList{{6, 6, 5}})) << what;
+            EXPECT_EQ(ChangedCells(state, PlainsTile), (Cells{{6, 5}})) << what;
+            EXPECT_TRUE(platform.messages.empty()) << what;
+
+            state.controls.villageButtonChecked = false;
+            VillageModeToggled(state.controls, state.tools);
+            // Pick lasts one click: the tool before it is the brush here.
+            EXPECT_EQ(state.tools.tool(), before == MapTool::Pick ? MapTool::Brush : before) << what;
+        }
+    }
 }
 
 TEST_F(ToolGesture, NoShiftOrTwoButtonsDoNothing)
 {
-    ChooseTool(state, MapTool::Fill);
+    ChooseTool(state.tools, MapTool::Fill);
     state.tools.selectedTerrain = OceanEntry;
-    press({1, 1}, LeftButtonBit, 0);
-    press({1, 1}, LeftButtonBit, ShiftBit | CtrlBit);
-    press({1, 1}, LeftButtonBit | RightButtonBit);
+    press({1, 1}, MouseButton::Left, {});
+    press({1, 1}, MouseButton::Left, ShiftKey::Shift | ShiftKey::Ctrl);
+    press({1, 1}, MouseButton::Left | MouseButton::Right);
     EXPECT_TRUE(ChangedCells(state, PlainsTile).empty());
 }
 
@@ -295,29 +351,31 @@ TEST_F(ToolGesture, PickChoosesTheEntryAndMarkThenReturnsToTheToolBefore)
         grid.at(3, 3).major = 1;
         villages.push_back({6, 5, 5});
     });
-    ChooseTool(state, MapTool::Rectangle);
-    ChooseTool(state, MapTool::Pick);
-    press({3, 3}, LeftButtonBit, 0);
+    ChooseTool(state.tools, MapTool::Rectangle);
+    ChooseTool(state.tools, MapTool::Pick);
+    press({3, 3}, MouseButton::Left, {});
     release({3, 3});
     EXPECT_EQ(state.tools.selectedTerrain, MountainsEntry);
     EXPECT_EQ(state.controls.terrainMark, QPoint(36, 7 * 36));
-    EXPECT_EQ(state.tools.tool, MapTool::Rectangle);
+    EXPECT_EQ(state.tools.tool(), MapTool::Rectangle);
 
-    ChooseTool(state, MapTool::Pick);
-    press({5, 5}, LeftButtonBit, 0);
+    ChooseTool(state.tools, MapTool::Pick);
+    press({5, 5}, MouseButton::Left, {});
     EXPECT_EQ(state.tools.selectedTerrain, VillageEntry);
     EXPECT_TRUE(state.controls.villageButtonChecked);
     EXPECT_TRUE(state.controls.tribeChooserVisible);
     EXPECT_EQ(state.tools.currentTribe, 6);
-    EXPECT_EQ(state.tools.tool, MapTool::Rectangle);
+    EXPECT_EQ(state.tools.tool(), MapTool::Brush) << "village mode paints with the brush";
 
-    // In village mode Pick on land leaves it, as a palette press does.
-    ChooseTool(state, MapTool::Pick);
-    press({0, 0}, LeftButtonBit, 0);
+    // In village mode Pick on land leaves it, as a palette press does, and
+    // the tool chosen before comes back.
+    ChooseTool(state.tools, MapTool::Pick);
+    press({0, 0}, MouseButton::Left, {});
     EXPECT_EQ(state.tools.selectedTerrain, 2);
     EXPECT_FALSE(state.controls.villageButtonChecked);
     EXPECT_TRUE(state.controls.terrainMarkVisible);
     EXPECT_EQ(state.controls.terrainMark, QPoint(0, 36));
+    EXPECT_EQ(state.tools.tool(), MapTool::Rectangle);
     EXPECT_EQ(ChangedCells(state, PlainsTile), (Cells{{3, 3}, {5, 5}})) << "pick changes no cell";
 }
 

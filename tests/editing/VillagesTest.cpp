@@ -2,6 +2,7 @@
 
 #include "editing/EditorInput.h"
 #include "editing/MapMouse.h"
+#include "editing/StatusLabels.h"
 #include "support/EditorFixture.h"
 #include "support/ScriptedPlatform.h"
 
@@ -11,7 +12,6 @@ namespace arvenna {
 namespace {
 
 using testing::OpenMap;
-using testing::RedrawnCells;
 using Cells = std::set<std::pair<int, int>>;
 
 class VillageMode : public ::testing::Test {
@@ -19,19 +19,20 @@ protected:
     VillageMode()
     {
         state.controls.villageButtonChecked = true;
-        VillageModeToggled(state);
-        state.view.redraws.clear();
+        VillageModeToggled(state.controls, state.tools);
     }
+    const Cells& RedrawnCells() const { return announced.redrawn; }
 
     // Shift with the left (place) or right (remove) button on cell (x, y).
-    void place(int x, int y) { press(LeftButtonBit, x, y); }
-    void remove(int x, int y) { press(RightButtonBit, x, y); }
-    void press(int button, int x, int y)
+    void place(int x, int y) { press(MouseButton::Left, x, y); }
+    void remove(int x, int y) { press(MouseButton::Right, x, y); }
+    void press(MouseButtons button, int x, int y)
     {
-        MapMousePress(state, platform, button, ShiftBit, QPointF(x * 32 + 3, y * 32 + 3));
+        MapMousePress(state, platform, button, ShiftKey::Shift, QPointF(x * 32 + 3, y * 32 + 3));
     }
 
     EditorState state = OpenMap(12, 10);
+    testing::Announcements announced{state};
     testing::ScriptedPlatform platform;
 };
 
@@ -40,34 +41,35 @@ TEST_F(VillageMode, ButtonShowsTheChooserAndHidesTheMarkUntilCleared)
     EXPECT_EQ(state.tools.selectedTerrain, VillageEntry);
     EXPECT_TRUE(state.controls.tribeChooserVisible);
     EXPECT_FALSE(state.controls.terrainMarkVisible);
+    DescribeTile(state);
     EXPECT_EQ(state.controls.labelCaptions[2], "T16");
 
     // Leaving gives back the entry under the mark, here hills (column 0, row 7).
     state.controls.terrainMark = QPoint(0, 7 * 36);
     state.controls.villageButtonChecked = false;
-    VillageModeToggled(state);
+    VillageModeToggled(state.controls, state.tools);
     EXPECT_EQ(state.tools.selectedTerrain, HillsEntry);
     EXPECT_FALSE(state.controls.tribeChooserVisible);
     EXPECT_TRUE(state.controls.terrainMarkVisible);
+    DescribeTile(state);
     EXPECT_EQ(state.controls.labelCaptions[2], "T14");
-    EXPECT_EQ(state.controls.labelRefreshes, 2);
 }
 
 TEST_F(VillageMode, PlacesNewVillagesAndChangesTheTribeInPlace)
 {
     place(1, 1);
-    ChooseTribe(state, 4);
+    ChooseTribe(state.tools, 4);
     place(3, 2);
     EXPECT_EQ(state.document.villages(), (VillageList{{1, 1, 1}, {5, 3, 2}}));
     EXPECT_EQ(state.document.grid().at(3, 2).tribe, 5);
     EXPECT_EQ(state.document.villageIndexAt(3, 2), 1);
 
-    ChooseTribe(state, 7);
+    ChooseTribe(state.tools, 7);
     place(1, 1);
     EXPECT_EQ(state.document.villages(), (VillageList{{8, 1, 1}, {5, 3, 2}}));
     EXPECT_EQ(state.document.grid().at(1, 1).tribe, 8);
     EXPECT_EQ(state.document.villageIndexAt(1, 1), 0);
-    EXPECT_EQ(RedrawnCells(state), testing::WithNeighbours(state, {{1, 1}, {3, 2}}))
+    EXPECT_EQ(RedrawnCells(), testing::WithNeighbours(state, {{1, 1}, {3, 2}}))
         << "the village cells and their neighbours";
     EXPECT_TRUE(state.document.dirty());
     EXPECT_TRUE(platform.messages.empty());
@@ -97,9 +99,9 @@ TEST_F(VillageMode, LimitRefusesANewVillageAndAChangeOfTribe)
     for (int i = 0; i < MaxPlacedVillages; ++i)
         place(i % 12, i / 12);  // rows 0 to 6
     ASSERT_EQ(state.document.villages().size(), 84u);
-    state.view.redraws.clear();
+    announced.clear();
 
-    ChooseTribe(state, 2);
+    ChooseTribe(state.tools, 2);
     place(0, 8);  // a free cell
     place(0, 0);  // a village of tribe 1
     ASSERT_EQ(platform.messages.size(), 2u);
@@ -111,17 +113,17 @@ TEST_F(VillageMode, LimitRefusesANewVillageAndAChangeOfTribe)
     EXPECT_EQ(state.document.villages().size(), 84u);
     EXPECT_EQ(state.document.grid().at(0, 0).tribe, 1);
     EXPECT_EQ(state.document.villages()[0].tribe, 1);
-    EXPECT_TRUE(state.view.redraws.empty());
+    EXPECT_TRUE(announced.empty());
 }
 
 TEST_F(VillageMode, RemovingTheFirstOfThreeKeepsTheOthersInStep)
 {
     place(1, 1);
-    ChooseTribe(state, 1);
+    ChooseTribe(state.tools, 1);
     place(2, 1);
-    ChooseTribe(state, 2);
+    ChooseTribe(state.tools, 2);
     place(3, 1);
-    state.view.redraws.clear();
+    announced.clear();
 
     remove(1, 1);
     EXPECT_EQ(state.document.villages(), (VillageList{{2, 2, 1}, {3, 3, 1}}));
@@ -129,13 +131,13 @@ TEST_F(VillageMode, RemovingTheFirstOfThreeKeepsTheOthersInStep)
     EXPECT_EQ(state.document.villageIndexAt(1, 1), NoVillageEntry);
     EXPECT_EQ(state.document.villageIndexAt(2, 1), 0);
     EXPECT_EQ(state.document.villageIndexAt(3, 1), 1);
-    EXPECT_EQ(RedrawnCells(state), testing::WithNeighbours(state, {{1, 1}}));
+    EXPECT_EQ(RedrawnCells(), testing::WithNeighbours(state, {{1, 1}}));
 
     // Removal where there is none changes and redraws nothing.
-    state.view.redraws.clear();
+    announced.clear();
     remove(1, 1);
     EXPECT_EQ(state.document.villages().size(), 2u);
-    EXPECT_TRUE(state.view.redraws.empty());
+    EXPECT_TRUE(announced.empty());
 
     remove(3, 1);
     remove(2, 1);
@@ -144,14 +146,14 @@ TEST_F(VillageMode, RemovingTheFirstOfThreeKeepsTheOthersInStep)
 
 TEST_F(VillageMode, ClosingTheChooserKeepsTheTribe)
 {
-    ChooseTribe(state, 5);
-    TribeChooserClosed(state);
+    ChooseTribe(state.tools, 5);
+    TribeChooserClosed(state.controls);
     EXPECT_FALSE(state.controls.tribeChooserVisible);
     EXPECT_EQ(state.tools.selectedTerrain, VillageEntry);
     place(4, 4);
     EXPECT_EQ(state.document.villages(), (VillageList{{6, 4, 4}}));
 
-    ChooseTribe(state, 8);  // no such option
+    ChooseTribe(state.tools, 8);  // no such option
     EXPECT_EQ(state.tools.currentTribe, 6);
 }
 

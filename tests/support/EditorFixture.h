@@ -2,7 +2,9 @@
 
 #include "editing/EditorState.h"
 #include "view/MainWindowDesign.h"
+#include "view/RedrawCells.h"
 
+#include <QObject>
 #include <QPoint>
 
 #include <algorithm>
@@ -32,11 +34,10 @@ namespace arvenna::testing {
 
 constexpr Tile PlainsTile{.terrain = 2, .kind = OpenLand};
 
-// The editor as start-up leaves it, with the shipped label templates and short
-// names ("T0".."T16", "F0".."F7", "Tribe1".."Tribe8") that tests can expect.
-inline EditorState NamedEditor()
+// Gives the editor the shipped label templates and short names ("T0".."T16",
+// "F0".."F7", "Tribe1".."Tribe8") that tests can expect.
+inline void NameEditor(EditorState& state)
 {
-    EditorState state;
     for (size_t i = 0; i < StatusLabels.size(); ++i)
         state.controls.labelTags[i] = DesignText(DesignOf(StatusLabels[i]).caption);
     for (int i = 0; i < PaletteEntryCount; ++i)
@@ -45,6 +46,13 @@ inline EditorState NamedEditor()
         state.loaded.catalog.forestNames[i] = QStringLiteral("F%1").arg(i);
     for (int tribe = 1; tribe <= TribeCount; ++tribe)
         state.loaded.catalog.tribes[tribe].name = QStringLiteral("Tribe%1").arg(tribe);
+}
+
+// The editor as start-up leaves it, named as NameEditor names it.
+inline EditorState NamedEditor()
+{
+    EditorState state;
+    NameEditor(state);
     return state;
 }
 
@@ -53,8 +61,6 @@ inline EditorState OpenMap(int width, int height, Tile fill = PlainsTile)
 {
     EditorState state = NamedEditor();
     state.document.replaceMap(MapGrid(width, height, fill), {}, {}, false, false);
-    state.document.takeChanges();
-    state.mapOpen = true;
     return state;
 }
 
@@ -69,7 +75,6 @@ template <typename Change> void SetUpMap(EditorState& state, Change change)
     const bool unsaved = state.document.dirty();
     state.document.replaceMap(std::move(grid), std::move(villages), state.document.filePath(),
                               state.document.readOnly(), unsaved);
-    state.document.takeChanges();
 }
 
 // The open map gets a file, a read-only state and an unsaved state, as Open
@@ -78,7 +83,6 @@ inline void SetUpFile(EditorState& state, const QString& path, bool readOnly, bo
 {
     state.document.replaceMap(MapGrid(state.document.grid()), VillageList(state.document.villages()), path, readOnly,
                               unsaved);
-    state.document.takeChanges();
 }
 
 // The cells within `reach` of (cx, cy) along both axes that lie in the map.
@@ -109,14 +113,50 @@ inline std::set<std::pair<int, int>> WithNeighbours(const EditorState& state,
     return drawn;
 }
 
-// The cells drawn again since the last clear, without repeats.
-inline std::set<std::pair<int, int>> RedrawnCells(const EditorState& state)
-{
-    std::set<std::pair<int, int>> cells;
-    for (const QPoint cell : state.view.redraws.cells)
-        cells.emplace(cell.x(), cell.y());
-    return cells;
-}
+// What the document and the cursor of an editor announce, from its making or
+// the last clear(): the cells a view draws again for the changed cells (with
+// their neighbours), new maps, and the cursor's moves. Make it once the
+// editor state has its final place.
+class Announcements {
+public:
+    explicit Announcements(const EditorState& state) : state_(state)
+    {
+        QObject::connect(&state.document.events(), &DocumentEvents::cellsChanged, &context_,
+                         [this](const MapChanges& changes) {
+                             ++cellAnnouncements;
+                             const MapChanges redraw = CellsToRedraw(changes, state_.document.size());
+                             for (const QPoint cell : redraw.cells)
+                                 redrawn.emplace(cell.x(), cell.y());
+                             redrawnListed += redraw.cells.size();
+                             if (!redraw.listed())
+                                 redrawnArea |= redraw.area;
+                         });
+        QObject::connect(&state.document.events(), &DocumentEvents::mapReplaced, &context_, [this] { ++mapsReplaced; });
+        QObject::connect(&state.view.cursor.events(), &CursorEvents::moved, &context_, [this] { ++cursorMoves; });
+    }
+
+    bool empty() const { return cellAnnouncements == 0 && mapsReplaced == 0; }
+    void clear()
+    {
+        redrawn.clear();
+        redrawnArea = QRect();
+        redrawnListed = 0;
+        cellAnnouncements = 0;
+        mapsReplaced = 0;
+        cursorMoves = 0;
+    }
+
+    std::set<std::pair<int, int>> redrawn;  // each cell drawn again, once
+    QRect redrawnArea;                      // cells drawn again as a block, without a list
+    std::size_t redrawnListed = 0;          // cells drawn again, counted each time
+    int cellAnnouncements = 0;
+    int mapsReplaced = 0;
+    int cursorMoves = 0;
+
+private:
+    const EditorState& state_;
+    QObject context_;  // ends the connections with the recorder
+};
 
 // The cells whose fields differ from `fill`.
 inline std::set<std::pair<int, int>> ChangedCells(const EditorState& state, Tile fill)

@@ -6,7 +6,6 @@
 #include "commands/Startup.h"
 #include "core/MapGrid.h"
 #include "support/ProgramFolder.h"
-#include "view/TileRedraw.h"
 #include "view/Viewport.h"
 
 #include <QApplication>
@@ -25,10 +24,6 @@ inline bool ShowMapInWindow(MainWindow& window, MapGrid grid)
         return false;
     EditorState& state = window.state();
     state.document.replaceMap(std::move(grid), {}, {}, false, false);
-    SetEditingEnabled(state, true);
-    SizeMapSurface(state.view, state.document.size());
-    DrawAllTiles(state.view);
-    window.showState();
     window.show();
     return true;
 }

@@ -72,15 +72,15 @@ TEST_F(OverviewOfSmallMap, FollowsTheChangedCellsOnly)
     grid.at(2, 1).terrain = 4;
     grid.at(2, 1).kind = OpenLand;
     grid.at(0, 0).terrain = 7;  // changed, but not reported: stays as drawn
-    TileRedraws redraws;
-    redraws.cells = {{2, 1}};
-    overview.follow(grid, colours, redraws);
+    MapChanges redraw;
+    redraw.add({2, 1});
+    overview.follow(grid, colours, redraw);
     EXPECT_EQ(overview.image().pixel(2, 1), BandedGroundColour(4));
     EXPECT_EQ(overview.image().pixel(0, 0), before.pixel(0, 0));
 
-    redraws.clear();
-    redraws.area = QRect(0, 0, 1, 1);
-    overview.follow(grid, colours, redraws);
+    MapChanges block;
+    block.addArea(QRect(0, 0, 1, 1));
+    overview.follow(grid, colours, block);
     EXPECT_EQ(overview.image().pixel(0, 0), BandedGroundColour(7));
 }
 
@@ -88,9 +88,7 @@ TEST_F(OverviewOfSmallMap, AWholeNewMapOfAnotherSizeIsDrawnAfresh)
 {
     overview.draw(grid, colours, 3);
     const MapGrid larger(5, 4, Tile{.terrain = 1});
-    TileRedraws redraws;
-    redraws.wholeMap = true;
-    overview.follow(larger, colours, redraws);
+    overview.follow(larger, colours, MapChanges{});
     EXPECT_EQ(overview.image().size(), QSize(15, 12));
     EXPECT_EQ(overview.image().pixel(14, 11), BandedGroundColour(1));
 }

@@ -46,8 +46,7 @@ TEST(ScrollIntoView, TheCursorAtEachEdge)
     } moves[] = {{{20, 12}, {11, 10}}, {{15, 18}, {11, 11}}, {{10, 11}, {10, 11}},
                  {{10, 10}, {10, 10}}, {{9, 10}, {9, 10}},   {{9, 9}, {9, 9}}};
     for (const auto& move : moves) {
-        state.view.cursorX = move.cursor.x();
-        state.view.cursorY = move.cursor.y();
+        state.view.cursor.moveTo(move.cursor, state.view.tileSize);
         ScrollCursorIntoView(state.view, view);
         EXPECT_EQ(QPoint(state.view.hScrollValue, state.view.vScrollValue), move.scroll)
             << move.cursor.x() << "," << move.cursor.y();

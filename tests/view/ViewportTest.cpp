@@ -48,12 +48,12 @@ TEST(Viewport, ChoosingTheCheckedZoomLevelDoesNothing)
     ShownMap state = OpenMap(40, 30);
     ChangeZoomLevel(state.view, state.cells, 1);
     EXPECT_EQ(state.view.tileSize, 32.0);
-    EXPECT_TRUE(state.view.redraws.empty());
+    EXPECT_EQ(state.view.mapSurfaceSize, QSize(1280, 960));
 
     ChangeZoomLevel(state.view, state.cells, 4);
     EXPECT_EQ(state.view.checkedZoomLevel, 4);
     EXPECT_EQ(state.view.tileSize, 8.0);
-    EXPECT_TRUE(state.view.redraws.wholeMap);
+    EXPECT_EQ(state.view.mapSurfaceSize, QSize(320, 240));
 }
 
 TEST(Viewport, ZoomKeepsTheViewWhereTheScrollBarsAre)
@@ -61,19 +61,20 @@ TEST(Viewport, ZoomKeepsTheViewWhereTheScrollBarsAre)
     ShownMap state = OpenMap(40, 30);
     ScrollHorizontally(state.view, 3);
     ScrollVertically(state.view, 2);
-    state.view.cursorX = 5;
-    state.view.cursorY = 6;
-    state.view.selected = {.visible = true, .tag = {}, .rect = QRectF(160, 192, 32, 32)};
+    Cursor& cursor = state.view.cursor;
+    cursor.endStroke({5, 6}, state.view.tileSize);
+    EXPECT_EQ(cursor.frame().rect, QRectF(160, 192, 32, 32));
 
     ChangeZoomLevel(state.view, state.cells, 3);
     EXPECT_EQ(state.view.mapSurfacePosition, QPoint(-32, -21));
-    EXPECT_EQ(state.view.selected.rect, QRectF(5 * 32.0 / 3, 64, 32.0 / 3, 32.0 / 3));
+    EXPECT_EQ(cursor.frame().rect, QRectF(5 * 32.0 / 3, 64, 32.0 / 3, 32.0 / 3));
 
     // A frozen frame is hidden and is placed again when it thaws.
-    state.view.selected.tag = CursorFrame::Freeze;
+    cursor.followStroke({5, 6});
     ChangeZoomLevel(state.view, state.cells, 1);
     EXPECT_EQ(state.view.mapSurfacePosition, QPoint(-96, -64));
-    EXPECT_EQ(state.view.selected.rect, QRectF(5 * 32.0 / 3, 64, 32.0 / 3, 32.0 / 3));
+    EXPECT_EQ(cursor.frame().rect, QRectF(5 * 32.0 / 3, 64, 32.0 / 3, 32.0 / 3));
+    EXPECT_TRUE(cursor.frame().frozen());
 }
 
 TEST(Viewport, ASmallerMapLowersTheScrollValues)
@@ -98,12 +99,35 @@ TEST(Viewport, BlinkTogglesTheFrameUnlessItsTagIsExactlyFreeze)
     for (const Case& c : cases) {
         CursorFrame frame;
         frame.tag = c.tag;
-        frame.visible = true;
-        BlinkCursorFrame(frame);
-        EXPECT_EQ(frame.visible, !c.blinks) << c.tag.toStdString();
-        BlinkCursorFrame(frame);
-        EXPECT_TRUE(frame.visible) << c.tag.toStdString();
+        EXPECT_EQ(frame.frozen(), !c.blinks) << c.tag.toStdString();
     }
+    // The cursor's own frame: frozen as designed until the cursor first
+    // moves, blinking after that, frozen again during a stroke.
+    Cursor cursor;
+    cursor.blink();
+    EXPECT_FALSE(cursor.frame().visible);
+    cursor.moveTo({1, 1}, 32);
+    EXPECT_TRUE(cursor.frame().visible);
+    cursor.blink();
+    EXPECT_FALSE(cursor.frame().visible);
+    cursor.blink();
+    EXPECT_TRUE(cursor.frame().visible);
+    cursor.followStroke({2, 1});
+    cursor.blink();
+    EXPECT_FALSE(cursor.frame().visible);
+    EXPECT_EQ(cursor.frame().tag, "FREEZE");
+}
+
+TEST(Viewport, ANewSmallerMapTakesTheCursorAndTheSurface)
+{
+    ShownMap state = OpenMap(40, 30);
+    state.view.cursor.moveTo({39, 12}, state.view.tileSize);
+    FitViewToMap(state.view, QSize(20, 16));
+    EXPECT_EQ(state.view.cursor.cell(), QPoint(19, 12));
+    EXPECT_EQ(state.view.cursor.frame().rect.topLeft(), QPointF(19 * 32, 12 * 32)) << "the frame goes with it";
+    EXPECT_EQ(state.view.mapSurfaceSize, QSize(640, 512));
+    FitViewToMap(state.view, QSize(50, 50));
+    EXPECT_EQ(state.view.cursor.cell(), QPoint(19, 12)) << "a larger map leaves the cursor where it is";
 }
 
 TEST(Viewport, VisibleCellsCountPartCellsAndCentringStaysInRange)

@@ -133,11 +133,22 @@ private:
 
 ParallelDeflate::ParallelDeflate(DeflateMethod method, int threads) : method_(method)
 {
-    for (int i = 0; i < threads; ++i)
-        workers_.emplace_back([this] { work(); });
+    try {
+        for (int i = 0; i < threads; ++i)
+            workers_.emplace_back([this] { work(); });
+    } catch (...) {
+        // A thread that cannot start: stop those that did before giving up.
+        stop();
+        throw;
+    }
 }
 
 ParallelDeflate::~ParallelDeflate()
+{
+    stop();
+}
+
+void ParallelDeflate::stop()
 {
     {
         const std::lock_guard lock(mutex_);
@@ -146,6 +157,7 @@ ParallelDeflate::~ParallelDeflate()
     jobReady_.notify_all();
     for (std::thread& worker : workers_)
         worker.join();
+    workers_.clear();
 }
 
 void ParallelDeflate::submit(std::vector<std::uint8_t> raw, bool last)

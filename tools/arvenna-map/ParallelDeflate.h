@@ -60,6 +60,8 @@ private:
     class Compressor;
 
     void work();
+    // Ends every worker, dropping the pieces still queued.
+    void stop();
 
     const DeflateMethod method_;
     std::mutex mutex_;

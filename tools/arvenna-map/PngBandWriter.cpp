@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <system_error>
 
 namespace arvenna {
 
@@ -62,7 +63,17 @@ bool PngBandWriter::begin(const QString& path, QSize size, const std::vector<QRg
     const std::vector<std::uint8_t> zlibHeader = ZlibHeader(method);
     if (!writeChunk("IDAT", zlibHeader.data(), zlibHeader.size()))
         return false;
-    deflate_ = std::make_unique<ParallelDeflate>(method, threads_);
+    // A failure here must come back as a value: the caller then removes the
+    // file begun above.
+    try {
+        deflate_ = std::make_unique<ParallelDeflate>(method, threads_);
+    } catch (const std::system_error& error) {
+        error_ = QStringLiteral("cannot start the compressing threads: ") + QString::fromLocal8Bit(error.what());
+        return false;
+    } catch (const std::bad_alloc&) {
+        error_ = QStringLiteral("out of memory");
+        return false;
+    }
     return true;
 }
 

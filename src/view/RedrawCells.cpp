@@ -1,4 +1,4 @@
-#include "TileRedraw.h"
+#include "RedrawCells.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,24 +8,10 @@
 
 namespace arvenna {
 
-void DrawTile(ViewState& view, int x, int y)
-{
-    TileRedraws& redraws = view.redraws;
-    if (!redraws.wholeMap)
-        redraws.cells.emplace_back(x, y);
-}
-
-void DrawAllTiles(ViewState& view)
-{
-    TileRedraws& redraws = view.redraws;
-    redraws.clear();
-    redraws.wholeMap = true;
-}
-
 namespace {
 
 // A changed cell and its four neighbours, whose overlays join it.
-void RedrawCells(ViewState& view, const std::vector<QPoint>& cells, const QRect& map)
+void AddCellsAndNeighbours(MapChanges& redraw, const std::vector<QPoint>& cells, const QRect& map)
 {
     static constexpr QPoint CellAndNeighbours[] = {{0, 0}, {0, -1}, {-1, 0}, {1, 0}, {0, 1}};
     // Each cell once: the cells as numbers, sorted, without repeats (a stroke
@@ -42,32 +28,32 @@ void RedrawCells(ViewState& view, const std::vector<QPoint>& cells, const QRect&
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     for (const std::uint64_t key : keys)
-        DrawTile(view, static_cast<int>(key & 0xFFFFFFFFu), static_cast<int>(key >> 32));
+        redraw.add(QPoint(static_cast<int>(key & 0xFFFFFFFFu), static_cast<int>(key >> 32)));
 }
 
 }  // namespace
 
-void RedrawChanges(ViewState& view, MapDocument& document)
+MapChanges CellsToRedraw(const MapChanges& changes, QSize mapCells)
 {
-    const MapChanges changes = document.takeChanges();
-    if (changes.wholeMap) {
-        DrawAllTiles(view);
-        return;
-    }
-    if (changes.empty() || view.redraws.wholeMap)
-        return;
-    const QRect map(0, 0, document.width(), document.height());
-    const auto redrawArea = [&] { view.redraws.area |= changes.area.adjusted(-1, -1, 1, 1) & map; };
+    MapChanges redraw;
+    if (changes.empty())
+        return redraw;
+    const QRect map(QPoint(0, 0), mapCells);
+    const auto wholeArea = [&] {
+        redraw.clear();
+        redraw.addArea(changes.area.adjusted(-1, -1, 1, 1) & map);
+    };
     if (!changes.listed()) {
-        redrawArea();
-        return;
+        wholeArea();
+        return redraw;
     }
     // Without memory for the list of cells, their area is drawn again.
     try {
-        RedrawCells(view, changes.cells, map);
+        AddCellsAndNeighbours(redraw, changes.cells, map);
     } catch (const std::bad_alloc&) {
-        redrawArea();
+        wholeArea();
     }
+    return redraw;
 }
 
 }  // namespace arvenna

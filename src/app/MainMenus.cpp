@@ -1,0 +1,152 @@
+#include "MainMenus.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace arvenna {
+
+namespace {
+
+const QString UndoText = QStringLiteral("&Undo");
+const QString RedoText = QStringLiteral("&Redo");
+
+QString StepCaption(const QString& caption, const QString& stepName)
+{
+    return stepName.isEmpty() ? caption : caption + u' ' + stepName;
+}
+
+struct ToolItem {
+    MapTool tool;
+    const char* name;
+    const char* caption;
+    Qt::Key key;
+};
+
+// In the order of MapTool.
+constexpr std::array<ToolItem, MainMenus::ToolCount> ToolItems = {{
+    {MapTool::Brush, "tools.brush", "&Brush", Qt::Key_B},
+    {MapTool::Fill, "tools.fill", "&Fill", Qt::Key_F},
+    {MapTool::Line, "tools.line", "&Line", Qt::Key_L},
+    {MapTool::Rectangle, "tools.rectangle", "&Rectangle", Qt::Key_R},
+    {MapTool::Pick, "tools.pick", "P&ick", Qt::Key_I},
+}};
+
+}  // namespace
+
+MainMenus::MainMenus(QMenuBar* bar, QObject* owner) : QObject(owner)
+{
+    // In the order the menu bar shows them.
+    buildFileMenu(bar);
+    buildEditMenu(bar);
+    buildZoomMenu(bar);
+    buildBrushMenu(bar);
+    buildToolsMenu(bar);
+    buildMapMenu(bar);
+    buildViewMenu(bar);
+    buildHelpMenu(bar);
+}
+
+QString MainMenus::UndoCaption(const QString& stepName)
+{
+    return StepCaption(UndoText, stepName);
+}
+
+QString MainMenus::RedoCaption(const QString& stepName)
+{
+    return StepCaption(RedoText, stepName);
+}
+
+QAction* MainMenus::add(QMenu* menu, const char* name, const QString& caption, const QList<QKeySequence>& shortcuts,
+                        bool checkable)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcuts(shortcuts);
+    action->setCheckable(checkable);
+    actions_.push_back(action);
+    return action;
+}
+
+void MainMenus::buildFileMenu(QMenuBar* bar)
+{
+    file = bar->addMenu(QStringLiteral("&File"));
+    newMap = add(file, "file.new", QStringLiteral("&New"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    open = add(file, "file.open", QStringLiteral("&Open"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    recent = file->addMenu(QStringLiteral("Open &Recent"));
+    generate = add(file, "file.generate", QStringLiteral("&Generate..."));
+    save = add(file, "file.save", QStringLiteral("&Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    // Shift+F12 as designed, shown in the menu; Ctrl+Shift+S as in every other program.
+    saveAs = add(file, "file.saveAs", QStringLiteral("Save &As"),
+                 {QKeySequence(Qt::SHIFT | Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    file->addSeparator();
+    exit = add(file, "file.exit", QStringLiteral("&Exit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+}
+
+void MainMenus::buildEditMenu(QMenuBar* bar)
+{
+    edit = bar->addMenu(QStringLiteral("&Edit"));
+    undo = add(edit, "edit.undo", UndoText, {QKeySequence::Undo});
+    redo = add(edit, "edit.redo", RedoText,
+               {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+}
+
+void MainMenus::buildZoomMenu(QMenuBar* bar)
+{
+    zoom = bar->addMenu(QStringLiteral("&Zoom"));
+    const std::array<const char*, 4> names = {"zoom.full", "zoom.half", "zoom.third", "zoom.quarter"};
+    const std::array<QString, 4> captions = {QStringLiteral("&Full Size"), QStringLiteral("&Half Size"),
+                                             QStringLiteral("&Third size"), QStringLiteral("&Quarter Size")};
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        zoomLevels[i] = add(zoom, names[i], captions[i], {}, true);
+    zoom->addSeparator();
+    // Ctrl+= too, where plus needs Shift.
+    zoomIn = add(zoom, "zoom.in", QStringLiteral("Zoom &In"),
+                 {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOut = add(zoom, "zoom.out", QStringLiteral("Zoom &Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+}
+
+void MainMenus::buildBrushMenu(QMenuBar* bar)
+{
+    brush = bar->addMenu(QStringLiteral("&Brush"));
+    const std::array<const char*, 3> names = {"brush.1x1", "brush.3x3", "brush.5x5"};
+    const std::array<QString, 3> captions = {QStringLiteral("&1x1"), QStringLiteral("&3x3"), QStringLiteral("&5x5")};
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        brushSizes[i] = add(brush, names[i], captions[i], {}, true);
+    brushCross = add(brush, "brush.cross", QStringLiteral("&Cross"), {}, true);
+}
+
+void MainMenus::buildToolsMenu(QMenuBar* bar)
+{
+    tools = bar->addMenu(QStringLiteral("&Tools"));
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    for (const ToolItem& item : ToolItems) {
+        QAction* action = add(tools, item.name, QString::fromLatin1(item.caption), {QKeySequence(item.key)}, true);
+        group->addAction(action);
+        toolActions[static_cast<std::size_t>(item.tool)] = action;
+    }
+}
+
+void MainMenus::buildMapMenu(QMenuBar* bar)
+{
+    map = bar->addMenu(QStringLiteral("&Map"));
+    check = add(map, "map.check", QStringLiteral("&Check"));
+}
+
+void MainMenus::buildViewMenu(QMenuBar* bar)
+{
+    view = bar->addMenu(QStringLiteral("&View"));
+    overview =
+        add(view, "view.overview", QStringLiteral("&Overview"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, true);
+}
+
+void MainMenus::buildHelpMenu(QMenuBar* bar)
+{
+    help = bar->addMenu(QStringLiteral("&Help"));
+    howToEdit = add(help, "help.howToEdit", QStringLiteral("&How to Edit"));
+    about = add(help, "help.about", QStringLiteral("&About"));
+}
+
+}  // namespace arvenna

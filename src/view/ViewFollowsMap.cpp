@@ -1,0 +1,12 @@
+#include "ViewFollowsMap.h"
+
+#include "Viewport.h"
+
+namespace arvenna {
+
+ViewFollowsMap::ViewFollowsMap(const MapDocument& document, ViewState& view, QObject* parent) : QObject(parent)
+{
+    connect(&document.events(), &DocumentEvents::mapReplaced, this, [&view](QSize size) { FitViewToMap(view, size); });
+}
+
+}  // namespace arvenna
