@@ -31,8 +31,8 @@ QString Usage()
                           "--seed a random seed is used and printed; the same seed and values make\n"
                           "the same map again. When the land cannot give every tribe a fair start,\n"
                           "a warning on stderr names the tribes that got less. An existing map file\n"
-                          "or village file is replaced only with --force. Put -- before a file name\n"
-                          "that begins with a dash, after the options:\n"
+                          "or village file is replaced only with --force.\n"
+                          "Put -- before a file name that begins with a dash, after the options:\n"
                           "%1 generate --width 20 --height 20 -- -west.mp")
         .arg(ProgramName)
         .arg(SmallestMapSide)
