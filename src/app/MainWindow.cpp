@@ -256,11 +256,15 @@ void MainWindow::connectDocument()
 {
     const DocumentEvents& document = state_.document.events();
     // The map view and the overview repaint the changed cells themselves.
-    connect(&document, &DocumentEvents::cellsChanged, this, [this] {
-        // During a stroke the labels wait for its end, so that a drag stays quick.
-        if (!state_.document.editOpen())
+    connect(&document, &DocumentEvents::cellsChanged, this, [this](const MapChanges& changes) {
+        // The labels describe the cursor cell and the hover text the cell under
+        // the pointer: each follows a change of its own cell. During a stroke
+        // the labels wait for its end, so that a drag stays quick.
+        if (!state_.document.editOpen() && changes.area.contains(state_.view.cursor.cell()))
             showLabels();
-        showHover();
+        const std::optional<QPoint> hovered = map_->hoveredCell();
+        if (hovered && changes.area.contains(*hovered))
+            showHover();
     });
     // The view has followed the new map already (ViewFollowsMap, connected first).
     connect(&document, &DocumentEvents::mapReplaced, this, [this] {
