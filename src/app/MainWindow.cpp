@@ -14,7 +14,6 @@
 #include "commands/GenerateMapCommand.h"
 #include "commands/OpenMapCheck.h"
 #include "commands/Startup.h"
-#include "editing/Brush.h"
 #include "editing/CellEdits.h"
 #include "editing/CursorKeys.h"
 #include "editing/History.h"
@@ -181,6 +180,7 @@ void MainWindow::placeScrollCorner()
 void MainWindow::connectMenus()
 {
     connectFileMenu();
+    connectBrushMenu();
     connectTools();
     connect(menus_->howToEdit, &QAction::triggered, this, &MainWindow::showHowToEdit);
     connect(menus_->about, &QAction::triggered, this, &MainWindow::showAboutBox);
@@ -245,16 +245,6 @@ void MainWindow::connectEditing()
     });
     connect(map_, &MapWidget::pointerLeft, this, &MainWindow::showHover);
 
-    for (std::size_t i = 0; i < menus_->brushSizes.size(); ++i) {
-        connect(menus_->brushSizes[i], &QAction::triggered, this, [this, i] {
-            ChooseBrushSize(state_.tools, static_cast<int>(i));
-            showTools();
-        });
-    }
-    connect(menus_->brushCross, &QAction::triggered, this, [this] {
-        ChooseCrossBrush(state_.tools);
-        showTools();
-    });
     // The memory may run out while a step is taken back or made again.
     connect(menus_->undo, &QAction::triggered, this,
             [this] { GuardedEdit(state_.document, platform_, [this] { UndoStep(state_.document); }); });
