@@ -58,6 +58,9 @@ public:
     std::array<QAction*, ToolCount> toolActions{};  // by MapTool
 
     QMenu* map = nullptr;
+    QAction* resize = nullptr;
+    QAction* offset = nullptr;
+    QAction* replace = nullptr;
     QAction* check = nullptr;
 
     QMenu* view = nullptr;

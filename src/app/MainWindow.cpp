@@ -13,6 +13,7 @@
 #include "commands/FileCommands.h"
 #include "commands/GenerateMapCommand.h"
 #include "commands/OpenMapCheck.h"
+#include "commands/ReshapeCommands.h"
 #include "commands/Startup.h"
 #include "editing/Brush.h"
 #include "editing/CellEdits.h"
@@ -185,6 +186,10 @@ void MainWindow::connectMenus()
     connect(menus_->howToEdit, &QAction::triggered, this, &MainWindow::showHowToEdit);
     connect(menus_->about, &QAction::triggered, this, &MainWindow::showAboutBox);
     connect(menus_->check, &QAction::triggered, this, &MainWindow::showMapCheck);
+    // The document announces what they change.
+    connect(menus_->resize, &QAction::triggered, this, [this] { RunResize(state_, platform_); });
+    connect(menus_->offset, &QAction::triggered, this, [this] { RunOffset(state_, platform_); });
+    connect(menus_->replace, &QAction::triggered, this, [this] { RunReplace(state_, platform_, selectedCells()); });
 }
 
 void MainWindow::connectFileMenu()

@@ -1,6 +1,6 @@
 #include "Villages.h"
 
-#include "PaintRules.h"
+#include "EditRefusals.h"
 #include "view/MainWindowDesign.h"
 
 #include <cmath>
@@ -8,11 +8,6 @@
 namespace arvenna {
 
 namespace {
-
-void ShowRefusal(Platform& platform, const QString& text, const QString& title)
-{
-    platform.showMessage(text, title, MessageButtons::Ok, MessageIcon::Information);
-}
 
 // The palette entry whose cell the mark stands on.
 int EntryUnderMark(QPoint mark)
@@ -56,15 +51,9 @@ void TribeChooserClosed(MainWindowControls& controls)
 
 void PlaceVillage(MapDocument& document, Platform& platform, QPoint cell, int tribe)
 {
-    if (!CanHoldVillage(document.grid().at(cell.x(), cell.y()))) {
-        ShowRefusal(platform, QStringLiteral("Villages can't be placed on this terrain"),
-                    QStringLiteral("Restriction"));
-        return;
-    }
-    // Also refuses a change of tribe, though that would not add an entry.
-    if (static_cast<int>(document.villages().size()) >= MaxPlacedVillages) {
-        ShowRefusal(platform, QStringLiteral("You can not place more then %1 on the same map.").arg(MaxPlacedVillages),
-                    QStringLiteral("Limit"));
+    // The limit also refuses a change of tribe, though that would not add an entry.
+    if (const std::optional<Refusal> refusal = VillageRefusalAt(document, cell)) {
+        ShowRefusal(platform, *refusal);
         return;
     }
     document.placeVillage(cell.x(), cell.y(), tribe);

@@ -3,7 +3,9 @@
 // address-space limit meets a fill of a large map.
 #include "editing/Brush.h"
 #include "editing/EditorInput.h"
+#include "editing/CellEdits.h"
 #include "editing/FloodFill.h"
+#include "editing/ReplaceLook.h"
 #include "editing/Tools.h"
 #include "support/AddressSpaceLimit.h"
 #include "support/AllocationFailure.h"
@@ -112,6 +114,13 @@ std::vector<Gesture> Gestures()
              for (const QPoint cell : {QPoint(3, 2), QPoint(5, 3), QPoint(9, 8)})
                  ToolMove(state, platform, MouseButton::Left, ShiftKey::Shift, CellCentre(state, cell));
              ToolRelease(state, platform, CellCentre(state, {9, 8}));
+         }},
+        {"replace of plains by ocean, over villages",
+         [=](EditorState& state, Platform& platform) {
+             EditRefusals refusals;
+             GuardedEdit(state.document, platform, [&] {
+                 ReplaceLookInArea(state.document, {{FirstLandEntry + 2, 0}, {OceanEntry, 0}}, {}, refusals);
+             });
          }},
         {"village placed",
          [=](EditorState& state, Platform& platform) {

@@ -13,7 +13,7 @@ namespace {
 // Each command with its arguments and options on a line of its own, as the
 // manual page and the shell completion read them.
 const QString Usage =
-    QStringLiteral("Inspect, check, render and generate Arvenna maps (.mp) without a display.\n"
+    QStringLiteral("Inspect, check, render, generate and resize Arvenna maps (.mp) without a display.\n"
                    "\n"
                    "Commands:\n"
                    "  info FILE.mp [--json]\n"
@@ -24,17 +24,21 @@ const QString Usage =
                    "      Draws the map (or a region of cells) as the editor shows it.\n"
                    "  generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N]\n"
                    "      Writes a random map and its village file; without --seed it prints the seed it used.\n"
+                   "  resize IN.mp OUT.mp --width W --height H [--anchor nw|n|ne|w|c|e|sw|s|se] [--fill ENTRY] [--force]\n"
+                   "      Writes the map grown or cut to W x H, the anchored side in place; villages off it are removed.\n"
                    "\n"
                    "Exit status 2 when a file cannot be read or written, or the command line is wrong.");
 
-// The options of generate, which has a parser of its own, as its help lists
-// them (without its --help), under a heading of their own.
-QString GenerateOptionsHelp(const ToolContext& context)
+using CommandRunner = int (*)(const QStringList&, ToolContext&);
+
+// The options of a command with a parser of its own, as its help lists them
+// (without its --help), under a heading of their own.
+QString OptionsHelp(const QString& command, CommandRunner run, const ToolContext& context)
 {
     QString help;
     QTextStream captured(&help);
-    ToolContext generate{context.programFolder, captured, captured, false};
-    RunGenerate({QStringLiteral("--help")}, generate);
+    ToolContext own{context.programFolder, captured, captured, false};
+    run({QStringLiteral("--help")}, own);
     captured.flush();
     QStringList lines = help.split(u'\n');
     const qsizetype first = lines.indexOf(QStringLiteral("Options:")) + 1;
@@ -43,16 +47,18 @@ QString GenerateOptionsHelp(const ToolContext& context)
         if (!lines[i].trimmed().startsWith(QLatin1String("-h, --help")))
             options << lines[i];
     }
-    return QStringLiteral("Options of generate:\n") + options.join(u'\n') + u'\n';
+    return QStringLiteral("Options of %1:\n").arg(command) + options.join(u'\n') + u'\n';
 }
 
 }  // namespace
 
 int RunCommandLine(const QStringList& arguments, ToolContext& context)
 {
-    // generate has options of its own, which the parser below would refuse.
+    // generate and resize have options of their own, which the parser below would refuse.
     if (!arguments.isEmpty() && arguments.first() == QStringLiteral("generate"))
         return RunGenerate(arguments.mid(1), context);
+    if (!arguments.isEmpty() && arguments.first() == QStringLiteral("resize"))
+        return RunResize(arguments.mid(1), context);
     QCommandLineParser parser;
     parser.setApplicationDescription(Usage);
     const QCommandLineOption helpOption = parser.addHelpOption();
@@ -65,14 +71,17 @@ int RunCommandLine(const QStringList& arguments, ToolContext& context)
                                           QStringLiteral("render: only the cells X,Y (top left), W wide, H high."),
                                           QStringLiteral("X,Y,W,H"));
     parser.addOptions({jsonOption, zoomOption, regionOption});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info, check, render or generate"));
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("info, check, render, generate or resize"));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the map files, and render's picture file"),
                                  QStringLiteral("FILE..."));
 
     if (!parser.parse(QStringList{ProgramName} + arguments))
         return UsageError(context, parser.errorText());
     if (parser.isSet(helpOption)) {
-        context.out << parser.helpText() << '\n' << GenerateOptionsHelp(context) << Qt::flush;
+        context.out << parser.helpText() << '\n'
+                    << OptionsHelp(QStringLiteral("generate"), RunGenerate, context) << '\n'
+                    << OptionsHelp(QStringLiteral("resize"), RunResize, context) << Qt::flush;
         return ExitClean;
     }
     if (parser.isSet(versionOption)) {
