@@ -3,6 +3,7 @@
 #include "Look.h"
 #include "MapGrid.h"
 #include "MapReshape.h"
+#include "MapSymmetry.h"
 
 #include <QPoint>
 #include <QSize>
@@ -51,6 +52,7 @@ struct GenerateChoices {
     std::uint64_t seed = 0;
     int landPercent = 0;
     int villagesPerTribe = 0;
+    MapSymmetry symmetry = MapSymmetry::None;
 };
 
 // What the Map menu's dialogs show of the open map and its names.
