@@ -3,6 +3,7 @@
 #include "BenchmarkSupport.h"
 #include "app/MapWidget.h"
 #include "app/QtPlatform.h"
+#include "editing/CellEdits.h"
 #include "editing/EditRefusals.h"
 #include "editing/ReplaceLook.h"
 #include "editing/Reshape.h"

@@ -54,4 +54,8 @@ int RunGenerate(const QStringList& arguments, ToolContext& context);
 // removed and counted on stdout. `arguments` follow the word "resize".
 int RunResize(const QStringList& arguments, ToolContext& context);
 
+// The grounds resize's --fill takes, by the names of their pictures, in the
+// order of their palette entries 0..10.
+QStringList ResizeGroundNames();
+
 }  // namespace arvenna

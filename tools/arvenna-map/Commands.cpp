@@ -11,25 +11,29 @@ namespace arvenna {
 namespace {
 
 // Each command with its arguments and options on a line of its own, as the
-// manual page and the shell completion read them.
-const QString Usage =
-    QStringLiteral("Inspect, check, render, generate and resize Arvenna maps (.mp) without a display.\n"
-                   "\n"
-                   "Commands:\n"
-                   "  info FILE.mp [--json]\n"
-                   "      Counts the cells of each terrain, the overlays, and the villages and home land of\n"
-                   "      each tribe.\n"
-                   "  check FILE.mp... [--json]\n"
-                   "      Lists the maps' problems, one a line; exit status 1 when a file has one.\n"
-                   "  render FILE.mp OUT.png|OUT.bmp [--zoom full|half|third|quarter] [--region X,Y,W,H]\n"
-                   "      Draws the map (or a region of cells) as the editor shows it.\n"
-                   "  generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N] "
-                   "[--symmetry none|mirror|rotate2|rotate4]\n"
-                   "      Writes a random map and its village file; without --seed it prints the seed it used.\n"
-                   "  resize IN.mp OUT.mp --width W --height H [--anchor nw|n|ne|w|c|e|sw|s|se] [--fill ENTRY] [--force]\n"
-                   "      Writes the map grown or cut to W x H, the anchored side in place; villages off it are removed.\n"
-                   "\n"
-                   "Exit status 2 when a file cannot be read or written, or the command line is wrong.");
+// manual page and the shell completion read them (an option's choices too).
+QString Usage()
+{
+    return QStringLiteral(
+               "Inspect, check, render, generate and resize Arvenna maps (.mp) without a display.\n"
+               "\n"
+               "Commands:\n"
+               "  info FILE.mp [--json]\n"
+               "      Counts the cells of each terrain, the overlays, and the villages and home land of\n"
+               "      each tribe.\n"
+               "  check FILE.mp... [--json]\n"
+               "      Lists the maps' problems, one a line; exit status 1 when a file has one.\n"
+               "  render FILE.mp OUT.png|OUT.bmp [--zoom full|half|third|quarter] [--region X,Y,W,H]\n"
+               "      Draws the map (or a region of cells) as the editor shows it.\n"
+               "  generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N] "
+               "[--symmetry none|mirror|rotate2|rotate4]\n"
+               "      Writes a random map and its village file; without --seed it prints the seed it used.\n"
+               "  resize IN.mp OUT.mp --width W --height H [--anchor nw|n|ne|w|c|e|sw|s|se] [--fill %1] [--force]\n"
+               "      Writes the map grown or cut to W x H, the anchored side in place; villages off it are removed.\n"
+               "\n"
+               "Exit status 2 when a file cannot be read or written, or the command line is wrong.")
+        .arg(ResizeGroundNames().join(u'|'));
+}
 
 using CommandRunner = int (*)(const QStringList&, ToolContext&);
 
@@ -62,7 +66,7 @@ int RunCommandLine(const QStringList& arguments, ToolContext& context)
     if (!arguments.isEmpty() && arguments.first() == QStringLiteral("resize"))
         return RunResize(arguments.mid(1), context);
     QCommandLineParser parser;
-    parser.setApplicationDescription(Usage);
+    parser.setApplicationDescription(Usage());
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("info and check: write JSON."));
@@ -73,8 +77,7 @@ int RunCommandLine(const QStringList& arguments, ToolContext& context)
                                           QStringLiteral("render: only the cells X,Y (top left), W wide, H high."),
                                           QStringLiteral("X,Y,W,H"));
     parser.addOptions({jsonOption, zoomOption, regionOption});
-    parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("info, check, render, generate or resize"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info, check, render, generate or resize"));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the map files, and render's picture file"),
                                  QStringLiteral("FILE..."));
 

@@ -28,17 +28,6 @@ const std::array<QString, MapAnchorCount> AnchorNames = {
     QStringLiteral("e"),  QStringLiteral("sw"), QStringLiteral("s"),  QStringLiteral("se"),
 };
 
-// The grounds by the names of their pictures, palette entries 0..10.
-QStringList GroundNames()
-{
-    QStringList names;
-    for (const QString& name : LandBaseNames)
-        names << name;
-    for (const QString& name : SpecialBaseNames)
-        names << name;
-    return names;
-}
-
 QString Usage()
 {
     return QStringLiteral("Grow or cut a map to a new size, keeping one side or corner in place.\n"
@@ -86,9 +75,19 @@ QString RemovedVillages(const TribeCounts& removed, const TerrainCatalog& catalo
 
 }  // namespace
 
+QStringList ResizeGroundNames()
+{
+    QStringList names;
+    for (const QString& name : LandBaseNames)
+        names << name;
+    for (const QString& name : SpecialBaseNames)
+        names << name;
+    return names;
+}
+
 int RunResize(const QStringList& arguments, ToolContext& context)
 {
-    const QStringList grounds = GroundNames();
+    const QStringList grounds = ResizeGroundNames();
     QCommandLineParser parser;
     parser.setApplicationDescription(Usage());
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
@@ -99,8 +98,12 @@ int RunResize(const QStringList& arguments, ToolContext& context)
     const QCommandLineOption anchor(QStringLiteral("anchor"),
                                     QStringLiteral("The side or corner that stays in place (default c, the middle)."),
                                     QStringList(AnchorNames.begin(), AnchorNames.end()).join(u'|'));
-    const QCommandLineOption fill(QStringLiteral("fill"), QStringLiteral("The ground of the new cells (default ocean)."),
-                                  grounds.join(u'|'));
+    // The grounds are too many for the value's own column of the help; the
+    // commands' line of arvenna-map --help lists them as choices.
+    const QCommandLineOption fill(
+        QStringLiteral("fill"),
+        QStringLiteral("The ground of the new cells: %1 (default ocean).").arg(grounds.join(QStringLiteral(", "))),
+        QStringLiteral("ENTRY"));
     const QCommandLineOption force(QStringLiteral("force"),
                                    QStringLiteral("Replace the map file and village file if they exist."));
     parser.addOptions({help, width, height, anchor, fill, force});
