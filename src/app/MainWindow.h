@@ -52,6 +52,7 @@ public:
     QMenu* recentMenu() const { return menus_->recent; }
     QLabel* hoverLabel() const { return hoverLabel_; }
     QLabel* toolLabel() const { return toolLabel_; }
+    QLabel* brushLabel() const { return brushLabel_; }
     // Null until Help, How to Edit is first chosen.
     HowToEditPage* howToEditPage() const { return howTo_; }
     QAction* brushSizeAction(int index) const { return menus_->brushSizes[index]; }
@@ -119,6 +120,8 @@ private:
     // menus, the palette mark, the village button and the tribe chooser, and
     // the labels that name the chosen entry (MainWindowTools.cpp).
     void showTools();
+    void showBrushMenu();
+    void connectBrushMenu();
     void connectTools();
     void showOverview(bool shown);
     std::vector<struct ControlPlacement> controlPlacements() const;
@@ -143,6 +146,7 @@ private:
     std::array<FittingLabel*, 4> labels_{};
     QLabel* hoverLabel_ = nullptr;
     QLabel* toolLabel_ = nullptr;
+    QLabel* brushLabel_ = nullptr;
     HowToEditPage* howTo_ = nullptr;
     RecentFiles recent_;
     PaletteWidget* terrains_ = nullptr;

@@ -22,6 +22,9 @@ void MainWindow::buildStatusBar()
     // the right. A fixed size spares the status bar a new layout at every
     // move of the pointer; it holds the longest description.
     // The tool in use sits before the cell, so that a press holds no surprise.
+    brushLabel_ = new QLabel(this);
+    brushLabel_->setContentsMargins(HoverTextMargin, 0, HoverTextMargin, 0);
+    statusBar()->addPermanentWidget(brushLabel_);
     toolLabel_ = new QLabel(this);
     toolLabel_->setContentsMargins(HoverTextMargin, 0, HoverTextMargin, 0);
     statusBar()->addPermanentWidget(toolLabel_);

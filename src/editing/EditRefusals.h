@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VillageRefusals.h"
 #include "core/MapDocument.h"
 #include "core/Platform.h"
 
@@ -9,29 +10,22 @@
 
 namespace arvenna {
 
-// Why the rules leave a cell as it was.
-enum class Refusal {
-    VillageTerrain,  // no village on arctic, ocean or sea lane
-    VillageLimit,    // the map holds the most villages it may (also a change of tribe)
-    ForestGround,    // forest grows only on open land
-    ReliefOnWater,   // ocean and sea lane carry no hills or mountains
+// Why the paint rules leave a cell of a many-cell edit as it was.
+enum class PaintRefusal {
+    ForestGround,   // forest grows only on open land
+    ReliefOnWater,  // ocean and sea lane carry no hills or mountains
 };
-constexpr int RefusalCount = 4;
+constexpr int PaintRefusalCount = 2;
 
-// Whether a village may be placed on `cell`, or given a new tribe there; none
-// when it may.
-std::optional<Refusal> VillageRefusalAt(const MapDocument& document, QPoint cell);
-
-// The message of one refusal, as a single placement shows it.
-void ShowRefusal(Platform& platform, Refusal refusal);
-
-// The refusals of an edit of many cells (Replace, a paste, a symmetric
-// stroke), counted while it runs and told in one message at its end, so that
-// a thousand refused cells make one box, not a thousand.
+// The refusals of an edit of many cells that paints overlays and places
+// villages (Replace), counted while it runs and told in one message at its
+// end, so that a thousand refused cells make one box, not a thousand. The
+// villages' part is a VillageRefusals, as a symmetric stroke counts them.
 class EditRefusals {
 public:
-    void add(Refusal refusal) { ++counts_[static_cast<std::size_t>(refusal)]; }
-    int count(Refusal refusal) const { return counts_[static_cast<std::size_t>(refusal)]; }
+    void add(PaintRefusal refusal) { ++paint_[static_cast<std::size_t>(refusal)]; }
+    int count(PaintRefusal refusal) const { return paint_[static_cast<std::size_t>(refusal)]; }
+    const VillageRefusals& villages() const { return villages_; }
     bool empty() const;
 
     // Places a village of `tribe` on `cell` (or gives its village that
@@ -40,11 +34,12 @@ public:
     bool placeVillage(MapDocument& document, QPoint cell, int tribe);
 
     // One message naming each rule that refused cells and how many; nothing
-    // when none did.
+    // when none did. Refused villages alone make the message a stroke makes.
     void report(Platform& platform) const;
 
 private:
-    std::array<int, RefusalCount> counts_{};
+    std::array<int, PaintRefusalCount> paint_{};
+    VillageRefusals villages_;
 };
 
 }  // namespace arvenna

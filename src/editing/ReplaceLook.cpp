@@ -35,7 +35,7 @@ void ReplaceOverlay(MapDocument& document, int x, int y, const ReplaceChoices& c
     }
     const Tile painted = PaintCell(without, choices.to.entry);
     if (!HasLook(painted, choices.to)) {
-        refusals.add(choices.to.entry == ForestEntry ? Refusal::ForestGround : Refusal::ReliefOnWater);
+        refusals.add(choices.to.entry == ForestEntry ? PaintRefusal::ForestGround : PaintRefusal::ReliefOnWater);
         return;
     }
     document.setCellLook(x, y, painted);
@@ -67,8 +67,8 @@ ReplaceCount CountReplace(const MapDocument& document, const ReplaceChoices& cho
 {
     ReplaceCount count;
     const MapGrid& grid = document.grid();
-    const bool removesVillages = ClassOf(choices.to) == LookClass::Ground
-                                 && !CanHoldVillage(PaintCell(OceanTile, choices.to.entry));
+    const bool removesVillages =
+        ClassOf(choices.to) == LookClass::Ground && !CanHoldVillage(PaintCell(OceanTile, choices.to.entry));
     ForEachCell(grid.size(), area, [&](int x, int y) {
         const Tile& cell = grid.at(x, y);
         if (!HasLook(cell, choices.from))

@@ -23,7 +23,7 @@ TEST(ReshapeCommands, NewsLimitsHoldAsTheMapGrows)
     const Case cases[] = {
         {{100, 100}, {120, 100}, MapSizeVerdict::Acceptable},  // 12000 cells, the most
         {{100, 100}, {110, 110}, MapSizeVerdict::TooBig},
-        {{1000, 1000}, {900, 900}, MapSizeVerdict::Acceptable},  // a larger map from a file may shrink
+        {{1000, 1000}, {900, 900}, MapSizeVerdict::Acceptable},   // a larger map from a file may shrink
         {{1000, 1000}, {1200, 800}, MapSizeVerdict::Acceptable},  // fewer cells, though wider
         {{1000, 1000}, {1000, 1001}, MapSizeVerdict::TooBig},
         {{20, 20}, {16, 16}, MapSizeVerdict::Acceptable},
@@ -33,8 +33,8 @@ TEST(ReshapeCommands, NewsLimitsHoldAsTheMapGrows)
         {{10, 10}, {12, 16}, MapSizeVerdict::TooSmall},    // but not change and stay below
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.from.width() << "x" << c.from.height() << " to " << c.to.width()
-                                          << "x" << c.to.height());
+        SCOPED_TRACE(::testing::Message()
+                     << c.from.width() << "x" << c.from.height() << " to " << c.to.width() << "x" << c.to.height());
         EXPECT_EQ(JudgeResize(c.from, c.to), c.verdict);
     }
 }
@@ -117,7 +117,7 @@ TEST(ReshapeCommands, ReplaceCountsBeforeAndTellsTheRefusalsAfter)
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, QStringLiteral("Restriction"));
     EXPECT_EQ(platform.messages[0].text,
-              QStringLiteral("Villages can't be placed on this terrain\r\n1 cell was left as it was."));
+              QStringLiteral("Villages can't be placed on this terrain\r\n\r\n1 village was not placed."));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Map > Replace: each kind of look replaced by another as painting would
 // give it, the cells the rules refuse counted in one message, and the undo
 // step that gives back the map file's and the village file's bytes.
-#include "editing/EditRefusals.h"
 #include "editing/ReplaceLook.h"
+#include "editing/EditRefusals.h"
 #include "files/MapFileFormat.h"
 #include "files/MapFiles.h"
 #include "files/VillageFileFormat.h"
@@ -58,9 +58,9 @@ EditorState LookMap()
                              WithRiver(WithRelief(Land(Plains), false), false),
                              WithRiver(OceanTile, false),
                              WithRelief(Arctic, false)};
-        const Tile row1[] = {Land(Desert), Arctic,       WithRiver(WithRelief(Land(7), true), true),
-                             WithRiver(Land(0), true), Land(4), Land(Plains),
-                             Land(Plains)};
+        const Tile row1[] = {
+            Land(Desert), Arctic,      WithRiver(WithRelief(Land(7), true), true), WithRiver(Land(0), true), Land(4),
+            Land(Plains), Land(Plains)};
         for (int x = 0; x < 7; ++x) {
             grid.at(x, 0) = row0[x];
             grid.at(x, 1) = row1[x];
@@ -80,7 +80,8 @@ struct ReplaceCase {
     ReplaceCount count;  // what the dialog shows before Replace
     Cells changed;       // every cell that changes, as it ends (villages aside)
     VillageList villages;
-    std::map<Refusal, int> refused;
+    std::map<PaintRefusal, int> refused;
+    std::map<VillageRefusal, int> villagesRefused;
 };
 
 const VillageList AllVillages = {{1, 0, 1}, {2, 1, 1}, {3, 4, 1}};
@@ -129,7 +130,7 @@ std::vector<ReplaceCase> Cases()
          {2, 0},
          {{{4, 0}, WithRelief(Land(Plains), false)}},
          AllVillages,
-         {{Refusal::ReliefOnWater, 1}}},
+         {{PaintRefusal::ReliefOnWater, 1}}},
         {"hills by forest: not on arctic",
          {HillsEntry, 0},
          {ForestEntry, 0},
@@ -137,15 +138,8 @@ std::vector<ReplaceCase> Cases()
          {3, 0},
          {{{2, 0}, Land(Plains, true)}, {{4, 0}, WithRiver(Land(Plains, true), false)}},
          AllVillages,
-         {{Refusal::ForestGround, 1}}},
-        {"forest by nothing",
-         {ForestEntry, 0},
-         NoLook,
-         {},
-         {1, 0},
-         {{{1, 0}, Land(Desert)}},
-         AllVillages,
-         {}},
+         {{PaintRefusal::ForestGround, 1}}},
+        {"forest by nothing", {ForestEntry, 0}, NoLook, {}, {1, 0}, {{{1, 0}, Land(Desert)}}, AllVillages, {}},
         {"a tribe's villages by another's: in place, never on arctic",
          {VillageEntry, 2},
          {VillageEntry, 5},
@@ -153,7 +147,8 @@ std::vector<ReplaceCase> Cases()
          {1, 0},
          {},
          AllVillages,
-         {{Refusal::VillageTerrain, 1}}},
+         {},
+         {{VillageRefusal::Terrain, 1}}},
         {"a tribe's villages by another's, keeping their place in the list",
          {VillageEntry, 3},
          {VillageEntry, 4},
@@ -162,14 +157,7 @@ std::vector<ReplaceCase> Cases()
          {},
          {{1, 0, 1}, {2, 1, 1}, {4, 4, 1}},
          {}},
-        {"a tribe's villages by nothing",
-         {VillageEntry, 1},
-         NoLook,
-         {},
-         {1, 0},
-         {},
-         {{2, 1, 1}, {3, 4, 1}},
-         {}},
+        {"a tribe's villages by nothing", {VillageEntry, 1}, NoLook, {}, {1, 0}, {}, {{2, 1, 1}, {3, 4, 1}}, {}},
     };
 }
 
@@ -207,9 +195,11 @@ TEST(ReplaceLook, EachKindOfLookIsReplacedAsPaintingWouldAndUndoneToTheSameBytes
             }
         }
         EXPECT_EQ(state.document.villages(), c.villages);
-        for (int i = 0; i < RefusalCount; ++i) {
-            const auto refusal = static_cast<Refusal>(i);
+        for (const PaintRefusal refusal : {PaintRefusal::ForestGround, PaintRefusal::ReliefOnWater})
             EXPECT_EQ(refusals.count(refusal), c.refused.contains(refusal) ? c.refused.at(refusal) : 0);
+        for (const VillageRefusal refusal : {VillageRefusal::Terrain, VillageRefusal::Limit}) {
+            EXPECT_EQ(refusals.villages().count(refusal),
+                      c.villagesRefused.contains(refusal) ? c.villagesRefused.at(refusal) : 0);
         }
         EXPECT_EQ(state.document.undoStack().count(), changes ? 1 : 0);
         if (changes)
@@ -230,15 +220,15 @@ TEST(ReplaceLook, AFullMapRefusesEveryChangeOfTribeInOneMessage)
     });
     EditRefusals refusals;
     EXPECT_FALSE(ReplaceLookInArea(state.document, {{VillageEntry, 1}, {VillageEntry, 3}}, {}, refusals));
-    EXPECT_EQ(refusals.count(Refusal::VillageLimit), MaxPlacedVillages / 2);
+    EXPECT_EQ(refusals.villages().count(VillageRefusal::Limit), MaxPlacedVillages / 2);
     EXPECT_EQ(state.document.undoStack().count(), 0);
 
     testing::ScriptedPlatform platform;
     refusals.report(platform);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, QStringLiteral("Limit"));
-    EXPECT_EQ(platform.messages[0].text, QStringLiteral("You can not place more then 84 on the same map.\r\n"
-                                                        "42 cells were left as they were."));
+    EXPECT_EQ(platform.messages[0].text, QStringLiteral("You can not place more then 84 on the same map.\r\n\r\n"
+                                                        "42 villages were not placed."));
 }
 
 TEST(ReplaceLook, RefusalsOfSeveralRulesMakeOneMessageAndNoneMakeNone)
@@ -248,24 +238,29 @@ TEST(ReplaceLook, RefusalsOfSeveralRulesMakeOneMessageAndNoneMakeNone)
     none.report(platform);
     EXPECT_TRUE(platform.messages.empty());
 
+    EditorState state = testing::OpenMap(16, 16);  // all ocean
     EditRefusals refusals;
-    refusals.add(Refusal::VillageTerrain);
-    refusals.add(Refusal::VillageLimit);
-    refusals.add(Refusal::VillageLimit);
+    refusals.add(PaintRefusal::ForestGround);
+    refusals.add(PaintRefusal::ReliefOnWater);
+    refusals.add(PaintRefusal::ReliefOnWater);
+    EXPECT_FALSE(refusals.placeVillage(state.document, {3, 3}, 1));
     refusals.report(platform);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, QStringLiteral("Restriction"));
-    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Villages can't be placed on this terrain\r\n"
+    EXPECT_EQ(platform.messages[0].text, QStringLiteral("Forests grow only on open land.\r\n"
                                                         "1 cell was left as it was.\r\n\r\n"
-                                                        "You can not place more then 84 on the same map.\r\n"
-                                                        "2 cells were left as they were."));
+                                                        "Ocean and sea lanes have no hills or mountains.\r\n"
+                                                        "2 cells were left as they were.\r\n\r\n"
+                                                        "Villages can't be placed on this terrain\r\n\r\n"
+                                                        "1 village was not placed."));
+    EXPECT_TRUE(state.document.villages().empty());
 }
 
 TEST(ReplaceLook, OnlyLooksOfOneKindReplaceEachOther)
 {
     EXPECT_TRUE(CanReplace({Desert, 0}, {SeaLaneEntry, 0}));
-    EXPECT_FALSE(CanReplace({Desert, 0}, NoLook));             // a cell keeps a ground
-    EXPECT_FALSE(CanReplace({Desert, 0}, {ForestEntry, 0}));   // a ground is not an overlay
+    EXPECT_FALSE(CanReplace({Desert, 0}, NoLook));            // a cell keeps a ground
+    EXPECT_FALSE(CanReplace({Desert, 0}, {ForestEntry, 0}));  // a ground is not an overlay
     EXPECT_FALSE(CanReplace({HillsEntry, 0}, {VillageEntry, 2}));
     EXPECT_FALSE(CanReplace({HillsEntry, 0}, {HillsEntry, 0}));
     EXPECT_TRUE(CanReplace({MinorRiverEntry, 0}, {MountainsEntry, 0}));
