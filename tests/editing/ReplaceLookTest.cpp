@@ -96,6 +96,7 @@ std::vector<ReplaceCase> Cases()
          {3, 1},
          {{{0, 0}, OceanTile}, {{1, 0}, OceanTile}, {{0, 1}, OceanTile}},
          {{2, 1, 1}, {3, 4, 1}},
+         {},
          {}},
         {"desert by plains in the selected column only",
          {Desert, 0},
@@ -104,6 +105,7 @@ std::vector<ReplaceCase> Cases()
          {2, 0},
          {{{0, 0}, Land(Plains)}, {{0, 1}, Land(Plains)}},
          AllVillages,
+         {},
          {}},
         {"hills by mountains: the minor river with them turns major",
          {HillsEntry, 0},
@@ -114,6 +116,7 @@ std::vector<ReplaceCase> Cases()
           {{4, 0}, WithRiver(WithRelief(Land(Plains), true), true)},
           {{6, 0}, WithRelief(Arctic, true)}},
          AllVillages,
+         {},
          {}},
         {"major river by hills: the mountains beside it are lowered",
          {MajorRiverEntry, 0},
@@ -122,6 +125,7 @@ std::vector<ReplaceCase> Cases()
          {2, 0},
          {{{2, 1}, WithRelief(Land(7), false)}, {{3, 1}, WithRelief(Land(0), false)}},
          AllVillages,
+         {},
          {}},
         {"minor river by hills: not on the ocean",
          {MinorRiverEntry, 0},
@@ -130,7 +134,8 @@ std::vector<ReplaceCase> Cases()
          {2, 0},
          {{{4, 0}, WithRelief(Land(Plains), false)}},
          AllVillages,
-         {{PaintRefusal::ReliefOnWater, 1}}},
+         {{PaintRefusal::ReliefOnWater, 1}},
+         {}},
         {"hills by forest: not on arctic",
          {HillsEntry, 0},
          {ForestEntry, 0},
@@ -138,8 +143,9 @@ std::vector<ReplaceCase> Cases()
          {3, 0},
          {{{2, 0}, Land(Plains, true)}, {{4, 0}, WithRiver(Land(Plains, true), false)}},
          AllVillages,
-         {{PaintRefusal::ForestGround, 1}}},
-        {"forest by nothing", {ForestEntry, 0}, NoLook, {}, {1, 0}, {{{1, 0}, Land(Desert)}}, AllVillages, {}},
+         {{PaintRefusal::ForestGround, 1}},
+         {}},
+        {"forest by nothing", {ForestEntry, 0}, NoLook, {}, {1, 0}, {{{1, 0}, Land(Desert)}}, AllVillages, {}, {}},
         {"a tribe's villages by another's: in place, never on arctic",
          {VillageEntry, 2},
          {VillageEntry, 5},
@@ -156,8 +162,9 @@ std::vector<ReplaceCase> Cases()
          {1, 0},
          {},
          {{1, 0, 1}, {2, 1, 1}, {4, 4, 1}},
+         {},
          {}},
-        {"a tribe's villages by nothing", {VillageEntry, 1}, NoLook, {}, {1, 0}, {}, {{2, 1, 1}, {3, 4, 1}}, {}},
+        {"a tribe's villages by nothing", {VillageEntry, 1}, NoLook, {}, {1, 0}, {}, {{2, 1, 1}, {3, 4, 1}}, {}, {}},
     };
 }
 
@@ -202,8 +209,9 @@ TEST(ReplaceLook, EachKindOfLookIsReplacedAsPaintingWouldAndUndoneToTheSameBytes
                       c.villagesRefused.contains(refusal) ? c.villagesRefused.at(refusal) : 0);
         }
         EXPECT_EQ(state.document.undoStack().count(), changes ? 1 : 0);
-        if (changes)
+        if (changes) {
             EXPECT_EQ(state.document.undoStack().undoText(), QStringLiteral("Replace"));
+        }
 
         state.document.undo();
         EXPECT_TRUE(SavedBytes(state) == savedBefore);
@@ -238,7 +246,7 @@ TEST(ReplaceLook, RefusalsOfSeveralRulesMakeOneMessageAndNoneMakeNone)
     none.report(platform);
     EXPECT_TRUE(platform.messages.empty());
 
-    EditorState state = testing::OpenMap(16, 16);  // all ocean
+    EditorState state = testing::OpenMap(16, 16, OceanTile);
     EditRefusals refusals;
     refusals.add(PaintRefusal::ForestGround);
     refusals.add(PaintRefusal::ReliefOnWater);
