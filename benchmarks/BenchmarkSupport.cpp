@@ -6,9 +6,12 @@
 #include "view/RedrawCells.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPaintEvent>
 
+#include <cstdint>
 #include <cstdlib>
+#include <random>
 
 namespace arvenna {
 
@@ -41,6 +44,25 @@ WindowStandIn::WindowStandIn(EditorState& state)
             DescribeTile(state);
     });
     connect(&state.view.cursor.events(), &CursorEvents::moved, this, [&state] { DescribeTile(state); });
+}
+
+void WriteRandomMapFile(const QString& path, int side)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+    const std::int16_t header[] = {std::int16_t(side), std::int16_t(side), 4};
+    file.write(reinterpret_cast<const char*>(header), sizeof header);
+    std::mt19937 random(7);
+    QByteArray row(side, '\0');
+    for (int y = 0; y < side; ++y) {
+        for (char& byte : row)
+            byte = static_cast<char>(random() & 0xEF);
+        file.write(row);
+    }
+    row.fill('\0');
+    for (int y = 0; y < 2 * side; ++y)
+        file.write(row);
 }
 
 EditorState& OpenMapInWindow(MainWindow& window, MapGrid grid)

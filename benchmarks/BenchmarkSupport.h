@@ -47,6 +47,10 @@ public:
     std::size_t redrawnCells = 0;  // counted, so that the work is not optimised away
 };
 
+// A random map file of `side` x `side` cells, written in pieces, so that
+// writing it leaves nothing behind in the process.
+void WriteRandomMapFile(const QString& path, int side);
+
 // Starts the window on the program folder and puts `grid` in it as Open would
 // leave it, every cell to be drawn; not shown yet. Aborts when the start fails.
 EditorState& OpenMapInWindow(MainWindow& window, MapGrid grid);

@@ -134,27 +134,6 @@ void ResidentMemory(benchmark::State& state)
 }
 BENCHMARK(ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A random map file written in pieces, so that writing it leaves nothing
-// behind in the process.
-void WriteRandomMapFile(const QString& path, int side)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        std::abort();
-    const std::int16_t header[] = {std::int16_t(side), std::int16_t(side), 4};
-    file.write(reinterpret_cast<const char*>(header), sizeof header);
-    std::mt19937 random(7);
-    QByteArray row(side, '\0');
-    for (int y = 0; y < side; ++y) {
-        for (char& byte : row)
-            byte = static_cast<char>(random() & 0xEF);
-        file.write(row);
-    }
-    row.fill('\0');
-    for (int y = 0; y < 2 * side; ++y)
-        file.write(row);
-}
-
 // Run alone (--benchmark_filter=ResidentMemoryLargeMap), like the case
 // above: the program with a random 4000 x 4000 map opened from its file, in
 // a full HD window painted at every zoom level.

@@ -206,6 +206,10 @@ void MainMenus::buildToolsMenu(QMenuBar* bar)
 void MainMenus::buildMapMenu(QMenuBar* bar)
 {
     map = bar->addMenu(QStringLiteral("&Map"));
+    resize = add(map, "map.resize", tr("&Resize..."), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)});
+    offset = add(map, "map.offset", tr("&Offset..."));
+    replace = add(map, "map.replace", tr("Re&place..."));
+    map->addSeparator();
     check = add(map, "map.check", QStringLiteral("&Check"));
 }
 

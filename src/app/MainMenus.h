@@ -74,6 +74,9 @@ public:
     QAction* fillGroundOnly = nullptr;
 
     QMenu* map = nullptr;
+    QAction* resize = nullptr;
+    QAction* offset = nullptr;
+    QAction* replace = nullptr;
     QAction* check = nullptr;
 
     QMenu* view = nullptr;

@@ -14,6 +14,7 @@
 #include "commands/GenerateMapCommand.h"
 #include "commands/OpenMapCheck.h"
 #include "commands/RecoveryKeeper.h"
+#include "commands/ReshapeCommands.h"
 #include "commands/Startup.h"
 #include "editing/CellEdits.h"
 #include "editing/CursorKeys.h"
@@ -186,6 +187,10 @@ void MainWindow::connectMenus()
     connect(menus_->howToEdit, &QAction::triggered, this, &MainWindow::showHowToEdit);
     connect(menus_->about, &QAction::triggered, this, &MainWindow::showAboutBox);
     connect(menus_->check, &QAction::triggered, this, &MainWindow::showMapCheck);
+    // The document announces what they change.
+    connect(menus_->resize, &QAction::triggered, this, [this] { RunResize(state_, platform_); });
+    connect(menus_->offset, &QAction::triggered, this, [this] { RunOffset(state_, platform_); });
+    connect(menus_->replace, &QAction::triggered, this, [this] { RunReplace(state_, platform_, selectedCells()); });
 }
 
 void MainWindow::connectFileMenu()

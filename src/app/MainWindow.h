@@ -7,6 +7,7 @@
 #include "view/MainWindowDesign.h"
 
 #include <QMainWindow>
+#include <QRegion>
 
 #include <array>
 #include <map>
@@ -112,6 +113,9 @@ private:
     // Map > Check: lists the open map's problems; choosing one goes to its cell.
     void showMapCheck();
     void goToCell(QPoint cell);
+    // The cells a command that works on "the selection when there is one"
+    // works on; empty for the whole map. No selection yet: always the whole map.
+    QRegion selectedCells() const { return {}; }
     // The map view: zoom menu, scroll bars and the blinking cursor frame.
     void connectViewport();
     void showViewport();

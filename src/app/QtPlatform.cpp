@@ -3,6 +3,9 @@
 #include "FileDialog.h"
 #include "GenerateMapDialog.h"
 #include "NewMapDialog.h"
+#include "OffsetMapDialog.h"
+#include "ReplaceLookDialog.h"
+#include "ResizeMapDialog.h"
 #include "core/FileAttributes.h"
 
 #include <QCoreApplication>
@@ -129,6 +132,31 @@ void QtPlatform::showStatus(const QString& text)
 std::optional<GenerateChoices> QtPlatform::askGenerateChoices(const MapSizeJudge& accept)
 {
     GenerateMapDialog dialog(accept, tribeNames_, owner_);
+    if (!runOwningMessages(dialog))
+        return std::nullopt;
+    return dialog.choices();
+}
+
+std::optional<ResizeChoices> QtPlatform::askResize(const MapDialogSetup& setup, const ResizeJudge& accept)
+{
+    ResizeMapDialog dialog(setup, accept, owner_);
+    if (!runOwningMessages(dialog))
+        return std::nullopt;
+    return dialog.choices();
+}
+
+std::optional<OffsetChoices> QtPlatform::askOffset(const MapDialogSetup& setup)
+{
+    OffsetMapDialog dialog(setup, owner_);
+    if (!runOwningMessages(dialog))
+        return std::nullopt;
+    return dialog.choices();
+}
+
+std::optional<ReplaceChoices> QtPlatform::askReplace(const MapDialogSetup& setup, bool inSelection,
+                                                     const ReplaceCounter& count)
+{
+    ReplaceLookDialog dialog(setup, inSelection, count, owner_);
     if (!runOwningMessages(dialog))
         return std::nullopt;
     return dialog.choices();

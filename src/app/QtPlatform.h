@@ -28,6 +28,10 @@ public:
     std::optional<MapSizeTexts> askMapSize(const MapSizeJudge& accept) override;
     void showStatus(const QString& text) override;
     std::optional<GenerateChoices> askGenerateChoices(const MapSizeJudge& accept) override;
+    std::optional<ResizeChoices> askResize(const MapDialogSetup& setup, const ResizeJudge& accept) override;
+    std::optional<OffsetChoices> askOffset(const MapDialogSetup& setup) override;
+    std::optional<ReplaceChoices> askReplace(const MapDialogSetup& setup, bool inSelection,
+                                             const ReplaceCounter& count) override;
     bool fileExists(const QString& path) override;
     std::optional<bool> isReadOnly(const QString& path) override;
     void endProgram(int status) override;

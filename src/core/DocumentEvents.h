@@ -3,6 +3,7 @@
 #include "MapChanges.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 
 namespace arvenna {
@@ -17,9 +18,11 @@ signals:
     // The look of these cells changed (the cells themselves, not the
     // neighbours whose relief and river join them).
     void cellsChanged(const arvenna::MapChanges& changes);
-    // A whole map took the place of the old one (New, Open, Generate); its
-    // size may differ. No cellsChanged is sent for it.
-    void mapReplaced(QSize size);
+    // A whole map took the place of the old one (New, Open, Generate), or an
+    // edit or its undo changed the map's size (Resize): the cell that stood
+    // at p stands at p + shift, which is nothing for a new map. No
+    // cellsChanged is sent for it.
+    void mapReplaced(QSize size, QPoint shift);
     // The village list changed.
     void villagesChanged();
     // Whether the map is saved, its file or its read-only state changed.

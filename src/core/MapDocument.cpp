@@ -69,6 +69,8 @@ struct MapDocument::Data : EditTarget {
     bool unsavedBeyondHistory = false;
     bool villageFileUnread = false;
     MapChanges changes;
+    // A new map, or a new size, to announce: its size and the shift of its cells.
+    std::optional<std::pair<QSize, QPoint>> replaced;
     bool villagesChanged = false;
     std::optional<OpenEdit> edit;
     MapHistory history{*this};
@@ -202,8 +204,44 @@ struct MapDocument::Data : EditTarget {
             setLink(cell, before);
     }
 
+    // The map, links and villages on one side of a reshape, made before any
+    // of them is put in place, so that a want of memory changes nothing.
+    struct Reshaped {
+        MapGrid grid;
+        std::unordered_map<std::uint32_t, std::int32_t> links;
+        VillageList villages;
+        QPoint shift;
+    };
+    Reshaped reshaped(const ReshapeRecord& record, bool forward) const
+    {
+        const ReshapeRecord::Links& links = forward ? record.linksAfter : record.linksBefore;
+        return {forward ? ReshapedGrid(grid, record.reshape)
+                        : UnreshapedGrid(grid, record.before, record.reshape, record.dropped),
+                {links.begin(), links.end()}, forward ? record.villagesAfter : record.villagesBefore,
+                forward ? record.reshape.shift : -record.reshape.shift};
+    }
+    void install(Reshaped&& state) noexcept
+    {
+        const QSize oldSize = grid.size();
+        grid = std::move(state.grid);
+        links = std::move(state.links);
+        villages = std::move(state.villages);
+        villagesChanged = true;
+        if (grid.size() == oldSize) {
+            changes.addArea(QRect(QPoint(0, 0), grid.size()));
+        } else {
+            // The views draw the map whole at its new size.
+            changes.clear();
+            replaced.emplace(grid.size(), state.shift);
+        }
+    }
+
     void applyEdit(const MapEdit& step, bool forward) override
     {
+        if (step.reshape) {
+            install(reshaped(*step.reshape, forward));
+            return;
+        }
         villagesChanged = villagesChanged || !step.villages.empty();
         if (forward) {
             for (const VillageListChange& change : step.villages)
@@ -330,9 +368,9 @@ void MapDocument::replaceMap(MapGrid grid, VillageList villages, QString filePat
     d.villageFileUnread = false;
     // The views draw a new map whole: no cell of it is announced.
     d.changes.clear();
+    d.replaced.emplace(d.grid.size(), QPoint(0, 0));
     d.villagesChanged = true;
     d.historyChanged = true;
-    emit d.events->mapReplaced(d.grid.size());
     announce();
 }
 
@@ -455,6 +493,45 @@ bool MapDocument::removeVillage(int x, int y)
     return true;
 }
 
+bool MapDocument::reshapeMap(EditKind kind, const MapReshape& reshape)
+{
+    endEdit();
+    Data& d = *d_;
+    const QSize from = d.grid.size();
+    if (d.grid.empty() || ChangesNothing(reshape, from))
+        return false;
+    auto record = std::make_shared<ReshapeRecord>();
+    record->before = from;
+    record->reshape = reshape;
+    record->reshape.fill.tribe = 0;
+    record->dropped = DroppedCells(d.grid, record->reshape);
+    MovedVillages moved = MoveVillages(d.villages, from, record->reshape);
+    record->villagesBefore = d.villages;
+    record->villagesAfter = std::move(moved.villages);
+    record->linksBefore.assign(d.links.begin(), d.links.end());
+    const auto newWidth = static_cast<std::uint32_t>(record->reshape.size.width());
+    for (const auto& [cell, position] : d.links) {
+        const std::optional<QPoint> to = ReshapedCell(record->reshape, from, d.cellAt(cell));
+        if (!to || position < 0 || static_cast<std::size_t>(position) >= moved.positions.size()
+            || moved.positions[position] == MovedVillages::Removed)
+            continue;
+        record->linksAfter.emplace_back(static_cast<std::uint32_t>(to->y()) * newWidth
+                                            + static_cast<std::uint32_t>(to->x()),
+                                        moved.positions[position]);
+    }
+    auto edit = std::make_shared<MapEdit>();
+    edit->kind = kind;
+    edit->reshape = record;
+    // The new map is made and the step recorded before either takes its
+    // place; putting them in place cannot fail.
+    Data::Reshaped state = d.reshaped(*record, true);
+    d.history.push(edit);
+    d.install(std::move(state));
+    d.historyChanged = true;
+    announce();
+    return true;
+}
+
 const QUndoStack& MapDocument::undoStack() const
 {
     return d_->history.stack();
@@ -499,6 +576,10 @@ void MapDocument::announcePending()
 {
     Data& d = *d_;
     // Taken before sending: a receiver may change the document again.
+    if (const auto replaced = std::exchange(d.replaced, std::nullopt)) {
+        d.changes.clear();
+        emit d.events->mapReplaced(replaced->first, replaced->second);
+    }
     if (!d.changes.empty()) {
         const MapChanges changes = std::move(d.changes);
         d.changes.clear();

@@ -4,6 +4,7 @@
 #include "MapChanges.h"
 #include "MapEdit.h"
 #include "MapGrid.h"
+#include "MapReshape.h"
 #include "VillageList.h"
 
 #include <QString>
@@ -97,6 +98,14 @@ public:
     // entries move down one place and their cells follow. False when the
     // cell had none.
     bool removeVillage(int x, int y);
+
+    // A change of the whole map's size or place (Resize, Offset), made as one
+    // undo step of `kind` after the open edit is closed: villages move with
+    // their cells, and entries that end off the map are removed. The history
+    // keeps the cells that fall off, never a copy of the map. False, and no
+    // step, when it changes nothing. When the memory runs out it throws
+    // std::bad_alloc and the map stays as it was.
+    bool reshapeMap(EditKind kind, const MapReshape& reshape);
 
     // The history. Undo and redo close an open edit first.
     const QUndoStack& undoStack() const;

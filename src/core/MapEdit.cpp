@@ -17,6 +17,12 @@ QString EditName(EditKind kind)
         return QStringLiteral("Line");
     case EditKind::Rectangle:
         return QStringLiteral("Rectangle");
+    case EditKind::Resize:
+        return QStringLiteral("Resize");
+    case EditKind::Offset:
+        return QStringLiteral("Offset");
+    case EditKind::Replace:
+        return QStringLiteral("Replace");
     }
     return {};
 }

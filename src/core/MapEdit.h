@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MapReshape.h"
 #include "Tile.h"
 #include "VillageList.h"
 
@@ -7,12 +8,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace arvenna {
 
 // What a step of the history did, which names it in the Edit menu.
-enum class EditKind { Paint, Erase, Village, Fill, Line, Rectangle };
+enum class EditKind { Paint, Erase, Village, Fill, Line, Rectangle, Resize, Offset, Replace };
 
 QString EditName(EditKind kind);
 
@@ -42,18 +45,43 @@ struct VillageListChange {
     Village after;   // Append and Rewrite
 };
 
-// Everything one undo step changed: only the cells that differ are kept.
+// A change of the whole map's size or place, as the history keeps it: the
+// reshape, and what taking it back needs that the map after it does not
+// hold. The village lists and links are small beside the map, so both ends
+// are kept whole.
+struct ReshapeRecord {
+    using Links = std::vector<std::pair<std::uint32_t, std::int32_t>>;  // village cell, its entry
+
+    QSize before;
+    MapReshape reshape;
+    std::vector<Tile> dropped;  // the cells that fell off, row by row (DroppedCells)
+    VillageList villagesBefore;
+    VillageList villagesAfter;
+    Links linksBefore;
+    Links linksAfter;
+
+    std::size_t bytes() const
+    {
+        return sizeof(ReshapeRecord) + dropped.size() * sizeof(Tile)
+               + (villagesBefore.size() + villagesAfter.size()) * sizeof(Village)
+               + (linksBefore.size() + linksAfter.size()) * sizeof(Links::value_type);
+    }
+};
+
+// Everything one undo step changed: only the cells that differ are kept, or
+// for a whole-map reshape its record.
 struct MapEdit {
     EditKind kind = EditKind::Paint;
     std::vector<CellChange> cells;
     std::vector<LinkChange> links;
     std::vector<VillageListChange> villages;
+    std::shared_ptr<const ReshapeRecord> reshape;
 
-    bool empty() const { return cells.empty() && links.empty() && villages.empty(); }
+    bool empty() const { return cells.empty() && links.empty() && villages.empty() && !reshape; }
     std::size_t bytes() const
     {
         return sizeof(MapEdit) + cells.size() * sizeof(CellChange) + links.size() * sizeof(LinkChange)
-               + villages.size() * sizeof(VillageListChange);
+               + villages.size() * sizeof(VillageListChange) + (reshape ? reshape->bytes() : 0);
     }
 };
 

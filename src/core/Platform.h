@@ -1,10 +1,16 @@
 #pragma once
 
+#include "Look.h"
+#include "MapGrid.h"
+#include "MapReshape.h"
 #include "MapSymmetry.h"
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -49,6 +55,43 @@ struct GenerateChoices {
     MapSymmetry symmetry = MapSymmetry::None;
 };
 
+// What the Map menu's dialogs show of the open map and its names.
+struct MapDialogSetup {
+    const MapGrid* map = nullptr;
+    const VillageList* villages = nullptr;
+    QStringList entryNames;  // palette entries 0..15, as the palette names them
+    QStringList tribeNames;  // tribes 1..8
+};
+
+// Map > Resize: the new size, the side that stays, and the ground of the new cells.
+struct ResizeChoices {
+    QSize size;
+    MapAnchor anchor = MapAnchor::Centre;
+    int fillEntry = OceanEntry;  // a ground, 0..10
+};
+
+// Map > Offset: how far every cell moves, and whether cells pushed over an
+// edge come in at the other or fall off (the cells left empty then take the
+// fill ground).
+struct OffsetChoices {
+    QPoint by;
+    bool wrap = true;
+    int fillEntry = OceanEntry;
+};
+
+// Map > Replace: the look found and the look put in its place.
+struct ReplaceChoices {
+    Look from;
+    Look to;
+};
+
+// What a Replace would touch: the cells that have the look found, and the
+// villages on them that the new ground cannot hold.
+struct ReplaceCount {
+    std::size_t cells = 0;
+    std::size_t villagesRemoved = 0;
+};
+
 // The services of the desktop that the editor's logic needs. The Qt
 // implementation shows real windows; tests script the answers.
 class Platform {
@@ -75,6 +118,19 @@ public:
     // The generate dialog, modal. `accept` judges the size as the new-map
     // dialog does; none when the user cancels.
     virtual std::optional<GenerateChoices> askGenerateChoices(const MapSizeJudge& accept) = 0;
+
+    // The Map menu's dialogs, modal; none when the user cancels.
+    // Resize: `accept` judges the size when the dialog's button is pressed
+    // and shows its own messages.
+    using ResizeJudge = std::function<bool(QSize)>;
+    virtual std::optional<ResizeChoices> askResize(const MapDialogSetup& setup, const ResizeJudge& accept) = 0;
+    virtual std::optional<OffsetChoices> askOffset(const MapDialogSetup& setup) = 0;
+    // Replace: `count` tells what the choices would touch, for the dialog to
+    // show before Replace is pressed; `inSelection` says that only the
+    // selected cells are looked at.
+    using ReplaceCounter = std::function<ReplaceCount(const ReplaceChoices&)>;
+    virtual std::optional<ReplaceChoices> askReplace(const MapDialogSetup& setup, bool inSelection,
+                                                     const ReplaceCounter& count) = 0;
 
     virtual bool fileExists(const QString& path) = 0;
     // Whether the file may not be changed; nullopt when that cannot be told.

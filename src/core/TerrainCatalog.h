@@ -17,6 +17,9 @@ struct Tribe {
     QString name;
 };
 
+// The tribe table, by tribe number 1..8; entry 0 stands for "no village".
+using TribeTable = std::array<Tribe, TribeCount + 1>;
+
 // Display names and tribes from the configuration file. The editor has no
 // built-in names: what the file does not give stays empty.
 struct TerrainCatalog {
@@ -24,7 +27,7 @@ struct TerrainCatalog {
     std::array<QString, LandTerrainCount> forestNames;    // by land terrain
     // The tribe table, by tribe number 1..8; entry 0 stands for "no village"
     // and stays empty, so that tribes[tile.tribe] needs no arithmetic.
-    std::array<Tribe, TribeCount + 1> tribes;
+    TribeTable tribes;
 };
 
 // The tribe's name from the configuration file, or "tribe N" where it gives

@@ -62,8 +62,14 @@ int VillageRefusals::count(VillageRefusal refusal) const
 
 void VillageRefusals::report(Platform& platform) const
 {
+    if (const std::optional<Message> shown = message())
+        platform.showMessage(shown->text, shown->title, MessageButtons::Ok, MessageIcon::Information);
+}
+
+std::optional<VillageRefusals::Message> VillageRefusals::message() const
+{
     if (empty())
-        return;
+        return std::nullopt;
     QStringList lines;
     QString title;
     for (const VillageRefusal refusal : {VillageRefusal::Terrain, VillageRefusal::Limit}) {
@@ -74,7 +80,7 @@ void VillageRefusals::report(Platform& platform) const
                                 : QCoreApplication::translate("VillageRefusals", "Villages Not Placed");
     }
     lines << QString() << NotPlacedText(static_cast<int>(cells_.size()));
-    platform.showMessage(lines.join(QStringLiteral("\r\n")), title, MessageButtons::Ok, MessageIcon::Information);
+    return Message{lines.join(QStringLiteral("\r\n")), title};
 }
 
 }  // namespace arvenna

@@ -6,6 +6,7 @@
 #include <QPoint>
 
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace arvenna {
@@ -33,6 +34,14 @@ public:
     // One message naming each reason and how many villages were not placed;
     // nothing when there were no refusals.
     void report(Platform& platform) const;
+
+    // That message's text and title, for an edit that tells other refusals
+    // in the same box; none when there were no refusals.
+    struct Message {
+        QString text;
+        QString title;
+    };
+    std::optional<Message> message() const;
 
 private:
     // Cell (y, x) -> the first reason it was refused for.

@@ -36,6 +36,19 @@ MapSizeVerdict JudgeMapSize(const MapSizeTexts& texts)
     return MapSizeVerdict::Acceptable;
 }
 
+MapSizeVerdict JudgeResize(QSize from, QSize to)
+{
+    const auto sideRefused = [](int before, int after) {
+        return after < 1 || (after < SmallestMapSide && after != before);
+    };
+    if (sideRefused(from.width(), to.width()) || sideRefused(from.height(), to.height()))
+        return MapSizeVerdict::TooSmall;
+    const long long cells = static_cast<long long>(to.width()) * to.height();
+    if (cells > LargestMapCellCount && cells > static_cast<long long>(from.width()) * from.height())
+        return MapSizeVerdict::TooBig;
+    return MapSizeVerdict::Acceptable;
+}
+
 std::optional<MapSizeRefusal> RefusalOf(MapSizeVerdict verdict)
 {
     switch (verdict) {
@@ -52,12 +65,26 @@ std::optional<MapSizeRefusal> RefusalOf(MapSizeVerdict verdict)
     return std::nullopt;
 }
 
-bool AcceptMapSize(const MapSizeTexts& texts, Platform& platform)
+namespace {
+
+bool Accept(MapSizeVerdict verdict, Platform& platform)
 {
-    const std::optional<MapSizeRefusal> refusal = RefusalOf(JudgeMapSize(texts));
+    const std::optional<MapSizeRefusal> refusal = RefusalOf(verdict);
     if (refusal)
         platform.showMessage(refusal->text, refusal->title, MessageButtons::Ok, MessageIcon::None);
     return !refusal;
+}
+
+}  // namespace
+
+bool AcceptMapSize(const MapSizeTexts& texts, Platform& platform)
+{
+    return Accept(JudgeMapSize(texts), platform);
+}
+
+bool AcceptResize(QSize from, QSize to, Platform& platform)
+{
+    return Accept(JudgeResize(from, to), platform);
 }
 
 MapSize ReadMapSize(const MapSizeTexts& texts)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace arvenna {
 
@@ -25,7 +26,9 @@ constexpr std::array<QRgb, 8> TribeColours = {
     0xffe02020, 0xffff8c00, 0xffffe000, 0xffe000e0, 0xff00e0e0, 0xff000000, 0xffffffff, 0xff8c0000,
 };
 
-QRgb CellColour(const Tile& tile)
+}  // namespace
+
+QRgb PreviewColour(const Tile& tile)
 {
     if (tile.tribe >= 1 && tile.tribe <= TribeColours.size())
         return TribeColours[tile.tribe - 1];
@@ -39,8 +42,6 @@ QRgb CellColour(const Tile& tile)
     return tile.kind == ForestedLand ? ForestColours[ground] : GroundColours[ground];
 }
 
-}  // namespace
-
 QImage MapPreview(const MapGrid& grid, int scale)
 {
     scale = std::clamp(scale, SmallestPreviewScale, LargestPreviewScale);
@@ -48,9 +49,30 @@ QImage MapPreview(const MapGrid& grid, int scale)
     for (int y = 0; y < grid.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y * scale));
         for (int x = 0; x < grid.width(); ++x)
-            std::fill_n(line + x * scale, scale, CellColour(grid.at(x, y)));
+            std::fill_n(line + x * scale, scale, PreviewColour(grid.at(x, y)));
         for (int repeat = 1; repeat < scale; ++repeat)
             std::copy_n(line, grid.width() * scale, reinterpret_cast<QRgb*>(image.scanLine(y * scale + repeat)));
+    }
+    return image;
+}
+
+QImage MapThumbnail(const MapGrid& grid, QSize most)
+{
+    if (grid.empty() || most.isEmpty())
+        return {};
+    const double scale = std::min({1.0, double(most.width()) / grid.width(), double(most.height()) / grid.height()});
+    const int width = std::max(1, static_cast<int>(grid.width() * scale));
+    const int height = std::max(1, static_cast<int>(grid.height() * scale));
+    QImage image(width, height, QImage::Format_RGB32);
+    // The cell under each pixel's middle.
+    std::vector<int> columns(width);
+    for (int px = 0; px < width; ++px)
+        columns[px] = static_cast<int>((px + 0.5) * grid.width() / width);
+    for (int py = 0; py < height; ++py) {
+        const Tile* row = grid[static_cast<int>((py + 0.5) * grid.height() / height)];
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
+        for (int px = 0; px < width; ++px)
+            line[px] = PreviewColour(row[columns[px]]);
     }
     return image;
 }

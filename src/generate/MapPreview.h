@@ -15,4 +15,12 @@ constexpr int LargestPreviewScale = 4;
 // their tribe's colour. Fast enough to follow every change in a dialog.
 QImage MapPreview(const MapGrid& grid, int scale);
 
+// The flat colour of a cell in those pictures.
+QRgb PreviewColour(const Tile& tile);
+
+// A map in the same colours, a pixel a cell, or for a map larger than `most`
+// pixels each way a cell sampled for each pixel, so that a map of millions of
+// cells makes a picture the size of a dialog's preview at once.
+QImage MapThumbnail(const MapGrid& grid, QSize most);
+
 }  // namespace arvenna

@@ -61,10 +61,11 @@ void Cursor::endStroke(QPoint cell, double tileSize)
     emit events_->moved(cell_);
 }
 
-void Cursor::keepInside(QSize mapCells, double tileSize)
+void Cursor::keepInside(QSize mapCells, double tileSize, QPoint shift)
 {
-    const QPoint inside(std::clamp(cell_.x(), 0, mapCells.width() - 1),
-                        std::clamp(cell_.y(), 0, mapCells.height() - 1));
+    const QPoint moved = cell_ + shift;
+    const QPoint inside(std::clamp(moved.x(), 0, mapCells.width() - 1),
+                        std::clamp(moved.y(), 0, mapCells.height() - 1));
     if (inside == cell_ || mapCells.isEmpty())
         return;
     cell_ = inside;

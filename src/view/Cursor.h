@@ -55,9 +55,10 @@ public:
     void followStroke(QPoint cell);
     // The stroke ended on `cell`: the frame takes the cell's size and shows there.
     void endStroke(QPoint cell, double tileSize);
-    // A smaller map took the place of a larger one: the cursor moves onto
-    // the nearest cell of a map of `mapCells`, its frame with it.
-    void keepInside(QSize mapCells, double tileSize);
+    // Another map, or the map at another size, took the place of the old:
+    // the cursor moves with its cell by `shift`, and onto the nearest cell of
+    // a map of `mapCells` when its cell is gone; its frame goes with it.
+    void keepInside(QSize mapCells, double tileSize, QPoint shift = {});
     // The cell size changed: a frame that is not frozen goes around its cell again.
     void fitCellSize(double tileSize);
     // The blink timer: a frame that is not frozen shows or hides.

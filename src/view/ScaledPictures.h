@@ -10,8 +10,6 @@
 
 namespace arvenna {
 
-using TribeTable = std::array<Tribe, TribeCount + 1>;
-
 // Every picture a cell is drawn from, brought once to one cell size: grounds
 // averaged, overlays reduced together with their masks so that thin features
 // stay and the AND/OR rule of masks and overlays still holds.

@@ -6,7 +6,8 @@ namespace arvenna {
 
 ViewFollowsMap::ViewFollowsMap(const MapDocument& document, ViewState& view, QObject* parent) : QObject(parent)
 {
-    connect(&document.events(), &DocumentEvents::mapReplaced, this, [&view](QSize size) { FitViewToMap(view, size); });
+    connect(&document.events(), &DocumentEvents::mapReplaced, this,
+            [&view](QSize size, QPoint shift) { FitViewToMap(view, size, shift); });
 }
 
 }  // namespace arvenna

@@ -36,10 +36,14 @@ void ChangeZoomLevel(ViewState& view, QSize mapCells, int level)
     view.cursor.fitCellSize(view.tileSize);
 }
 
-void FitViewToMap(ViewState& view, QSize mapCells)
+void FitViewToMap(ViewState& view, QSize mapCells, QPoint shift)
 {
-    view.cursor.keepInside(mapCells, view.tileSize);
+    view.cursor.keepInside(mapCells, view.tileSize, shift);
     SizeMapSurface(view, mapCells);
+    if (!shift.isNull()) {
+        ScrollHorizontally(view, std::clamp(view.hScrollValue + shift.x(), 0, view.hScrollMaximum));
+        ScrollVertically(view, std::clamp(view.vScrollValue + shift.y(), 0, view.vScrollMaximum));
+    }
 }
 
 void ScrollHorizontally(ViewState& view, int value)

@@ -13,10 +13,12 @@ namespace arvenna {
 // scroll bars the map's size in cells.
 void SizeMapSurface(ViewState& view, QSize mapCells);
 
-// New, Open and Generate: the cursor moves onto the map (a smaller map may
-// have replaced a larger one), and the surface and the scroll bars take the
-// map's size.
-void FitViewToMap(ViewState& view, QSize mapCells);
+// New, Open and Generate, and a change of the map's size: the cursor moves
+// onto the map (a smaller map may have replaced a larger one), and the
+// surface and the scroll bars take the map's size. After a resize the old
+// cells stand `shift` cells further: the cursor and the scroll bars follow
+// them, so the view shows what it showed.
+void FitViewToMap(ViewState& view, QSize mapCells, QPoint shift = {});
 
 // The Zoom menu's item `level`: the cell size becomes 32 / level and the
 // cursor frame follows. Choosing the checked level does nothing.

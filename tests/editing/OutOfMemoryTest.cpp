@@ -2,8 +2,10 @@
 // was: every allocation of each gesture is made to fail in turn, and a real
 // address-space limit meets a fill of a large map.
 #include "editing/Brush.h"
+#include "editing/CellEdits.h"
 #include "editing/EditorInput.h"
 #include "editing/FloodFill.h"
+#include "editing/ReplaceLook.h"
 #include "editing/Tools.h"
 #include "support/AddressSpaceLimit.h"
 #include "support/AllocationFailure.h"
@@ -108,6 +110,13 @@ std::vector<Gesture> Gestures()
              for (const QPoint cell : {QPoint(3, 2), QPoint(5, 3), QPoint(9, 8)})
                  ToolMove(state, platform, MouseButton::Left, ShiftKey::Shift, CellCentre(state, cell));
              ToolRelease(state, platform, CellCentre(state, {9, 8}));
+         }},
+        {"replace of plains by ocean, over villages",
+         [=](EditorState& state, Platform& platform) {
+             EditRefusals refusals;
+             GuardedEdit(state.document, platform, [&] {
+                 ReplaceLookInArea(state.document, {{FirstLandEntry + 2, 0}, {OceanEntry, 0}}, {}, refusals);
+             });
          }},
         {"scattered stroke of forest with the round 5 brush, mirrored both ways",
          [=](EditorState& state, Platform& platform) {

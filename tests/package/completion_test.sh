@@ -40,7 +40,7 @@ expect() {
   fi
 }
 
-expect "arvenna-map " "check generate info render"
+expect "arvenna-map " "check generate info render resize"
 expect "arvenna-map ch" "check"
 expect "arvenna-map --" "--help --version"
 expect "arvenna-map info " "coast.mp island.mp maps"
@@ -56,10 +56,17 @@ expect "arvenna-map render --zoom half island.mp " "maps shot.bmp shot.png"
 expect "arvenna-map render island.mp shot.png --region " ""
 expect "arvenna-map generate --width 20 " "coast.mp island.mp maps"
 expect "arvenna-map generate out.mp --height " ""
+expect "arvenna-map resize " "coast.mp island.mp maps"
+expect "arvenna-map resize island.mp " "coast.mp island.mp maps"
+expect "arvenna-map resize island.mp out.mp --anchor " "c e n ne nw s se sw w"
+expect "arvenna-map resize island.mp out.mp --fill s" "savannah sealane swamp"
+expect "arvenna-map resize --width 20 island.mp " "coast.mp island.mp maps"
 
-# generate's options: every one its own help lists.
-generate_options=$("$program" generate --help | grep -oE -- '--[a-z][a-z-]*' | sort -u | paste -sd ' ')
-expect "arvenna-map generate --" "$(printf '%s\n' $generate_options --version | sort -u | paste -sd ' ')"
+# generate's and resize's options: every one its own help lists.
+for command in generate resize; do
+  options=$("$program" "$command" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u | paste -sd ' ')
+  expect "arvenna-map $command --" "$(printf '%s\n' $options --version | sort -u | paste -sd ' ')"
+done
 
 # Every option whose value is named as choices ("--opt <a|b|c>") offers them.
 while read -r option choices; do

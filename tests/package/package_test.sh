@@ -99,7 +99,7 @@ changelog_version=$(zcat "$root/$doc/changelog.gz" | head -n1 | sed -n 's/^arven
   fail "the changelog's latest entry is $changelog_version, the package $package_version"
 
 # Each manual page names every option and command its program's help lists
-# (arvenna-map's generate has options of its own), its exit statuses and
+# (arvenna-map's generate and resize have options of their own), its exit statuses and
 # the files it reads. Run without a display, as on a server.
 manual_text() {
   MANWIDTH=200 man -l "$root/$man/$1.1.gz" 2>/dev/null | col -b
@@ -112,6 +112,7 @@ for program in arvenna-map arvenna-mapeditor; do
   words=$(help_words "$root/usr/bin/$program" --help)
   [[ $program == arvenna-map ]] &&
     words+=$'\n'$(help_words "$root/usr/bin/$program" generate --help) &&
+    words+=$'\n'$(help_words "$root/usr/bin/$program" resize --help) &&
     words+=$'\n'$("$root/usr/bin/$program" --help | sed -n '/^Commands:$/,/^$/s/^  \([a-z]*\) .*/\1/p')
   for word in $words; do
     grep -qF -- "$word" <<<"$text" || fail "the manual page of $program lacks $word"

@@ -81,6 +81,57 @@ std::optional<GenerateChoices> ScriptedPlatform::askGenerateChoices(const MapSiz
     return std::nullopt;
 }
 
+namespace {
+
+// The next scripted reply of a dialog; none (a cancel) and a failure when
+// the script has none.
+template <typename Reply> std::optional<Reply> NextReply(std::deque<std::optional<Reply>>& replies, const char* dialog)
+{
+    if (replies.empty()) {
+        ADD_FAILURE() << "unscripted " << dialog << " dialog";
+        return std::nullopt;
+    }
+    std::optional<Reply> reply = replies.front();
+    replies.pop_front();
+    return reply;
+}
+
+}  // namespace
+
+std::optional<ResizeChoices> ScriptedPlatform::askResize(const MapDialogSetup& setup, const ResizeJudge& accept)
+{
+    mapDialogs.push_back(setup);
+    // Like the dialog, keep asking until the judge accepts.
+    while (!resizeReplies.empty()) {
+        const std::optional<ResizeChoices> choices = NextReply(resizeReplies, "resize");
+        if (!choices)
+            return std::nullopt;
+        resizeSizesTried.push_back(choices->size);
+        if (!accept || accept(choices->size))
+            return choices;
+    }
+    ADD_FAILURE() << "the resize dialog ran out of scripted choices";
+    return std::nullopt;
+}
+
+std::optional<OffsetChoices> ScriptedPlatform::askOffset(const MapDialogSetup& setup)
+{
+    mapDialogs.push_back(setup);
+    return NextReply(offsetReplies, "offset");
+}
+
+std::optional<ReplaceChoices> ScriptedPlatform::askReplace(const MapDialogSetup& setup, bool inSelection,
+                                                           const ReplaceCounter& count)
+{
+    mapDialogs.push_back(setup);
+    replaceInSelection.push_back(inSelection);
+    std::optional<ReplaceChoices> choices = NextReply(replaceReplies, "replace");
+    // The dialog shows the count of the choices before Replace is pressed.
+    if (choices && count)
+        replaceCounts.push_back(count(*choices));
+    return choices;
+}
+
 bool ScriptedPlatform::fileExists(const QString& path)
 {
     return QFileInfo(path).isFile();

@@ -38,6 +38,11 @@ public:
     bool cancelMapSize = false;                                  // the next new-map dialog is cancelled (Escape)
     std::deque<std::optional<GenerateChoices>> generateReplies;  // none: cancel
     std::map<QString, bool> readOnlyFiles;                       // overrides the file's own permissions
+    // The Map menu's dialogs: none cancels. A resize goes through only with
+    // a size the judge accepts, as the dialog's button does.
+    std::deque<std::optional<ResizeChoices>> resizeReplies;
+    std::deque<std::optional<OffsetChoices>> offsetReplies;
+    std::deque<std::optional<ReplaceChoices>> replaceReplies;
 
     std::vector<Message> messages;
     std::vector<Choice> choices;
@@ -46,6 +51,12 @@ public:
     QStringList statusNotes;
     std::vector<MapSizeTexts> generateSizesTried;
     std::optional<int> endStatus;
+    std::vector<QSize> resizeSizesTried;
+    std::vector<MapDialogSetup> mapDialogs;  // each Map menu dialog shown
+    // What the replace dialog was shown for its choices, and whether it
+    // looked at the selection only.
+    std::vector<ReplaceCount> replaceCounts;
+    std::vector<bool> replaceInSelection;
 
     MessageReply showMessage(const QString& text, const QString& title, MessageButtons buttons,
                              MessageIcon icon) override;
@@ -54,6 +65,10 @@ public:
     std::optional<MapSizeTexts> askMapSize(const MapSizeJudge& accept) override;
     void showStatus(const QString& text) override { statusNotes << text; }
     std::optional<GenerateChoices> askGenerateChoices(const MapSizeJudge& accept) override;
+    std::optional<ResizeChoices> askResize(const MapDialogSetup& setup, const ResizeJudge& accept) override;
+    std::optional<OffsetChoices> askOffset(const MapDialogSetup& setup) override;
+    std::optional<ReplaceChoices> askReplace(const MapDialogSetup& setup, bool inSelection,
+                                             const ReplaceCounter& count) override;
     bool fileExists(const QString& path) override;
     std::optional<bool> isReadOnly(const QString& path) override;
     void endProgram(int status) override;

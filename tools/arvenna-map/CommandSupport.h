@@ -53,4 +53,14 @@ int RunRender(const RenderArguments& arguments, ToolContext& context);
 // printed, so the map can be made again. `arguments` follow the word "generate".
 int RunGenerate(const QStringList& arguments, ToolContext& context);
 
+// resize IN.mp OUT.mp --width W --height H [--anchor SIDE] [--fill ENTRY] [--force]
+// Writes IN.mp grown or cut to W x H as the editor's Map > Resize makes it,
+// with New's limits as it grows; the villages that end off the map are
+// removed and counted on stdout. `arguments` follow the word "resize".
+int RunResize(const QStringList& arguments, ToolContext& context);
+
+// The grounds resize's --fill takes, by the names of their pictures, in the
+// order of their palette entries 0..10.
+QStringList ResizeGroundNames();
+
 }  // namespace arvenna

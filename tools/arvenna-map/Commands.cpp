@@ -11,33 +11,41 @@ namespace arvenna {
 namespace {
 
 // Each command with its arguments and options on a line of its own, as the
-// manual page and the shell completion read them.
-const QString Usage =
-    QStringLiteral("Inspect, check, render and generate Arvenna maps (.mp) without a display.\n"
-                   "\n"
-                   "Commands:\n"
-                   "  info FILE.mp [--json]\n"
-                   "      Counts the cells of each terrain, the overlays, and the villages and home land of\n"
-                   "      each tribe.\n"
-                   "  check FILE.mp... [--json]\n"
-                   "      Lists the maps' problems, one a line; exit status 1 when a file has one.\n"
-                   "  render FILE.mp OUT.png|OUT.bmp [--zoom full|half|third|quarter] [--region X,Y,W,H]\n"
-                   "      Draws the map (or a region of cells) as the editor shows it.\n"
-                   "  generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N] "
-                   "[--symmetry none|mirror|rotate2|rotate4] [--force]\n"
-                   "      Writes a random map and its village file; without --seed it prints the seed it used.\n"
-                   "\n"
-                   "Put -- before a file name that begins with a dash: arvenna-map info -- -west.mp\n"
-                   "Exit status 2 when a file cannot be read or written, or the command line is wrong.");
+// manual page and the shell completion read them (an option's choices too).
+QString Usage()
+{
+    return QStringLiteral(
+               "Inspect, check, render, generate and resize Arvenna maps (.mp) without a display.\n"
+               "\n"
+               "Commands:\n"
+               "  info FILE.mp [--json]\n"
+               "      Counts the cells of each terrain, the overlays, and the villages and home land of\n"
+               "      each tribe.\n"
+               "  check FILE.mp... [--json]\n"
+               "      Lists the maps' problems, one a line; exit status 1 when a file has one.\n"
+               "  render FILE.mp OUT.png|OUT.bmp [--zoom full|half|third|quarter] [--region X,Y,W,H]\n"
+               "      Draws the map (or a region of cells) as the editor shows it.\n"
+               "  generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N] "
+               "[--symmetry none|mirror|rotate2|rotate4] [--force]\n"
+               "      Writes a random map and its village file; without --seed it prints the seed it used.\n"
+               "  resize IN.mp OUT.mp --width W --height H [--anchor nw|n|ne|w|c|e|sw|s|se] [--fill %1] [--force]\n"
+               "      Writes the map grown or cut to W x H, the anchored side in place; villages off it are removed.\n"
+               "\n"
+               "Put -- before a file name that begins with a dash: arvenna-map info -- -west.mp\n"
+               "Exit status 2 when a file cannot be read or written, or the command line is wrong.")
+        .arg(ResizeGroundNames().join(u'|'));
+}
 
-// The options of generate, which has a parser of its own, as its help lists
-// them (without its --help), under a heading of their own.
-QString GenerateOptionsHelp(const ToolContext& context)
+using CommandRunner = int (*)(const QStringList&, ToolContext&);
+
+// The options of a command with a parser of its own, as its help lists them
+// (without its --help), under a heading of their own.
+QString OptionsHelp(const QString& command, CommandRunner run, const ToolContext& context)
 {
     QString help;
     QTextStream captured(&help);
-    ToolContext generate{context.programFolder, captured, captured, false};
-    RunGenerate({QStringLiteral("--help")}, generate);
+    ToolContext own{context.programFolder, captured, captured, false};
+    run({QStringLiteral("--help")}, own);
     captured.flush();
     QStringList lines = help.split(u'\n');
     const qsizetype first = lines.indexOf(QStringLiteral("Options:")) + 1;
@@ -46,18 +54,20 @@ QString GenerateOptionsHelp(const ToolContext& context)
         if (!lines[i].trimmed().startsWith(QLatin1String("-h, --help")))
             options << lines[i];
     }
-    return QStringLiteral("Options of generate:\n") + options.join(u'\n') + u'\n';
+    return QStringLiteral("Options of %1:\n").arg(command) + options.join(u'\n') + u'\n';
 }
 
 }  // namespace
 
 int RunCommandLine(const QStringList& arguments, ToolContext& context)
 {
-    // generate has options of its own, which the parser below would refuse.
+    // generate and resize have options of their own, which the parser below would refuse.
     if (!arguments.isEmpty() && arguments.first() == QStringLiteral("generate"))
         return RunGenerate(arguments.mid(1), context);
+    if (!arguments.isEmpty() && arguments.first() == QStringLiteral("resize"))
+        return RunResize(arguments.mid(1), context);
     QCommandLineParser parser;
-    parser.setApplicationDescription(Usage);
+    parser.setApplicationDescription(Usage());
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("info and check: write JSON."));
@@ -68,14 +78,16 @@ int RunCommandLine(const QStringList& arguments, ToolContext& context)
                                           QStringLiteral("render: only the cells X,Y (top left), W wide, H high."),
                                           QStringLiteral("X,Y,W,H"));
     parser.addOptions({jsonOption, zoomOption, regionOption});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info, check, render or generate"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info, check, render, generate or resize"));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the map files, and render's picture file"),
                                  QStringLiteral("FILE..."));
 
     if (!parser.parse(QStringList{ProgramName} + arguments))
         return UsageError(context, parser.errorText());
     if (parser.isSet(helpOption)) {
-        context.out << parser.helpText() << '\n' << GenerateOptionsHelp(context) << Qt::flush;
+        context.out << parser.helpText() << '\n'
+                    << OptionsHelp(QStringLiteral("generate"), RunGenerate, context) << '\n'
+                    << OptionsHelp(QStringLiteral("resize"), RunResize, context) << Qt::flush;
         return ExitClean;
     }
     if (parser.isSet(versionOption)) {
