@@ -9,6 +9,7 @@
 #include "view/ScaledPictures.h"
 #include "view/Viewport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QSignalBlocker>
@@ -94,10 +95,11 @@ struct EditorWindow {
 
     MapWidget* map() const { return static_cast<MapWidget*>(window.control(ControlId::Map)); }
 
+    // The way the Zoom menu does it: the window shows the new view, and
+    // nothing else, up to the first frame.
     void zoom(int level)
     {
-        ChangeZoomLevel(window.state().view, window.state().document.size(), level);
-        window.showState();
+        window.zoomAction(level)->trigger();
         map()->repaint();
     }
 
@@ -332,6 +334,9 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The recovery copies of the windows measured go to a folder of the run's own.
+    const QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -13,6 +13,7 @@
 #include "commands/FileCommands.h"
 #include "commands/GenerateMapCommand.h"
 #include "commands/OpenMapCheck.h"
+#include "commands/RecoveryKeeper.h"
 #include "commands/Startup.h"
 #include "editing/CellEdits.h"
 #include "editing/CursorKeys.h"
@@ -343,6 +344,7 @@ bool MainWindow::start(const QString& programFolder)
         return false;
     const auto& names = state_.loaded.catalog.terrainNames;
     terrains_->setEntryNames(QStringList(names.begin(), names.begin() + PaletteCellCount));
+    startRecovery();
     blink_->start();
     client_->installEventFilter(this);
     showState();
@@ -395,6 +397,8 @@ void MainWindow::applyLayoutAnchors()
         controls_.at(anchor.control)->setGeometry(geometries.at(anchor.control));
     placeScrollCorner();
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::showState()
 {

@@ -205,6 +205,8 @@ TEST_F(EditingWindow, NamesShowExactlyAsWritten)
     auto* terrainLabel = static_cast<QLabel*>(window.control(StatusLabels[2]));
     EXPECT_EQ(terrainLabel->textFormat(), Qt::PlainText);
     EXPECT_EQ(terrainLabel->text(), "<b>Bold</b> & co");
+    EXPECT_EQ(window.hoverLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(window.toolLabel()->textFormat(), Qt::PlainText);
     EXPECT_TRUE(villageButton()->shortcut().isEmpty());
 
     QTest::mouseClick(villageButton(), Qt::LeftButton);
