@@ -4,7 +4,9 @@
 #include "files/MapSize.h"
 #include "generate/Generator.h"
 #include "generate/MapPreview.h"
+#include "generate/Symmetry.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +33,11 @@ constexpr int StartPreviewScale = 3;
 // Room for the preview of a 110 x 109 map at the starting scale.
 constexpr QSize PreviewViewSize(340, 340);
 
+// The symmetries as the dialog offers them, in the order of AllSymmetries.
+const std::array<QString, 4> SymmetryLabels = {QStringLiteral("None"), QStringLiteral("Mirror"),
+                                               QStringLiteral("Rotate 2 (half turn)"),
+                                               QStringLiteral("Rotate 4 (quarter turn)")};
+
 QSpinBox* NumberBox(int least, int most, int value, const QString& suffix, QWidget* parent)
 {
     auto* box = new QSpinBox(parent);
@@ -42,8 +49,8 @@ QSpinBox* NumberBox(int least, int most, int value, const QString& suffix, QWidg
 
 }  // namespace
 
-GenerateMapDialog::GenerateMapDialog(Platform::MapSizeJudge judge, QWidget* parent)
-    : QDialog(parent), judge_(std::move(judge))
+GenerateMapDialog::GenerateMapDialog(Platform::MapSizeJudge judge, const TerrainCatalog* names, QWidget* parent)
+    : QDialog(parent), judge_(std::move(judge)), names_(names)
 {
     setWindowTitle(QStringLiteral("Generate Map"));
     buildControls();
@@ -52,6 +59,7 @@ GenerateMapDialog::GenerateMapDialog(Platform::MapSizeJudge judge, QWidget* pare
         connect(box, &QLineEdit::textChanged, this, &GenerateMapDialog::updatePreview);
     for (QSpinBox* box : {land_, villages_, scale_})
         connect(box, &QSpinBox::valueChanged, this, &GenerateMapDialog::updatePreview);
+    connect(symmetry_, &QComboBox::currentIndexChanged, this, &GenerateMapDialog::updatePreview);
     connect(random_, &QPushButton::clicked, this, &GenerateMapDialog::chooseRandomSeed);
     connect(generate_, &QPushButton::clicked, this, &GenerateMapDialog::tryGenerate);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
@@ -69,6 +77,12 @@ void GenerateMapDialog::buildControls()
     random_ = new QPushButton(QStringLiteral("Random"), this);
     land_ = NumberBox(LeastLandPercent, MostLandPercent, defaults.landPercent, QStringLiteral(" %"), this);
     villages_ = NumberBox(0, MostVillagesPerTribe, defaults.villagesPerTribe, {}, this);
+    auto* villageLimit = new QLabel(VillagesPerTribeLimitText(), this);
+    villageLimit->setWordWrap(true);
+    villageLimit->setForegroundRole(QPalette::PlaceholderText);
+    symmetry_ = new QComboBox(this);
+    for (std::size_t i = 0; i < AllSymmetries.size(); ++i)
+        symmetry_->addItem(SymmetryLabels[i], static_cast<int>(AllSymmetries[i]));
     scale_ =
         NumberBox(SmallestPreviewScale, LargestPreviewScale, StartPreviewScale, QStringLiteral(" px per cell"), this);
 
@@ -81,6 +95,8 @@ void GenerateMapDialog::buildControls()
     form->addRow(QStringLiteral("Seed"), seedRow);
     form->addRow(QStringLiteral("Land"), land_);
     form->addRow(QStringLiteral("Villages per tribe"), villages_);
+    form->addRow(QString(), villageLimit);
+    form->addRow(QStringLiteral("Symmetry"), symmetry_);
     form->addRow(QStringLiteral("Preview"), scale_);
 
     preview_ = new QLabel(this);
@@ -89,6 +105,13 @@ void GenerateMapDialog::buildControls()
     view->setWidget(preview_);
     view->setWidgetResizable(true);
     view->setMinimumSize(PreviewViewSize);
+    warning_ = new QLabel(this);
+    warning_->setWordWrap(true);
+    warning_->setMaximumWidth(PreviewViewSize.width());
+    warning_->hide();
+    auto* right = new QVBoxLayout;
+    right->addWidget(view, 1);
+    right->addWidget(warning_);
 
     generate_ = new QPushButton(QStringLiteral("Generate"), this);
     generate_->setDefault(true);
@@ -104,25 +127,50 @@ void GenerateMapDialog::buildControls()
     left->addLayout(buttons);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
-    layout->addWidget(view, 1);
+    layout->addLayout(right, 1);
 }
 
 GenerateChoices GenerateMapDialog::choices() const
 {
-    return {{width_->text(), height_->text()}, seed_->text().toULongLong(), land_->value(), villages_->value()};
+    return {{width_->text(), height_->text()},
+            seed_->text().toULongLong(),
+            land_->value(),
+            villages_->value(),
+            static_cast<MapSymmetry>(symmetry_->currentData().toInt())};
+}
+
+QString GenerateMapDialog::fairnessWarning() const
+{
+    return warning_->isHidden() ? QString() : warning_->text();
 }
 
 void GenerateMapDialog::updatePreview()
 {
     const GenerateChoices chosen = choices();
-    if (JudgeMapSize(chosen.size) != MapSizeVerdict::Acceptable) {
+    const auto showNoMap = [this](const QString& why) {
         previewImage_ = {};
         preview_->setPixmap({});
-        preview_->setText(QStringLiteral("No map of this size"));
+        preview_->setText(why);
+        warning_->hide();
+        generate_->setEnabled(true);
+    };
+    if (JudgeMapSize(chosen.size) != MapSizeVerdict::Acceptable) {
+        showNoMap(QStringLiteral("No map of this size"));
         return;
     }
-    previewImage_ = MapPreview(GenerateMap(SettingsOf(chosen)).grid, scale_->value());
+    const GeneratorSettings settings = SettingsOf(chosen);
+    if (!SymmetryFits(settings.symmetry, settings.width, settings.height)) {
+        showNoMap(QStringLiteral("A quarter turn needs a square map:\nwidth equal to height"));
+        generate_->setEnabled(false);
+        return;
+    }
+    generate_->setEnabled(true);
+    const GeneratedMap map = GenerateMap(settings);
+    previewImage_ = MapPreview(map.grid, scale_->value());
     preview_->setPixmap(QPixmap::fromImage(previewImage_));
+    const QString warning = FairStartWarning(map.fairness, names_ ? *names_ : TerrainCatalog{});
+    warning_->setText(warning);
+    warning_->setVisible(!warning.isEmpty());
 }
 
 void GenerateMapDialog::chooseRandomSeed()

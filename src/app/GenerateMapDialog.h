@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/Platform.h"
+#include "core/TerrainCatalog.h"
 
 #include <QDialog>
 #include <QImage>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,13 +15,14 @@ class QSpinBox;
 namespace arvenna {
 
 // File, Generate: the size of the map (with the new-map dialog's limits and
-// messages), a seed with a "Random" button, the land share and the villages
-// of each tribe, and a preview of the map those values make, redrawn on
-// every change.
+// messages), a seed with a "Random" button, the land share, the villages of
+// each tribe and the symmetry, and a preview of the map those values make,
+// redrawn on every change, with a warning when the tribes do not start even.
 class GenerateMapDialog : public QDialog {
     Q_OBJECT
 public:
-    GenerateMapDialog(Platform::MapSizeJudge judge, QWidget* parent = nullptr);
+    // `names` (kept, may be null) names the tribes in the warning.
+    GenerateMapDialog(Platform::MapSizeJudge judge, const TerrainCatalog* names = nullptr, QWidget* parent = nullptr);
 
     GenerateChoices choices() const;
 
@@ -29,11 +32,14 @@ public:
     QPushButton* randomButton() const { return random_; }
     QSpinBox* landBox() const { return land_; }
     QSpinBox* villagesBox() const { return villages_; }
+    QComboBox* symmetryBox() const { return symmetry_; }
     QSpinBox* scaleBox() const { return scale_; }
     QPushButton* generateButton() const { return generate_; }
     QPushButton* cancelButton() const { return cancel_; }
     // The preview as last drawn; null while the size is outside the limits.
     const QImage& previewImage() const { return previewImage_; }
+    // What the last preview found unfair; empty when every tribe starts even.
+    QString fairnessWarning() const;
 
 private:
     void buildControls();
@@ -42,14 +48,17 @@ private:
     void tryGenerate();
 
     Platform::MapSizeJudge judge_;
+    const TerrainCatalog* names_;
     QLineEdit* width_ = nullptr;
     QLineEdit* height_ = nullptr;
     QLineEdit* seed_ = nullptr;
     QPushButton* random_ = nullptr;
     QSpinBox* land_ = nullptr;
     QSpinBox* villages_ = nullptr;
+    QComboBox* symmetry_ = nullptr;
     QSpinBox* scale_ = nullptr;
     QLabel* preview_ = nullptr;
+    QLabel* warning_ = nullptr;
     QPushButton* generate_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QImage previewImage_;

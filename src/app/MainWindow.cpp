@@ -338,6 +338,7 @@ bool MainWindow::start(const QString& programFolder)
     if (auto* desktop = dynamic_cast<QtPlatform*>(&platform_)) {
         desktop->setDialogOwner(this);
         desktop->setStatusBar(statusBar());
+        desktop->setTribeNames(&state_.loaded.catalog);
     }
     StartupHooks hooks;
     hooks.captureLayoutAnchors = [this](EditorState& state) {

@@ -128,7 +128,7 @@ void QtPlatform::showStatus(const QString& text)
 
 std::optional<GenerateChoices> QtPlatform::askGenerateChoices(const MapSizeJudge& accept)
 {
-    GenerateMapDialog dialog(accept, owner_);
+    GenerateMapDialog dialog(accept, tribeNames_, owner_);
     if (!runOwningMessages(dialog))
         return std::nullopt;
     return dialog.choices();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Platform.h"
+#include "core/TerrainCatalog.h"
 
 #include <QString>
 
@@ -17,6 +18,8 @@ public:
     void setDialogOwner(QWidget* owner) { owner_ = owner; }
     // Where short notes go; none are shown without it.
     void setStatusBar(QStatusBar* bar) { statusBar_ = bar; }
+    // The names the generate dialog gives the tribes; plain ones without it.
+    void setTribeNames(const TerrainCatalog* names) { tribeNames_ = names; }
 
     MessageReply showMessage(const QString& text, const QString& title, MessageButtons buttons,
                              MessageIcon icon) override;
@@ -37,6 +40,7 @@ private:
 
     QWidget* owner_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
+    const TerrainCatalog* tribeNames_ = nullptr;
     QString lastFolder_;  // the file dialog opens where the last file was chosen
     int endStatus_ = 0;
 };

@@ -3,13 +3,14 @@
 #include "FileCommands.h"
 #include "files/MapSize.h"
 #include "generate/Generator.h"
+#include "generate/Symmetry.h"
 
 namespace arvenna {
 
 GeneratorSettings SettingsOf(const GenerateChoices& choices)
 {
     const MapSize size = ReadMapSize(choices.size);
-    return {size.width, size.height, choices.seed, choices.landPercent, choices.villagesPerTribe};
+    return {size.width, size.height, choices.seed, choices.landPercent, choices.villagesPerTribe, choices.symmetry};
 }
 
 void RunGenerateMap(EditorState& state, Platform& platform)
@@ -21,8 +22,14 @@ void RunGenerateMap(EditorState& state, Platform& platform)
     // Should the dialog ever close another way, no map gets a side out of bounds.
     if (!choices || JudgeMapSize(choices->size) != MapSizeVerdict::Acceptable)
         return;
-    GeneratedMap map = GenerateMap(SettingsOf(*choices));
+    const GeneratorSettings settings = SettingsOf(*choices);
+    if (!SymmetryFits(settings.symmetry, settings.width, settings.height))
+        return;
+    GeneratedMap map = GenerateMap(settings);
     state.document.replaceMap(std::move(map.grid), std::move(map.villages), {}, false, true);
+    // The dialog showed it too; the status bar keeps it in sight on the map.
+    if (const QString warning = FairStartWarning(map.fairness, state.loaded.catalog); !warning.isEmpty())
+        platform.showStatus(warning);
 }
 
 }  // namespace arvenna

@@ -43,6 +43,24 @@ void PlanOverlayPairs(const std::array<QString, 2>& baseNames, std::array<QStrin
     }
 }
 
+// River mouths: "minorrivermouth_S.gif" with "minorrivermouthpattern_S.gif",
+// both or neither.
+void PlanMouthPairs(PictureFilePlan& plan, const std::function<bool(const QString&)>& exists)
+{
+    for (int major = 0; major < 2; ++major) {
+        for (int direction = 0; direction < 4; ++direction) {
+            const QString stem = RiverBaseNames[major] + QStringLiteral("mouth");
+            const QString suffix = u'_' + DirectionSuffix(1u << direction);
+            const QString picture = stem + suffix + Gif;
+            if (!exists(picture))
+                continue;
+            const int index = MouthIndex(major, direction);
+            plan.mouthPictures[index] = picture;
+            plan.mouthPatterns[index] = stem + QStringLiteral("pattern") + suffix + Gif;
+        }
+    }
+}
+
 QString FirstExisting(const QString& first, const QString& fallback, const std::function<bool(const QString&)>& exists)
 {
     return exists(first) ? first : fallback;
@@ -65,6 +83,7 @@ PictureFilePlan PlanPictureFiles(const std::function<bool(const QString&)>& exis
         plan.specialPictures[i] = SpecialBaseNames[i] + Gif;
     PlanOverlayPairs(ReliefBaseNames, plan.reliefPictures, plan.reliefPatterns, exists);
     PlanOverlayPairs(RiverBaseNames, plan.riverPictures, plan.riverPatterns, exists);
+    PlanMouthPairs(plan, exists);
     return plan;
 }
 
@@ -94,6 +113,8 @@ std::optional<PictureLoadFailure> LoadPictureSets(const QString& folder, Picture
     QHash<QString, QImage> decoded;
     std::optional<PictureLoadFailure> failure;
     ForEachPicture(sets, plan, [&](QImage& picture, const QString& name) {
+        if (name.isEmpty())
+            return true;
         auto known = decoded.constFind(name);
         if (known != decoded.constEnd()) {
             picture = *known;

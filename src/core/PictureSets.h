@@ -20,6 +20,16 @@ constexpr int OverlayIndex(int major, int neighbourMask)
     return neighbourMask + NeighbourMaskCount * major;
 }
 
+// The mouths of rivers: [major][direction of the sea], the directions in
+// "NWSE" order.
+constexpr int MouthVariants = 2 * 4;
+
+// Index of the river mouth picture for (major, index of the sea's direction 0..3).
+constexpr int MouthIndex(int major, int seaDirection)
+{
+    return seaDirection + 4 * major;
+}
+
 // The layout of the picture sets, shared by the pictures themselves and by the
 // plan of the files they come from.
 template <typename T> struct PictureSetsOf {
@@ -31,6 +41,10 @@ template <typename T> struct PictureSetsOf {
     std::array<T, OverlayVariants> reliefPatterns;
     std::array<T, OverlayVariants> riverPictures;  // [0..15] minor, [16..31] major
     std::array<T, OverlayVariants> riverPatterns;
+    // Drawn over the river of a river's last cell beside the sea. Optional:
+    // a folder without them shows the river running into the sea's edge.
+    std::array<T, MouthVariants> mouthPictures;
+    std::array<T, MouthVariants> mouthPatterns;
 };
 
 // Calls visit(a, b) for the matching entries of two sets, in the order in
@@ -55,6 +69,10 @@ bool ForEachPicture(PictureSetsOf<A>& a, const PictureSetsOf<B>& b, Visit visit)
         if (!visit(a.riverPictures[i], b.riverPictures[i]) || !visit(a.riverPatterns[i], b.riverPatterns[i]))
             return false;
     }
+    for (int i = 0; i < MouthVariants; ++i) {
+        if (!visit(a.mouthPictures[i], b.mouthPictures[i]) || !visit(a.mouthPatterns[i], b.mouthPatterns[i]))
+            return false;
+    }
     return true;
 }
 
@@ -74,7 +92,7 @@ extern const std::array<QString, 2> RiverBaseNames;   // minor, major
 // Chooses the file of every picture by the naming scheme and its fallbacks;
 // `exists` tells whether a file name is present in the program's folder.
 // A picture that must exist is named even when its file is missing, so that
-// loading reports it.
+// loading reports it; an optional picture that is missing gets no name.
 PictureFilePlan PlanPictureFiles(const std::function<bool(const QString&)>& exists);
 
 struct PictureLoadFailure {

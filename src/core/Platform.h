@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MapSymmetry.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +46,7 @@ struct GenerateChoices {
     std::uint64_t seed = 0;
     int landPercent = 0;
     int villagesPerTribe = 0;
+    MapSymmetry symmetry = MapSymmetry::None;
 };
 
 // The services of the desktop that the editor's logic needs. The Qt

@@ -27,4 +27,12 @@ struct TerrainCatalog {
     std::array<Tribe, TribeCount + 1> tribes;
 };
 
+// The tribe's name from the configuration file, or "tribe N" where it gives
+// none, so that a report names every tribe.
+inline QString TribeNameOrNumber(const TerrainCatalog& names, int tribe)
+{
+    const QString& name = names.tribes[tribe].name;
+    return name.isEmpty() ? QStringLiteral("tribe %1").arg(tribe) : name;
+}
+
 }  // namespace arvenna

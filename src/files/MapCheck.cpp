@@ -12,12 +12,6 @@ namespace arvenna {
 
 namespace {
 
-QString TribeName(const TerrainCatalog& names, int tribe)
-{
-    const QString& name = names.tribes[tribe].name;
-    return name.isEmpty() ? QStringLiteral("tribe %1").arg(tribe) : name;
-}
-
 // The name of a special terrain from the configuration file, or a plain one
 // when the file gives none.
 QString SpecialTerrainName(const TerrainCatalog& names, int terrain)
@@ -93,25 +87,17 @@ void CheckVillageTerrain(const MapGrid& grid, const VillageList& villages, const
             continue;
         problems.push_back({CheckRule::VillageTerrain, QPoint(village.x, village.y),
                             QStringLiteral("a village of %1 on %2")
-                                .arg(TribeName(names, village.tribe), SpecialTerrainName(names, tile.terrain))});
+                                .arg(TribeNameOrNumber(names, village.tribe), SpecialTerrainName(names, tile.terrain))});
     }
 }
 
-void CheckVillagesPerTribe(const VillageList& villages, const TerrainCatalog& names, std::vector<MapProblem>& problems)
+void CheckVillageCount(const VillageList& villages, std::vector<MapProblem>& problems)
 {
-    std::array<int, TribeCount + 1> counts{};
-    for (const Village& village : villages) {
-        if (village.tribe >= 1 && village.tribe <= TribeCount)
-            ++counts[village.tribe];
-    }
-    for (int tribe = 1; tribe <= TribeCount; ++tribe) {
-        if (counts[tribe] > MaxPlacedVillages) {
-            problems.push_back({CheckRule::TooManyVillages, std::nullopt,
-                                QStringLiteral("%1 villages of %2; the editor places at most %3")
-                                    .arg(counts[tribe])
-                                    .arg(TribeName(names, tribe))
-                                    .arg(MaxPlacedVillages)});
-        }
+    if (villages.size() > std::size_t{MaxPlacedVillages}) {
+        problems.push_back({CheckRule::TooManyVillages, std::nullopt,
+                            QStringLiteral("%1 villages on the map; the editor places at most %2 on a map")
+                                .arg(villages.size())
+                                .arg(MaxPlacedVillages)});
     }
 }
 
@@ -172,7 +158,7 @@ std::vector<MapProblem> CheckMap(const MapCheckInput& input, const TerrainCatalo
         problems.push_back({CheckRule::NoVillageFile, std::nullopt,
                             QStringLiteral("no village file beside the map: it has no villages")});
     }
-    CheckVillagesPerTribe(input.villages, names, problems);
+    CheckVillageCount(input.villages, problems);
     CheckDroppedLines(input.droppedLines, problems);
     CheckDrawableCells(input.grid, problems);
     CheckVillagesOnMap(input.grid, input.villages, problems);

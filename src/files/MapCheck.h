@@ -18,7 +18,7 @@ enum class CheckRule {
     SmallMap,         // a side below the New Map minimum
     BigMap,           // more cells than a new map may have
     VillageTerrain,   // a village on ocean, sea lane or arctic
-    TooManyVillages,  // more villages of one tribe than the editor places on a map
+    TooManyVillages,  // more villages on the map than the editor places on one
     DoubleVillage,    // two village entries on one cell
     VillageOffMap,    // a village entry beyond the map's edges
     UndrawableCell,   // a special terrain without a picture (kind 2, terrain 3..7)
@@ -55,7 +55,7 @@ struct MapCheckInput {
 void CheckMapSize(const MapGrid& grid, std::vector<MapProblem>& problems);
 void CheckVillageTerrain(const MapGrid& grid, const VillageList& villages, const TerrainCatalog& names,
                          std::vector<MapProblem>& problems);
-void CheckVillagesPerTribe(const VillageList& villages, const TerrainCatalog& names, std::vector<MapProblem>& problems);
+void CheckVillageCount(const VillageList& villages, std::vector<MapProblem>& problems);
 void CheckDoubleVillages(const VillageList& villages, std::vector<MapProblem>& problems);
 void CheckVillagesOnMap(const MapGrid& grid, const VillageList& villages, std::vector<MapProblem>& problems);
 void CheckDrawableCells(const MapGrid& grid, std::vector<MapProblem>& problems);

@@ -66,7 +66,7 @@ std::uint8_t GroundFor(int heat, int moisture, bool lowland)
 
 }  // namespace
 
-Climate MakeClimate(const MapGrid& grid, const Landmass& landmass, std::uint64_t seed)
+Climate MakeClimate(const MapGrid& grid, const Landmass& landmass, std::uint64_t seed, const SymmetryGroup& symmetry)
 {
     const int width = grid.width();
     const int height = grid.height();
@@ -92,6 +92,8 @@ Climate MakeClimate(const MapGrid& grid, const Landmass& landmass, std::uint64_t
                 std::clamp(wetness[i] + (CoastReach - coast[i]) * CoastMoisturePerStep, 0, ClimateMax);
         }
     }
+    symmetry.average(climate.heat);
+    symmetry.average(climate.moisture);
     return climate;
 }
 
@@ -106,10 +108,11 @@ void LayGround(MapGrid& grid, const Landmass& landmass, const Climate& climate)
     }
 }
 
-void GrowForests(MapGrid& grid, const Climate& climate, std::uint64_t seed)
+void GrowForests(MapGrid& grid, const Climate& climate, std::uint64_t seed, const SymmetryGroup& symmetry)
 {
-    const std::vector<std::int32_t> patches =
+    std::vector<std::int32_t> patches =
         FractalNoise(grid.width(), grid.height(), seed, std::max(4, ContinentScale(grid.width(), grid.height()) / 6));
+    symmetry.average(patches);
     Tile* cells = grid.cells().data();
     for (std::size_t i = 0; i < grid.cells().size(); ++i) {
         Tile& tile = cells[i];

@@ -12,7 +12,8 @@ struct Climate {
     std::vector<int> moisture;  // wetter near the coasts
 };
 
-Climate MakeClimate(const MapGrid& grid, const Landmass& landmass, std::uint64_t seed);
+// As symmetric as the map: with a quarter turn the poles lie at every edge.
+Climate MakeClimate(const MapGrid& grid, const Landmass& landmass, std::uint64_t seed, const SymmetryGroup& symmetry);
 
 // The ground of every land cell from its climate: tundra near the poles,
 // plains, grassland and prairie in the temperate rows, desert and savannah
@@ -21,6 +22,6 @@ void LayGround(MapGrid& grid, const Landmass& landmass, const Climate& climate);
 
 // Forests where the climate is wet enough for the ground: dense in wet
 // regions, sparse on dry ground, none in deserts or on mountains.
-void GrowForests(MapGrid& grid, const Climate& climate, std::uint64_t seed);
+void GrowForests(MapGrid& grid, const Climate& climate, std::uint64_t seed, const SymmetryGroup& symmetry);
 
 }  // namespace arvenna

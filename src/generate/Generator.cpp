@@ -1,13 +1,47 @@
 #include "Generator.h"
 
 #include "Climate.h"
+#include "HomeRegions.h"
 #include "Landmass.h"
 #include "Random.h"
 #include "Relief.h"
 #include "Rivers.h"
+#include "SeaLanes.h"
 #include "VillagePlacement.h"
 
+#include <algorithm>
+
 namespace arvenna {
+
+QString VillagesPerTribeLimitText()
+{
+    return QStringLiteral("0 to %1 villages a tribe: the %2 tribes share the map's limit of %3 villages")
+        .arg(MostVillagesPerTribe)
+        .arg(TribeCount)
+        .arg(MaxPlacedVillages);
+}
+
+namespace {
+
+FairStart FairnessOf(const MapGrid& grid, const HomeRegions& regions, const PlacedVillages& placed, int perTribe)
+{
+    FairStart fairness;
+    fairness.villagesAsked = perTribe;
+    fairness.villages = placed.count;
+    const Tile* cells = grid.cells().data();
+    for (std::size_t i = 0; i < regions.tribe.size(); ++i) {
+        if (const int tribe = regions.tribe[i]) {
+            ++fairness.homeLand[tribe].land;
+            fairness.homeLand[tribe].villageGround += IsVillageGround(cells[i]);
+        }
+    }
+    fairness.home = regions.home;
+    for (int tribe = 1; tribe <= TribeCount; ++tribe)
+        fairness.smallHomeIsland[tribe] = regions.homeIsland[tribe] < regions.smallestHomeIsland;
+    return fairness;
+}
+
+}  // namespace
 
 GeneratedMap GenerateMap(const GeneratorSettings& settings)
 {
@@ -21,17 +55,28 @@ GeneratedMap GenerateMap(const GeneratorSettings& settings)
     const std::uint64_t forestSeed = random.fork();
     const std::uint64_t riverSeed = random.fork();
     const std::uint64_t villageSeed = random.fork();
+    const std::uint64_t homeSeed = random.fork();
 
-    const Landmass landmass = MakeLandmass(settings.width, settings.height, settings.landPercent, landSeed);
+    const SymmetryGroup symmetry(settings.symmetry, settings.width, settings.height);
+    const Landmass landmass = MakeLandmass(settings.width, settings.height, settings.landPercent, landSeed, symmetry);
     GeneratedMap map;
     map.grid = LayLandAndSea(settings.width, settings.height, landmass);
-    LaySeaLanes(map.grid, laneSeed);
-    RaiseRelief(map.grid, landmass, reliefSeed);
-    const Climate climate = MakeClimate(map.grid, landmass, climateSeed);
+    LaySeaLanes(map.grid, laneSeed, symmetry);
+    RaiseRelief(map.grid, landmass, reliefSeed, symmetry);
+    const Climate climate = MakeClimate(map.grid, landmass, climateSeed, symmetry);
     LayGround(map.grid, landmass, climate);
-    GrowForests(map.grid, climate, forestSeed);
-    LayRivers(map.grid, landmass.elevation, riverSeed);
-    map.villages = PlaceVillages(map.grid, settings.villagesPerTribe, villageSeed);
+    GrowForests(map.grid, climate, forestSeed, symmetry);
+    LayRivers(map.grid, landmass.elevation, riverSeed, symmetry);
+    // A major river takes the hills off its cells, which can leave a line of lone hills beside it.
+    BreakHillLines(map.grid);
+    // Never more villages than the editor places on a map.
+    const int perTribe = std::clamp(settings.villagesPerTribe, 0, MostVillagesPerTribe);
+    if (perTribe > 0) {
+        const HomeRegions regions = MakeHomeRegions(map.grid, symmetry, homeSeed);
+        PlacedVillages placed = PlaceVillages(map.grid, perTribe, regions, symmetry, villageSeed);
+        map.fairness = FairnessOf(map.grid, regions, placed, perTribe);
+        map.villages = std::move(placed.villages);
+    }
     return map;
 }
 

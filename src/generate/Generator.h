@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Fairness.h"
 #include "GeneratorSettings.h"
 
 #include "core/MapGrid.h"
@@ -10,13 +11,15 @@ namespace arvenna {
 struct GeneratedMap {
     MapGrid grid;          // village cells carry their tribe
     VillageList villages;  // tribe by tribe, each tribe's villages row by row
+    FairStart fairness;    // the tribes' home land by the generator's regions
 };
 
 // A believable world: arctic poles, continents and islands in the ocean with
-// sea lanes in open water, ground by latitude and moisture, ranges of hills
-// and mountains, rivers running down to the sea, forests by climate and the
-// villages of each tribe in a region of their own. The same settings give the
-// same map on every machine.
+// a few sea lanes between them, ground by latitude and moisture, ranges of
+// hills and mountains, rivers running down to the sea, forests by climate,
+// and the villages of each tribe in a region of its own with as much land as
+// the others'. The same settings give the same map on every machine; a
+// symmetry that does not fit the size counts as none.
 GeneratedMap GenerateMap(const GeneratorSettings& settings);
 
 }  // namespace arvenna

@@ -2,9 +2,7 @@
 
 #include "Ground.h"
 #include "Levels.h"
-#include "Random.h"
 #include "ValueNoise.h"
-#include "WaterDistance.h"
 
 #include <algorithm>
 
@@ -17,11 +15,6 @@ namespace {
 // frame.
 constexpr int EdgeMarginDivisor = 10;
 constexpr int EdgeSinkDepth = 14000;
-
-// Open ocean begins this many cells from any coast or pole.
-constexpr int LaneShoreDistance = 3;
-// Thousandths of the open ocean that the lanes' winding lines cover.
-constexpr int LaneShare = 280;
 
 int IntegerSquareRoot(long long n)
 {
@@ -44,13 +37,13 @@ int ContinentScale(int width, int height)
     return std::max(8, IntegerSquareRoot(static_cast<long long>(width) * height) / 3);
 }
 
-Landmass MakeLandmass(int width, int height, int landPercent, std::uint64_t seed)
+Landmass MakeLandmass(int width, int height, int landPercent, std::uint64_t seed, const SymmetryGroup& symmetry)
 {
     Landmass landmass;
     landmass.elevation = FractalNoise(width, height, seed, ContinentScale(width, height));
     const int marginX = std::max(2, width / EdgeMarginDivisor);
     const int marginY = std::max(2, height / EdgeMarginDivisor);
-    std::vector<std::uint8_t> betweenPoles(landmass.elevation.size(), 0);
+    landmass.polar.assign(landmass.elevation.size(), 0);
     for (int y = 0; y < height; ++y) {
         const bool pole = y == 0 || y == height - 1;
         const int sinkY = EdgeSink(std::min(y - 1, height - 2 - y), marginY);
@@ -58,9 +51,15 @@ Landmass MakeLandmass(int width, int height, int landPercent, std::uint64_t seed
             const std::size_t i = static_cast<std::size_t>(y) * width + x;
             const int sink = sinkY + EdgeSink(std::min(x, width - 1 - x), marginX);
             landmass.elevation[i] = std::clamp(landmass.elevation[i] - sink, 0, NoiseMax);
-            betweenPoles[i] = !pole;
+            landmass.polar[i] = pole;
         }
     }
+    // The mean of each cell and its images: smooth where the halves meet.
+    symmetry.average(landmass.elevation);
+    symmetry.unite(landmass.polar);
+    std::vector<std::uint8_t> betweenPoles(landmass.polar.size());
+    for (std::size_t i = 0; i < betweenPoles.size(); ++i)
+        betweenPoles[i] = !landmass.polar[i];
     landmass.seaLevel = std::max(1, LevelReachedBy(landmass.elevation, betweenPoles, landPercent * 10));
     return landmass;
 }
@@ -73,32 +72,13 @@ MapGrid LayLandAndSea(int width, int height, const Landmass& landmass)
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const std::size_t i = static_cast<std::size_t>(y) * width + x;
-            if (y == 0 || y == height - 1)
+            if (landmass.polar[i])
                 grid.at(x, y) = ArcticTile;
             else if (landmass.elevation[i] >= landmass.seaLevel)
                 grid.at(x, y) = PlainsTile;
         }
     }
     return grid;
-}
-
-void LaySeaLanes(MapGrid& grid, std::uint64_t seed)
-{
-    const int width = grid.width();
-    const int height = grid.height();
-    const std::vector<int> shore = WaterDistanceToShore(grid);
-    std::vector<std::int32_t> lines =
-        FractalNoise(width, height, seed, std::max(8, ContinentScale(width, height) / 2), 4);
-    MakeRidged(lines);
-    std::vector<std::uint8_t> open(shore.size());
-    for (std::size_t i = 0; i < shore.size(); ++i)
-        open[i] = shore[i] >= LaneShoreDistance;
-    const int laneLevel = LevelReachedBy(lines, open, LaneShare);
-    Tile* cells = grid.cells().data();
-    for (std::size_t i = 0; i < shore.size(); ++i) {
-        if (open[i] && lines[i] >= laneLevel)
-            cells[i].terrain = SeaLane;
-    }
 }
 
 }  // namespace arvenna

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Symmetry.h"
+
 #include "core/MapGrid.h"
 
 #include <cstdint>
@@ -12,18 +14,19 @@ namespace arvenna {
 struct Landmass {
     std::vector<std::int32_t> elevation;  // 0 .. NoiseMax
     int seaLevel = 0;                     // cells between the poles at or above it are land
+    // The arctic cells: the top and bottom rows, and with a quarter turn
+    // every edge, so that the poles turn with the map.
+    std::vector<std::uint8_t> polar;
 };
 
 // The size of the coarsest features: a few continents on any map.
 int ContinentScale(int width, int height);
 
-Landmass MakeLandmass(int width, int height, int landPercent, std::uint64_t seed);
+// The elevation is as symmetric as the map.
+Landmass MakeLandmass(int width, int height, int landPercent, std::uint64_t seed, const SymmetryGroup& symmetry);
 
-// Arctic in the top and bottom rows, ocean below sea level, open plains
-// (for the climate to change) elsewhere.
+// Arctic at the poles, ocean below sea level, open plains (for the climate
+// to change) elsewhere.
 MapGrid LayLandAndSea(int width, int height, const Landmass& landmass);
-
-// Sea lanes along winding lines through open ocean, away from every coast.
-void LaySeaLanes(MapGrid& grid, std::uint64_t seed);
 
 }  // namespace arvenna

@@ -31,6 +31,7 @@ struct RiverCell {
     bool river = false;
     bool major = false;
     int length = 0;  // cells from the farthest source, this one included
+    int next = -1;   // the cell the river runs on to; -1 at the sea
 };
 
 // The cells from `source` down to the cell before the sea or before a river
@@ -52,21 +53,65 @@ std::vector<int> CourseFrom(int source, const std::vector<int>& down, const std:
     return course;
 }
 
-// Lays the course, then carries its length (and, at a junction, its majority)
-// down the river it joins.
-void Lay(const std::vector<int>& course, int joins, const std::vector<int>& down, std::vector<RiverCell>& rivers)
+// Whether the course keeps a cell away from the rivers already laid (its
+// last cell may touch the river it joins) and from its own images, so that
+// every river's end stays a clear mouth and no two rivers run side by side.
+bool KeepsApart(const std::vector<int>& course, int joins, const std::vector<RiverCell>& rivers,
+                const SymmetryGroup& symmetry, int width, int height, std::vector<std::uint8_t>& scratch)
+{
+    bool apart = true;
+    for (std::size_t k = 0; k + (joins >= 0 ? 1 : 0) < course.size() && apart; ++k) {
+        ForEachNeighbour(width, height, course[k], [&](int near) { apart = apart && !rivers[near].river; });
+    }
+    // A river that joins another keeps off its mouth, which must stay a river's end.
+    const auto isMouth = [&](int cell) { return rivers[cell].river && rivers[cell].next < 0; };
+    if (joins >= 0 && apart) {
+        apart = !isMouth(joins);
+        ForEachNeighbour(width, height, course.back(), [&](int near) { apart = apart && !isMouth(near); });
+    }
+    if (!apart || symmetry.order() == 1)
+        return apart;
+    for (int cell : course)
+        scratch[cell] = 1;
+    for (int cell : course) {
+        for (int move = 1; move < symmetry.order() && apart; ++move) {
+            const int image = symmetry.image(move, cell);
+            apart = !scratch[image];
+            ForEachNeighbour(width, height, image, [&](int near) { apart = apart && !scratch[near]; });
+        }
+    }
+    for (int cell : course)
+        scratch[cell] = 0;
+    return apart;
+}
+
+// Sets a river cell and every image of it alike.
+template <typename Change>
+void AtEveryImage(int cell, const SymmetryGroup& symmetry, std::vector<RiverCell>& rivers, Change change)
+{
+    for (int move = 0; move < symmetry.order(); ++move)
+        change(rivers[symmetry.image(move, cell)], move);
+}
+
+// Lays the course at every image, then carries its length (and, at a
+// junction, its majority) down the river it joins.
+void Lay(const std::vector<int>& course, int joins, const SymmetryGroup& symmetry, std::vector<RiverCell>& rivers)
 {
     int length = 0;
-    for (int cell : course) {
+    for (std::size_t k = 0; k < course.size(); ++k) {
         ++length;
-        rivers[cell] = {true, length >= MajorRiverLength, length};
+        const int next = k + 1 < course.size() ? course[k + 1] : joins;
+        AtEveryImage(course[k], symmetry, rivers, [&](RiverCell& r, int move) {
+            r = {true, length >= MajorRiverLength, length, next < 0 ? -1 : symmetry.image(move, next)};
+        });
     }
-    bool junction = joins >= 0;
-    for (int cell = joins; cell >= 0 && rivers[cell].river; cell = down[cell]) {
+    const bool junction = joins >= 0;
+    for (int cell = joins; cell >= 0; cell = rivers[cell].next) {
         ++length;
-        RiverCell& r = rivers[cell];
-        r.length = std::max(r.length, length);
-        r.major = r.major || junction || r.length >= MajorRiverLength;
+        AtEveryImage(cell, symmetry, rivers, [&](RiverCell& r, int) {
+            r.length = std::max(r.length, length);
+            r.major = r.major || junction || r.length >= MajorRiverLength;
+        });
     }
 }
 
@@ -127,7 +172,8 @@ std::vector<int> DrainageDirections(const MapGrid& grid, const std::vector<std::
 
 }  // namespace
 
-void LayRivers(MapGrid& grid, const std::vector<std::int32_t>& elevation, std::uint64_t seed)
+void LayRivers(MapGrid& grid, const std::vector<std::int32_t>& elevation, std::uint64_t seed,
+               const SymmetryGroup& symmetry)
 {
     const int width = grid.width();
     const int height = grid.height();
@@ -150,18 +196,20 @@ void LayRivers(MapGrid& grid, const std::vector<std::int32_t>& elevation, std::u
     Shuffle(springs, random);
 
     std::vector<RiverCell> rivers(width * height);
+    std::vector<std::uint8_t> scratch(rivers.size(), 0);
     int wanted = landCells / LandCellsPerRiver;
     for (int source : springs) {
-        if (wanted == 0)
+        if (wanted <= 0)
             break;
         if (AnyWithin(width, height, source, SourceSpacing, [&](int cell) { return rivers[cell].river; }))
             continue;
         int joins = -1;
         const std::vector<int> course = CourseFrom(source, down, rivers, grid, joins);
-        if (static_cast<int>(course.size()) < ShortestRiver)
+        if (static_cast<int>(course.size()) < ShortestRiver
+            || !KeepsApart(course, joins, rivers, symmetry, width, height, scratch))
             continue;
-        Lay(course, joins, down, rivers);
-        --wanted;
+        Lay(course, joins, symmetry, rivers);
+        wanted -= symmetry.order();
     }
     for (int i = 0; i < width * height; ++i) {
         if (rivers[i].river)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Fairness.h"
+#include "HomeRegions.h"
+
 #include "core/MapGrid.h"
 #include "core/VillageList.h"
 
@@ -7,11 +10,18 @@
 
 namespace arvenna {
 
-// Up to `perTribe` villages of each tribe, each tribe in a region of its own
-// around a home spread far from the others' homes. Villages stand on land
-// (never on water or arctic), never next to another village, and keep more
-// room where the region has it. Marks the village cells with their tribe;
-// the list holds the tribes in order, each tribe's villages row by row.
-VillageList PlaceVillages(MapGrid& grid, int perTribe, std::uint64_t seed);
+struct PlacedVillages {
+    VillageList villages;  // tribe by tribe, each tribe's villages row by row
+    std::array<int, TribeCount + 1> count{};
+};
+
+// Up to `perTribe` villages of each tribe: the first on its home, the others
+// in its own region, with room to spare where the region has it, else
+// nearest the home outside it. Villages stand on land (never on water or
+// arctic) and never next to another village; with a symmetry each tribe
+// group's villages take each other's places. Marks the village cells with
+// their tribe.
+PlacedVillages PlaceVillages(MapGrid& grid, int perTribe, const HomeRegions& regions, const SymmetryGroup& symmetry,
+                             std::uint64_t seed);
 
 }  // namespace arvenna

@@ -77,6 +77,8 @@ void ComposeCell(const CellLook& look, const ScaledPictures& pictures, PixelBloc
     // Rivers are drawn over relief.
     if (look.river != CellLook::NoOverlay)
         Overlay(block, span, sets.riverPatterns[look.river], sets.riverPictures[look.river]);
+    if (look.mouth != CellLook::NoOverlay)
+        Overlay(block, span, sets.mouthPatterns[look.mouth], sets.mouthPictures[look.mouth]);
     if (look.tribe != 0)
         Overlay(block, span, pictures.tribePatterns[look.tribe], pictures.tribePictures[look.tribe]);
 }

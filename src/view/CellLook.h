@@ -20,6 +20,9 @@ struct CellLook {
     std::int8_t relief = NoOverlay;  // OverlayIndex(major, neighbour mask)
     std::int8_t river = NoOverlay;   // OverlayIndex(major, neighbour mask)
     std::uint8_t tribe = 0;          // 0 no village, 1..8
+    // On a river's last cell beside the sea: MouthIndex(major, direction of
+    // the sea), and `river` runs on into the sea as well.
+    std::int8_t mouth = NoOverlay;
 
     // A distinct number for every distinct look, below 2^LookKeyBits.
     std::uint32_t key() const;
@@ -37,6 +40,15 @@ int ReliefNeighbourMask(const MapGrid& grid, int x, int y);
 
 // Which of the four neighbours of (x, y) carry a river of either kind.
 int RiverNeighbourMask(const MapGrid& grid, int x, int y);
+
+// A river cell is a river's end beside the sea when at most one neighbour
+// carries a river on land (or arctic) and at least one is ocean or sea lane.
+// The sea lies straight on from the river where it can, else at the first
+// water neighbour with a river flag of its own, else at the first water
+// neighbour, in "NWSE" order. Given the masks of the neighbours with a river
+// (any), with a river on land and of open water: the index 0..3 ("NWSE") of
+// the sea's direction, or -1 when the cell is no river's end beside the sea.
+int MouthDirection(int riverMask, int landRiverMask, int waterMask);
 
 // The look of cell (x, y) of the grid.
 CellLook LookOfCell(const MapGrid& grid, int x, int y);

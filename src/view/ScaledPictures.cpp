@@ -34,6 +34,7 @@ ScaledPictures ScalePictures(const PictureSets& pictures, const TribeTable& trib
     ReduceOverlays(sets.reliefPatterns, sets.reliefPictures, pictures.reliefPatterns, pictures.reliefPictures,
                    cellSize);
     ReduceOverlays(sets.riverPatterns, sets.riverPictures, pictures.riverPatterns, pictures.riverPictures, cellSize);
+    ReduceOverlays(sets.mouthPatterns, sets.mouthPictures, pictures.mouthPatterns, pictures.mouthPictures, cellSize);
     // A picture without its mask (or the reverse) cannot be drawn by the mask
     // rule: the pair stays null.
     for (int tribe = 1; tribe <= TribeCount; ++tribe) {

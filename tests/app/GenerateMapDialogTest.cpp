@@ -3,6 +3,7 @@
 #include "files/MapSize.h"
 #include "support/ScriptedPlatform.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -27,7 +28,9 @@ TEST_F(GenerateMapDialogTest, OffersTheValuesWithinTheirLimits)
     EXPECT_TRUE(dialog.generateButton()->isDefault());
     EXPECT_EQ(dialog.widthBox()->maxLength(), 3);
     EXPECT_EQ(std::pair(dialog.landBox()->minimum(), dialog.landBox()->maximum()), std::pair(20, 70));
-    EXPECT_EQ(std::pair(dialog.villagesBox()->minimum(), dialog.villagesBox()->maximum()), std::pair(0, 84));
+    // Ten villages of each of the eight tribes stay within the map's 84.
+    EXPECT_EQ(std::pair(dialog.villagesBox()->minimum(), dialog.villagesBox()->maximum()), std::pair(0, 10));
+    EXPECT_EQ(dialog.symmetryBox()->count(), 4);
     EXPECT_EQ(std::pair(dialog.scaleBox()->minimum(), dialog.scaleBox()->maximum()), std::pair(1, 4));
     EXPECT_FALSE(dialog.seedBox()->text().isEmpty());
 
@@ -75,6 +78,7 @@ TEST_F(GenerateMapDialogTest, GenerateGoesThroughOnlyWithASizeNewWouldAccept)
     dialog.seedBox()->setText("123");
     dialog.landBox()->setValue(30);
     dialog.villagesBox()->setValue(84);
+    dialog.symmetryBox()->setCurrentIndex(1);
     dialog.generateButton()->click();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     const GenerateChoices choices = dialog.choices();
@@ -82,7 +86,32 @@ TEST_F(GenerateMapDialogTest, GenerateGoesThroughOnlyWithASizeNewWouldAccept)
     EXPECT_EQ(choices.size.height, "109");
     EXPECT_EQ(choices.seed, 123u);
     EXPECT_EQ(choices.landPercent, 30);
-    EXPECT_EQ(choices.villagesPerTribe, 84);
+    EXPECT_EQ(choices.villagesPerTribe, 10);
+    EXPECT_EQ(choices.symmetry, MapSymmetry::Mirror);
+}
+
+TEST_F(GenerateMapDialogTest, SaysWhenTheTribesDoNotStartEvenAndWhenAQuarterTurnDoesNotFit)
+{
+    dialog.widthBox()->setText("110");
+    dialog.heightBox()->setText("109");
+    dialog.seedBox()->setText("5");
+    EXPECT_TRUE(dialog.fairnessWarning().isEmpty()) << dialog.fairnessWarning().toStdString();
+
+    // Too little land for ten villages of each tribe.
+    dialog.widthBox()->setText("16");
+    dialog.heightBox()->setText("16");
+    dialog.landBox()->setValue(20);
+    dialog.villagesBox()->setValue(10);
+    EXPECT_TRUE(dialog.fairnessWarning().startsWith("Not every tribe starts even:"))
+        << dialog.fairnessWarning().toStdString();
+
+    dialog.widthBox()->setText("30");
+    dialog.symmetryBox()->setCurrentIndex(3);
+    EXPECT_TRUE(dialog.previewImage().isNull());
+    EXPECT_FALSE(dialog.generateButton()->isEnabled());
+    dialog.heightBox()->setText("30");
+    EXPECT_FALSE(dialog.previewImage().isNull());
+    EXPECT_TRUE(dialog.generateButton()->isEnabled());
 }
 
 }  // namespace

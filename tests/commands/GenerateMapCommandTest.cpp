@@ -45,6 +45,21 @@ TEST_F(GenerateMapCommandTest, GenerateMakesAnUnsavedMapWithoutFileWithItsVillag
     EXPECT_EQ(state.document.undoStack().count(), 0);
 }
 
+TEST_F(GenerateMapCommandTest, TheSymmetryIsPassedOnAndAnUnfairStartIsNoted)
+{
+    platform.messageReplies = {MessageReply::No, MessageReply::No};
+    platform.generateReplies = {GenerateChoices{{"40", "40"}, 9, 40, 6, MapSymmetry::Rotate4}};
+    RunGenerateMap(state, platform);
+    EXPECT_EQ(state.document.grid(), GenerateMap({40, 40, 9, 40, 6, MapSymmetry::Rotate4}).grid);
+
+    // Too little land for ten villages of each tribe: the status bar says who got less.
+    platform.generateReplies = {GenerateChoices{{"16", "16"}, 9, 20, 10}};
+    RunGenerateMap(state, platform);
+    ASSERT_FALSE(platform.statusNotes.isEmpty());
+    EXPECT_TRUE(platform.statusNotes.last().startsWith("Not every tribe starts even:"))
+        << platform.statusNotes.last().toStdString();
+}
+
 TEST_F(GenerateMapCommandTest, ACancelInTheQuestionOrTheDialogKeepsTheMap)
 {
     const MapGrid before = state.document.grid();

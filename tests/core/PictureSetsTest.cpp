@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
@@ -108,6 +109,27 @@ TEST_F(PictureFolder, LoadsEveryPictureAsRgb32)
     EXPECT_EQ(sets.reliefPictures[OverlayIndex(0, 4)].pixel(0, 0), QColor(Qt::green).rgb());
     EXPECT_EQ(sets.landPictures[7].format(), QImage::Format_RGB32);
     EXPECT_EQ(sets.riverPatterns[31].size(), QSize(32, 32));
+}
+
+// A folder without river mouths still loads: the mouths stay empty.
+TEST_F(PictureFolder, RiverMouthsAreLoadedWhereTheFolderHasThem)
+{
+    writeAll(MinimalFolder());
+    write("majorrivermouth_W.gif", Qt::blue);
+    write("majorrivermouthpattern_W.gif", Qt::black);
+    write("minorrivermouth_S.gif");
+    PictureSets sets;
+    const auto failure = LoadPictureSets(folder(), sets);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->path.endsWith("minorrivermouthpattern_S.gif"));
+
+    QFile::remove(dir.filePath("minorrivermouth_S.gif"));
+    sets = {};
+    ASSERT_FALSE(LoadPictureSets(folder(), sets).has_value());
+    EXPECT_EQ(sets.mouthPictures[MouthIndex(1, 1)].pixel(0, 0), QColor(Qt::blue).rgb());
+    EXPECT_FALSE(sets.mouthPatterns[MouthIndex(1, 1)].isNull());
+    for (int index : {MouthIndex(0, 0), MouthIndex(0, 2), MouthIndex(1, 3)})
+        EXPECT_TRUE(sets.mouthPictures[index].isNull() && sets.mouthPatterns[index].isNull()) << index;
 }
 
 TEST_F(PictureFolder, SuffixedPictureWithoutItsMaskStopsLoading)

@@ -104,22 +104,20 @@ TEST(MapCheck, EachRuleOnItsFixtureWithItsPosition)
     ExpectFound(cells, {{CheckRule::UndrawableCell, QPoint(9, 1)}}, "undrawable cell");
 }
 
-TEST(MapCheck, VillagesPerTribeAllowUpTo84OfEach)
+TEST(MapCheck, TheMapHoldsAtMost84VillagesOfAllTribesTogether)
 {
-    const TerrainCatalog names = TribeCatalog();
+    // 84 spread over two tribes pass; one more of any tribe is one too many.
     VillageList villages;
-    for (int i = 0; i < MaxPlacedVillages; ++i) {
-        villages.push_back({1, std::int16_t(i % 16), std::int16_t(i / 16)});
-        villages.push_back({2, std::int16_t(i % 16), std::int16_t(i / 16)});
-    }
+    for (int i = 0; i < MaxPlacedVillages; ++i)
+        villages.push_back({std::uint8_t(1 + i % 2), std::int16_t(i % 16), std::int16_t(i / 16)});
     std::vector<MapProblem> problems;
-    CheckVillagesPerTribe(villages, names, problems);
+    CheckVillageCount(villages, problems);
     EXPECT_TRUE(problems.empty());
 
-    villages.push_back({2, 0, 0});
-    CheckVillagesPerTribe(villages, names, problems);
-    ExpectFound(problems, {{CheckRule::TooManyVillages, std::nullopt}}, "85 of tribe 2");
-    EXPECT_TRUE(problems[0].message.contains(names.tribes[2].name)) << problems[0].message.toStdString();
+    villages.push_back({7, 0, 9});
+    CheckVillageCount(villages, problems);
+    ExpectFound(problems, {{CheckRule::TooManyVillages, std::nullopt}}, "85 on the map");
+    EXPECT_EQ(problems[0].message, "85 villages on the map; the editor places at most 84 on a map");
 }
 
 TEST(MapCheck, WholeMapProblemsComeFirstAndAMissingVillageFileIsOnlyANote)

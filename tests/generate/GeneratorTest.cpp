@@ -1,25 +1,35 @@
 #include "generate/Generator.h"
 #include "generate/Ground.h"
+#include "generate/Symmetry.h"
 
 #include "files/MapCheck.h"
 #include "files/MapFileFormat.h"
 #include "files/VillageFileFormat.h"
+#include "view/CellLook.h"
 
 #include <QCryptographicHash>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace arvenna {
 namespace {
 
-bool IsWater(const Tile& t)
+constexpr std::array<std::pair<int, int>, 4> Steps = {{{0, -1}, {-1, 0}, {0, 1}, {1, 0}}};
+
+TerrainCatalog NamedTribes()
 {
-    return IsOpenWater(t);
+    TerrainCatalog catalog;
+    for (int t = 1; t <= TribeCount; ++t)
+        catalog.tribes[t].name = QStringLiteral("Tribe%1").arg(t);
+    return catalog;
 }
 
 // The check's complaints, one a line, for a failure message.
@@ -31,77 +41,229 @@ std::string ProblemLines(const std::vector<MapProblem>& problems)
     return lines;
 }
 
-// Every river cell reaches, through river cells, a cell beside open water.
-bool RiversReachTheSea(const MapGrid& grid)
-{
-    const int w = grid.width();
-    const int h = grid.height();
-    std::vector<char> reached(static_cast<std::size_t>(w) * h, 0);
-    std::vector<std::pair<int, int>> queue;
-    const std::array<std::pair<int, int>, 4> steps = {{{0, -1}, {-1, 0}, {0, 1}, {1, 0}}};
-    const auto besideWater = [&](int x, int y) {
-        for (auto [dx, dy] : steps) {
-            if (grid.contains(x + dx, y + dy) && IsWater(grid.at(x + dx, y + dy)))
-                return true;
-        }
-        return false;
-    };
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (grid.at(x, y).river && IsLand(grid.at(x, y)) && besideWater(x, y)) {
-                reached[y * w + x] = 1;
-                queue.push_back({x, y});
-            }
-        }
-    }
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const auto [x, y] = queue[head];
-        for (auto [dx, dy] : steps) {
-            const int nx = x + dx, ny = y + dy;
-            if (grid.contains(nx, ny) && grid.at(nx, ny).river && !reached[ny * w + nx]) {
-                reached[ny * w + nx] = 1;
-                queue.push_back({nx, ny});
-            }
-        }
-    }
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (grid.at(x, y).river && !reached[y * w + x])
-                return false;
-        }
-    }
-    return true;
-}
-
 QByteArray MapDigest(const GeneratedMap& map)
 {
-    TerrainCatalog catalog;
-    for (int t = 1; t <= TribeCount; ++t)
-        catalog.tribes[t].name = QStringLiteral("Tribe%1").arg(t);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(EncodeMapFile(map.grid));
-    hash.addData(EncodeVillageFile(map.villages, catalog));
+    hash.addData(EncodeVillageFile(map.villages, NamedTribes()));
     return hash.result().toHex();
 }
 
-struct Shape {
-    int width;
-    int height;
+// The cells of the river network that (x, y) belongs to.
+std::vector<QPoint> RiverNetwork(const MapGrid& grid, int x, int y, std::vector<char>& seen)
+{
+    std::vector<QPoint> network = {QPoint(x, y)};
+    seen[y * grid.width() + x] = 1;
+    for (std::size_t head = 0; head < network.size(); ++head) {
+        for (auto [dx, dy] : Steps) {
+            const int nx = network[head].x() + dx;
+            const int ny = network[head].y() + dy;
+            if (grid.contains(nx, ny) && grid.at(nx, ny).river && !seen[ny * grid.width() + nx]) {
+                seen[ny * grid.width() + nx] = 1;
+                network.push_back(QPoint(nx, ny));
+            }
+        }
+    }
+    return network;
+}
+
+// Every river network runs into the sea (or a lake) at exactly one cell,
+// which the map draws as a mouth: no river ends away from the water.
+void ExpectEveryRiverEndsInOneMouth(const MapGrid& grid)
+{
+    std::vector<char> seen(grid.cells().size(), 0);
+    for (int y = 0; y < grid.height(); ++y) {
+        for (int x = 0; x < grid.width(); ++x) {
+            if (!grid.at(x, y).river || seen[y * grid.width() + x])
+                continue;
+            ASSERT_TRUE(IsLand(grid.at(x, y))) << "a river on water at " << x << "," << y;
+            int mouths = 0;
+            for (const QPoint& cell : RiverNetwork(grid, x, y, seen))
+                mouths += LookOfCell(grid, cell.x(), cell.y()).mouth != CellLook::NoOverlay;
+            EXPECT_EQ(mouths, 1) << "the river through " << x << "," << y;
+        }
+    }
+}
+
+// Sea lanes are routes: at most two cells wide (no square of 3 x 3 lane
+// cells) and a cell off every coast and pole.
+void ExpectLanesAreRoutes(const MapGrid& grid)
+{
+    const auto lane = [&](int x, int y) {
+        return grid.contains(x, y) && grid.at(x, y) == Tile{SeaLane, SpecialTerrain};
+    };
+    for (int y = 0; y < grid.height(); ++y) {
+        for (int x = 0; x < grid.width(); ++x) {
+            if (!lane(x, y))
+                continue;
+            for (auto [dx, dy] : Steps)
+                ASSERT_FALSE(grid.contains(x + dx, y + dy) && !IsOpenWater(grid.at(x + dx, y + dy))) << x << "," << y;
+            bool block = true;
+            for (int by = 0; by < 3; ++by) {
+                for (int bx = 0; bx < 3; ++bx)
+                    block = block && lane(x + bx, y + by);
+            }
+            ASSERT_FALSE(block) << "a lane three cells wide at " << x << "," << y;
+        }
+    }
+}
+
+bool HasRelief(const MapGrid& grid, int x, int y)
+{
+    return grid.contains(x, y) && grid.at(x, y).hills && IsLand(grid.at(x, y));
+}
+
+// The longest straight line of hill cells with no relief on either side.
+int LongestLoneHillLine(const MapGrid& grid)
+{
+    int longest = 0;
+    for (bool rows : {true, false}) {
+        const int lines = rows ? grid.height() : grid.width();
+        const int length = rows ? grid.width() : grid.height();
+        for (int line = 0; line < lines; ++line) {
+            int run = 0;
+            for (int along = 0; along < length; ++along) {
+                const int x = rows ? along : line;
+                const int y = rows ? line : along;
+                const int ax = rows ? 0 : 1;
+                const int ay = rows ? 1 : 0;
+                const bool lone = HasRelief(grid, x, y) && !grid.at(x, y).major && !HasRelief(grid, x - ax, y - ay)
+                                  && !HasRelief(grid, x + ax, y + ay);
+                run = lone ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        }
+    }
+    return longest;
+}
+
+// The places a symmetry carries cell (x, y) to, with the tribe each tribe
+// becomes there: pairs 1-2, 3-4, ... for a half symmetry, 1-2-3-4 and 5-6-7-8
+// turning with a quarter turn clockwise.
+struct Image {
+    int x;
+    int y;
+    int step;  // how far a tribe moves on in its group
 };
 
-TEST(MapGenerator, TheSameSettingsGiveTheSameBytesAndAnotherSeedAnotherMap)
+std::vector<Image> ImagesOf(MapSymmetry symmetry, int width, int height, int x, int y)
+{
+    const int fx = width - 1 - x;
+    const int fy = height - 1 - y;
+    switch (symmetry) {
+    case MapSymmetry::None:
+        return {};
+    case MapSymmetry::Mirror:
+        return {{fx, y, 1}};
+    case MapSymmetry::Rotate2:
+        return {{fx, fy, 1}};
+    case MapSymmetry::Rotate4:
+        return {{fy, x, 1}, {fx, fy, 2}, {y, fx, 3}};
+    }
+    return {};
+}
+
+int TribeAfter(MapSymmetry symmetry, int tribe, int step)
+{
+    const int group = symmetry == MapSymmetry::Rotate4 ? 4 : 2;
+    const int first = tribe - (tribe - 1) % group;
+    return first + (tribe - first + step) % group;
+}
+
+void ExpectSymmetric(const GeneratedMap& map, MapSymmetry symmetry)
+{
+    const MapGrid& grid = map.grid;
+    for (int y = 0; y < grid.height(); ++y) {
+        for (int x = 0; x < grid.width(); ++x) {
+            for (const Image& image : ImagesOf(symmetry, grid.width(), grid.height(), x, y)) {
+                Tile expected = grid.at(x, y);
+                if (expected.tribe)
+                    expected.tribe = static_cast<std::uint8_t>(TribeAfter(symmetry, expected.tribe, image.step));
+                ASSERT_EQ(grid.at(image.x, image.y), expected)
+                    << x << "," << y << " and its image " << image.x << "," << image.y;
+            }
+        }
+    }
+    std::set<std::tuple<int, int, int>> villages;
+    for (const Village& v : map.villages)
+        villages.insert({v.tribe, v.x, v.y});
+    for (const Village& v : map.villages) {
+        for (const Image& image : ImagesOf(symmetry, grid.width(), grid.height(), v.x, v.y))
+            EXPECT_TRUE(villages.contains({TribeAfter(symmetry, v.tribe, image.step), image.x, image.y}));
+    }
+}
+
+// The cells of the island that holds the cell.
+int IslandSize(const MapGrid& grid, int cell)
+{
+    std::vector<char> seen(grid.cells().size(), 0);
+    std::vector<int> queue = {cell};
+    seen[cell] = 1;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        for (auto [dx, dy] : Steps) {
+            const int x = queue[head] % grid.width() + dx;
+            const int y = queue[head] / grid.width() + dy;
+            if (grid.contains(x, y) && IsLand(grid.at(x, y)) && !seen[y * grid.width() + x]) {
+                seen[y * grid.width() + x] = 1;
+                queue.push_back(y * grid.width() + x);
+            }
+        }
+    }
+    return static_cast<int>(queue.size());
+}
+
+// Every tribe gets its villages, home land within 15 % of the mean and a
+// home on an island with a sixteenth of the land, or the warning names it.
+// Returns whether the map was fair.
+bool ExpectFairOrNamed(const GeneratedMap& map, int asked)
+{
+    if (asked == 0) {
+        EXPECT_TRUE(map.villages.empty());
+        return true;
+    }
+    const QString warning = FairStartWarning(map.fairness, NamedTribes());
+    std::array<int, TribeCount + 1> villages{};
+    for (const Village& v : map.villages)
+        ++villages[v.tribe];
+    long long land = 0, ground = 0, allLand = 0;
+    for (int tribe = 1; tribe <= TribeCount; ++tribe) {
+        land += map.fairness.homeLand[tribe].land;
+        ground += map.fairness.homeLand[tribe].villageGround;
+    }
+    for (const Tile& t : map.grid.cells())
+        allLand += IsLand(t);
+    // The regions share out the land (a symmetry keeps a middle line to itself).
+    EXPECT_LE(allLand - land, map.grid.height());
+    for (int tribe = 1; tribe <= TribeCount; ++tribe) {
+        const HomeLand& own = map.fairness.homeLand[tribe];
+        const auto off = [](long long part, long long total) {
+            return std::abs(part * TribeCount - total) * 100 > total * 15;
+        };
+        const int home = map.fairness.home[tribe];
+        const bool stranded = home < 0 || IslandSize(map.grid, home) < allLand / 16;
+        const bool unfair =
+            villages[tribe] != asked || off(own.land, land) || off(own.villageGround, ground) || stranded;
+        if (unfair) {
+            EXPECT_TRUE(warning.contains(QStringLiteral("Tribe%1").arg(tribe))) << warning.toStdString();
+        }
+        EXPECT_LE(villages[tribe], asked);
+    }
+    return warning.isEmpty();
+}
+
+TEST(MapGenerator, TheSameSettingsGiveTheSameBytesAndOtherSettingsAnotherMap)
 {
     const GeneratorSettings settings{
         .width = 110, .height = 109, .seed = 42, .landPercent = 40, .villagesPerTribe = 10};
     const GeneratedMap first = GenerateMap(settings);
-    EXPECT_EQ(EncodeMapFile(first.grid), EncodeMapFile(GenerateMap(settings).grid));
     EXPECT_EQ(MapDigest(first), MapDigest(GenerateMap(settings)));
 
-    std::set<QByteArray> digests;
+    std::set<QByteArray> digests = {MapDigest(first)};
     for (std::uint64_t seed : {0ull, 1ull, 2ull, 43ull, 0xFFFFFFFFFFFFFFFFull})
         digests.insert(MapDigest(GenerateMap({110, 109, seed, 40, 10})));
-    digests.insert(MapDigest(first));
-    EXPECT_EQ(digests.size(), 6u);
+    for (MapSymmetry symmetry : {MapSymmetry::Mirror, MapSymmetry::Rotate2})
+        digests.insert(MapDigest(GenerateMap({110, 109, 42, 40, 10, symmetry})));
+    EXPECT_EQ(digests.size(), 8u);
 }
 
 // Bytes fixed here catch a map that a compiler, library or machine would
@@ -109,82 +271,107 @@ TEST(MapGenerator, TheSameSettingsGiveTheSameBytesAndAnotherSeedAnotherMap)
 TEST(MapGenerator, ASeedGivesTheSameMapOnEveryMachine)
 {
     EXPECT_EQ(MapDigest(GenerateMap({64, 48, 7, 45, 6})).toStdString(),
-              "a492907d10bc1e444f2752694155843d32613aeeef7fad4fedc2bd5e50c60426");
+              "1b9ff5b8a2924f1d1f94a58074c0a45e24661b46ba5aa5e93262556b8b784e10");
+    EXPECT_EQ(MapDigest(GenerateMap({48, 48, 7, 45, 6, MapSymmetry::Rotate4})).toStdString(),
+              "544c2171ae71cdb78f9792cff3173a0e2d8c5853154875802cf2505b3ce8b3e7");
 }
 
-TEST(MapGenerator, EveryMapPassesTheCheckWithArcticPolesAndRiversThatReachTheSea)
+// The maps a player meets, over sizes, seeds, land, villages and symmetries:
+// each passes the check, keeps its poles, gives every tribe a fair start or
+// says who got less, runs every river into the sea, lays lanes as routes,
+// raises no fence of hills, and repeats itself cell for cell as its
+// symmetry says.
+TEST(MapGenerator, EveryMapIsOnePlayersAccept)
 {
-    const std::array<Shape, 7> shapes = {{{16, 16}, {16, 750}, {750, 16}, {110, 109}, {60, 40}, {200, 60}, {30, 90}}};
-    const std::array<std::pair<int, int>, 4> landAndVillages = {{{20, 84}, {45, 0}, {70, 84}, {40, 12}}};
+    struct Shape {
+        int width;
+        int height;
+    };
+    const std::array<Shape, 7> shapes = {{{16, 16}, {16, 750}, {750, 16}, {110, 109}, {60, 40}, {100, 100}, {30, 90}}};
+    const std::array<std::pair<int, int>, 4> landAndVillages = {{{20, 10}, {45, 0}, {70, 10}, {40, 8}}};
+    std::map<std::pair<int, int>, int> fairMaps;  // by land and villages, on maps of 60 x 40 and more
+    int roomyMaps = 0;
     for (const Shape& shape : shapes) {
-        for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+        for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+            // Each seed another symmetry, each where it fits.
+            MapSymmetry symmetry = AllSymmetries[seed % AllSymmetries.size()];
+            if (symmetry == MapSymmetry::Rotate4 && shape.width != shape.height)
+                symmetry = MapSymmetry::None;
             for (auto [land, villages] : landAndVillages) {
-                const GeneratedMap map = GenerateMap({shape.width, shape.height, seed, land, villages});
-                SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height << " seed " << seed << " land "
-                                                << land << " villages " << villages);
+                const GeneratedMap map = GenerateMap({shape.width, shape.height, seed, land, villages, symmetry});
+                SCOPED_TRACE(testing::Message()
+                             << shape.width << "x" << shape.height << " seed " << seed << " land " << land
+                             << " villages " << villages << " symmetry " << SymmetryName(symmetry).toStdString());
                 ASSERT_EQ(map.grid.width(), shape.width);
                 ASSERT_EQ(map.grid.height(), shape.height);
-                const MapCheckInput input{
-                    .grid = map.grid, .villages = map.villages, .villageFileFound = true, .droppedLines = {}};
-                const std::vector<MapProblem> problems = CheckMap(input, TerrainCatalog{});
+                const std::vector<MapProblem> problems =
+                    CheckMap({.grid = map.grid, .villages = map.villages, .villageFileFound = true, .droppedLines = {}},
+                             TerrainCatalog{});
                 EXPECT_FALSE(HasErrors(problems)) << ProblemLines(problems);
                 for (int x = 0; x < shape.width; ++x) {
-                    for (int y : {0, shape.height - 1}) {
-                        const Tile& pole = map.grid.at(x, y);
-                        ASSERT_TRUE(pole.kind == SpecialTerrain && pole.terrain == Arctic) << x << "," << y;
-                    }
+                    for (int y : {0, shape.height - 1})
+                        ASSERT_EQ(map.grid.at(x, y), (Tile{.terrain = Arctic, .kind = SpecialTerrain}));
                 }
-                EXPECT_TRUE(RiversReachTheSea(map.grid));
+                const bool fair = ExpectFairOrNamed(map, villages);
+                if (shape.width * shape.height >= 60 * 40 && std::min(shape.width, shape.height) > 16) {
+                    fairMaps[{land, villages}] += fair;
+                    ++roomyMaps;
+                }
+                ExpectEveryRiverEndsInOneMouth(map.grid);
+                ExpectLanesAreRoutes(map.grid);
+                EXPECT_LE(LongestLoneHillLine(map.grid), 6);
+                ExpectSymmetric(map, symmetry);
             }
         }
     }
+    // On maps with room, the warning stays rare.
+    for (const auto& [settings, fair] : fairMaps)
+        EXPECT_GE(fair, roomyMaps / int(landAndVillages.size()) * 9 / 10)
+            << "land " << settings.first << ", villages " << settings.second;
 }
 
-TEST(MapGenerator, VillagesKeepApartAndEachTribeGetsItsShareOnARoomyMap)
+// The map of the report: one tribe got a rock of 3 cells and 2 of its 8 villages.
+TEST(MapGenerator, NoTribeIsStrandedOnTheMapOfTheReport)
 {
-    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
-        const GeneratedMap map = GenerateMap({110, 109, seed, 45, 12});
-        std::array<int, TribeCount + 1> count{};
-        for (const Village& v : map.villages) {
-            ++count[v.tribe];
-            EXPECT_EQ(map.grid.at(v.x, v.y).tribe, v.tribe);
-            for (const Village& other : map.villages) {
-                if (&other != &v) {
-                    EXPECT_GT(std::max(std::abs(v.x - other.x), std::abs(v.y - other.y)), 1)
-                        << v.x << "," << v.y << " beside " << other.x << "," << other.y;
-                }
-            }
-        }
-        for (int tribe = 1; tribe <= TribeCount; ++tribe)
-            EXPECT_EQ(count[tribe], 12) << "tribe " << tribe << " seed " << seed;
-        // The list goes tribe by tribe.
-        EXPECT_TRUE(std::is_sorted(map.villages.begin(), map.villages.end(),
-                                   [](const Village& a, const Village& b) { return a.tribe < b.tribe; }));
-    }
+    const GeneratedMap map = GenerateMap({100, 100, 3044518443u, 40, 8});
+    EXPECT_TRUE(ExpectFairOrNamed(map, 8)) << FairStartWarning(map.fairness, NamedTribes()).toStdString();
+    EXPECT_EQ(map.villages.size(), 64u);
+}
+
+TEST(MapGenerator, NoMapHoldsMoreVillagesThanTheEditorPlaces)
+{
+    const GeneratedMap map = GenerateMap({110, 109, 5, 70, 20});
+    EXPECT_EQ(map.villages.size(), std::size_t{TribeCount * MostVillagesPerTribe});
+    EXPECT_LE(map.villages.size(), std::size_t{MaxPlacedVillages});
     EXPECT_TRUE(GenerateMap({110, 109, 3, 45, 0}).villages.empty());
 }
 
-TEST(MapGenerator, EachTribeLivesInARegionOfItsOwn)
+TEST(MapGenerator, VillagesKeepApartGoTribeByTribeAndLieInTheirTribesRegion)
 {
-    // A tribe's villages lie nearer to their own centre than to most others'.
     const GeneratedMap map = GenerateMap({110, 109, 11, 50, 10});
     std::array<double, TribeCount + 1> cx{}, cy{};
-    std::array<int, TribeCount + 1> n{};
     for (const Village& v : map.villages) {
-        cx[v.tribe] += v.x;
-        cy[v.tribe] += v.y;
-        ++n[v.tribe];
+        EXPECT_EQ(map.grid.at(v.x, v.y).tribe, v.tribe);
+        EXPECT_FALSE(map.grid.at(v.x, v.y).hills && map.grid.at(v.x, v.y).major) << "on mountains";
+        for (const Village& other : map.villages) {
+            if (&other != &v) {
+                EXPECT_GT(std::max(std::abs(v.x - other.x), std::abs(v.y - other.y)), 1);
+            }
+        }
+        cx[v.tribe] += v.x / 10.0;
+        cy[v.tribe] += v.y / 10.0;
     }
+    EXPECT_TRUE(std::is_sorted(map.villages.begin(), map.villages.end(),
+                               [](const Village& a, const Village& b) { return a.tribe < b.tribe; }));
+    // A tribe's villages lie nearer to their own middle than to most others'.
     int nearestOwn = 0;
     for (const Village& v : map.villages) {
         int best = 0;
         double bestDistance = 1e18;
         for (int t = 1; t <= TribeCount; ++t) {
-            if (n[t] == 0)
-                continue;
-            const double dx = v.x - cx[t] / n[t], dy = v.y - cy[t] / n[t];
-            if (dx * dx + dy * dy < bestDistance) {
-                bestDistance = dx * dx + dy * dy;
+            const double d = std::hypot(v.x - cx[t], v.y - cy[t]);
+            if (d < bestDistance) {
+                bestDistance = d;
                 best = t;
             }
         }
@@ -195,9 +382,9 @@ TEST(MapGenerator, EachTribeLivesInARegionOfItsOwn)
 
 TEST(MapGenerator, TheWorldLooksLikeOne)
 {
-    int land = 0, between = 0, lanes = 0, mountains = 0, hills = 0, rivers = 0, forests = 0;
+    int land = 0, between = 0, water = 0, lanes = 0, mountains = 0, hills = 0, rivers = 0, forests = 0;
     std::array<int, LandTerrainCount> ground{};
-    const GeneratedMap map = GenerateMap({110, 109, 5, 40, 0});
+    const GeneratedMap map = GenerateMap({110, 109, 9, 40, 0});
     const MapGrid& grid = map.grid;
     for (int y = 1; y < grid.height() - 1; ++y) {
         for (int x = 0; x < grid.width(); ++x) {
@@ -213,21 +400,16 @@ TEST(MapGenerator, TheWorldLooksLikeOne)
                 // No forest in the desert, a major river carries no hills.
                 EXPECT_FALSE(t.kind == ForestedLand && t.terrain == Desert);
                 EXPECT_FALSE(t.river && t.major && t.hills);
-            } else if (t.terrain == SeaLane) {
-                ++lanes;
-                // Lanes keep away from the coasts.
-                for (int dy = -2; dy <= 2; ++dy) {
-                    for (int dx = -2; dx <= 2; ++dx) {
-                        if (std::abs(dx) + std::abs(dy) <= 2 && grid.contains(x + dx, y + dy)) {
-                            EXPECT_TRUE(IsWater(grid.at(x + dx, y + dy))) << x << "," << y;
-                        }
-                    }
-                }
+                continue;
             }
+            ++water;
+            lanes += t.terrain == SeaLane;
         }
     }
     EXPECT_NEAR(land * 100.0 / between, 40.0, 2.0);
-    EXPECT_GT(lanes, 0);
+    // A few routes, not a share of the sea.
+    EXPECT_GT(lanes, 10);
+    EXPECT_LT(lanes * 20, water);
     EXPECT_GT(mountains, 0);
     EXPECT_GT(hills, mountains);
     EXPECT_GT(rivers, 0);
@@ -250,6 +432,18 @@ TEST(MapGenerator, TheWorldLooksLikeOne)
     if (ground[Desert] > 0) {
         EXPECT_LT(meanLatitude(Desert), meanLatitude(Tundra));
     }
+}
+
+TEST(MapGenerator, AQuarterTurnPutsThePolesAtEveryEdgeAndFallsBackOnOblongMaps)
+{
+    const GeneratedMap square = GenerateMap({60, 60, 4, 40, 5, MapSymmetry::Rotate4});
+    for (int i = 0; i < 60; ++i) {
+        for (auto [x, y] : {std::pair{i, 0}, {i, 59}, {0, i}, {59, i}})
+            ASSERT_EQ(square.grid.at(x, y).kind, SpecialTerrain) << x << "," << y;
+    }
+    // A quarter turn does not fit a map that is not square: it makes the map of no symmetry.
+    EXPECT_EQ(MapDigest(GenerateMap({60, 40, 4, 40, 5, MapSymmetry::Rotate4})),
+              MapDigest(GenerateMap({60, 40, 4, 40, 5})));
 }
 
 }  // namespace

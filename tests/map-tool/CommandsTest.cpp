@@ -197,11 +197,27 @@ TEST(Commands, InfoCountsCellsOverlaysAndVillages)
     EXPECT_EQ(info[QStringLiteral("mountains")].toInt(), 1);
     EXPECT_EQ(info[QStringLiteral("minorRivers")].toInt(), 1);
     EXPECT_EQ(info[QStringLiteral("majorRivers")].toInt(), 1);
+    // Home land: the 318 cells of land go to the tribe of the nearest village,
+    // the cells below the diagonal between (5, 5) and (6, 6) to tribe 1.
+    const QJsonObject homes = info[QStringLiteral("homeLand")].toObject();
+    EXPECT_EQ(homes.size(), TribeCount);
+    const auto land = [&](int tribe, const char* measure) {
+        return homes[Tribe(tribe)].toObject()[QLatin1String(measure)].toInt();
+    };
+    EXPECT_EQ(land(1, "land") + land(3, "land"), 318);
+    EXPECT_GE(land(1, "land"), 64);
+    EXPECT_LE(land(1, "land"), 64 + 12);
+    EXPECT_EQ(land(1, "villageGround"), land(1, "land") - 1);  // the mountains at (1, 0)
+    EXPECT_EQ(land(3, "villageGround"), land(3, "land"));
+    EXPECT_EQ(land(8, "land"), 0);
 
     const ToolRun text = RunTool({QStringLiteral("info"), map});
     ASSERT_EQ(text.status, ExitClean);
     EXPECT_TRUE(text.out.startsWith(map + QStringLiteral(": 20 x 16 cells\n"))) << text.out.toStdString();
     EXPECT_TRUE(text.out.contains(QStringLiteral("  ") + Tribe(3) + QStringLiteral(": 2\n"))) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains(
+        QStringLiteral("  %1: %2 cells of land, %2 of village ground\n").arg(Tribe(3)).arg(land(3, "land"))))
+        << text.out.toStdString();
 }
 
 TEST(Commands, CheckJsonHoldsEveryFileAndProblem)

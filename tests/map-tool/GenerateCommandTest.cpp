@@ -64,6 +64,22 @@ TEST_F(GenerateCommandTest, WithoutASeedPrintsTheOneItUsed)
     EXPECT_EQ(Read(path("a.mpp")), Read(path("b.mpp")));
 }
 
+TEST_F(GenerateCommandTest, MakesSymmetricMapsAndWarnsWhenTheTribesDoNotStartEven)
+{
+    ASSERT_EQ(run({path("m.mp"), "--width", "40", "--height", "40", "--seed", "3", "--symmetry", "rotate4"}), 0)
+        << err.toStdString();
+    const GeneratedMap expected = GenerateMap({40, 40, 3, 40, 8, MapSymmetry::Rotate4});
+    EXPECT_EQ(Read(path("m.mp")), EncodeMapFile(expected.grid));
+    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+
+    // A small map with little land cannot hold ten villages of every tribe.
+    ASSERT_EQ(run({path("s.mp"), "--width", "16", "--height", "16", "--seed", "3", "--land", "20", "--villages", "10"}),
+              0);
+    EXPECT_TRUE(QFile::exists(path("s.mp")));
+    EXPECT_TRUE(err.startsWith("arvenna-map: warning: Not every tribe starts even:")) << err.toStdString();
+    EXPECT_TRUE(err.contains("got fewer villages than the 10 asked")) << err.toStdString();
+}
+
 TEST_F(GenerateCommandTest, RefusesWrongValuesWithoutWriting)
 {
     struct Refusal {
@@ -75,7 +91,9 @@ TEST_F(GenerateCommandTest, RefusesWrongValuesWithoutWriting)
         {{"--width", "110", "--height", "110"}, "more then 12000 tiles"},
         {{"--width", "20"}, "needs --width and --height"},
         {{"--width", "20", "--height", "20", "--land", "71"}, "--land"},
-        {{"--width", "20", "--height", "20", "--villages", "85"}, "--villages"},
+        {{"--width", "20", "--height", "20", "--villages", "11"}, "the map's limit of 84 villages"},
+        {{"--width", "20", "--height", "20", "--symmetry", "spiral"}, "--symmetry takes none, mirror, rotate2"},
+        {{"--width", "30", "--height", "20", "--symmetry", "rotate4"}, "rotate4 needs a square map"},
         {{"--width", "20", "--height", "20", "--seed", "-1"}, "--seed"},
         {{"--width", "20", "--height", "20", "--depth", "3"}, "depth"},
     };

@@ -140,6 +140,12 @@ Overlay connected(const std::string& stem, int mask)
     return {stem + "_" + letters(mask) + ".gif", stem + "pattern_" + letters(mask) + ".gif"};
 }
 
+// The mouth of a river whose last cell has the sea on side `sea`.
+Overlay mouth(const std::string& river, int sea)
+{
+    return {river + "mouth_" + letters(sea) + ".gif", river + "mouthpattern_" + letters(sea) + ".gif"};
+}
+
 std::vector<Overlay> overlayNames()
 {
     std::vector<Overlay> names;
@@ -153,6 +159,9 @@ std::vector<Overlay> overlayNames()
     }
     for (const std::string& tribe : kTribes)
         names.push_back({"village_" + tribe + ".gif", "village_" + tribe + "pattern.gif"});
+    for (const char* river : {"minorriver", "majorriver"})
+        for (int sea : {kN, kW, kS, kE})
+            names.push_back(mouth(river, sea));
     return names;
 }
 
@@ -174,7 +183,7 @@ bool opaque(const Picture& mask, int x, int y)
 TEST(ArtFolder, HoldsEveryPictureAt32By32)
 {
     const std::vector<std::string> names = allNames();
-    EXPECT_EQ(names.size(), 181u);
+    EXPECT_EQ(names.size(), 197u);
     for (const std::string& name : names)
         load(name);  // reports missing, unreadable and wrongly sized files
 }
@@ -183,10 +192,10 @@ TEST(ArtFolder, UsesTheGamesFileNames)
 {
     // Spelled out rather than derived, so a slip in the derivation above
     // cannot hide the same slip in the generator.
-    for (const char* name :
-         {"prarie.gif", "sealane.gif", "forest_prarie.gif", "forestpattern_savannah.gif", "hills_.gif",
-          "hillspattern_.gif", "minorriver_NS.gif", "mountainpattern_NE.gif", "majorriver_WE.gif",
-          "hillspattern_NWSE.gif", "mountain_WSE.gif", "village_haldunepattern.gif"})
+    for (const char* name : {"prarie.gif", "sealane.gif", "forest_prarie.gif", "forestpattern_savannah.gif",
+                             "hills_.gif", "hillspattern_.gif", "minorriver_NS.gif", "mountainpattern_NE.gif",
+                             "majorriver_WE.gif", "hillspattern_NWSE.gif", "mountain_WSE.gif",
+                             "village_haldunepattern.gif", "minorrivermouth_S.gif", "majorrivermouthpattern_W.gif"})
         EXPECT_TRUE(fs::is_regular_file(artDir() / name)) << name;
 }
 
@@ -341,6 +350,33 @@ TEST(ConnectedOverlays, JoinTheNeighbourAcrossTheSharedEdge)
                 }
         }
     }
+}
+
+// A mouth widens the river where it meets the sea, and leaves the other
+// three edges to the cell's neighbours.
+TEST(RiverMouths, WidenTheRiverAtTheSeasEdgeOnly)
+{
+    for (const char* river : {"minorriver", "majorriver"})
+        for (const Edge& edge : kEdges) {
+            const Overlay names = mouth(river, edge.bit);
+            SCOPED_TRACE(names.mask);
+            const Picture& mask = load(names.mask);
+            const Picture& arm = load(connected(river, edge.bit | edge.opposite).mask);
+            if (mask.pixels.empty() || arm.pixels.empty())
+                continue;
+            for (const Edge& other : kEdges) {
+                int across = 0, armWidth = 0;
+                for (int i = 0; i < kSize; ++i) {
+                    auto [x, y] = other.pixel(i);
+                    across += opaque(mask, x, y);
+                    armWidth += opaque(arm, x, y);
+                }
+                if (other.bit == edge.bit)
+                    EXPECT_GE(across, 2 * armWidth) << "hardly wider than the river at the sea";
+                else
+                    EXPECT_EQ(across, 0) << "touches edge " << letters(other.bit);
+            }
+        }
 }
 
 std::string readBytes(const fs::path& path)

@@ -101,6 +101,55 @@ TEST(CellLook, WaterCarriesNoOverlaysButCountsForItsNeighbours)
     EXPECT_EQ(arctic.river, OverlayIndex(0, NorthBit));
 }
 
+Tile Water(std::uint8_t terrain = Ocean)
+{
+    return Tile{.terrain = terrain, .kind = SpecialTerrain};
+}
+
+// Only a river's end beside ocean or sea lane changes its look: its river
+// runs on into the water and the mouth is drawn over it, facing the water.
+TEST(CellLook, ARiversEndBesideTheSeaIsAMouth)
+{
+    const Tile arctic{.terrain = Arctic, .kind = SpecialTerrain};
+    struct Case {
+        const char* name;
+        MapGrid grid;  // the middle cell (1, 1) is looked at
+        int river;     // its river mask
+        int mouth;     // direction of the sea 0..3 (NWSE), or -1
+    };
+    const Case cases[] = {
+        {"straight on into the sea",
+         Map({{Land(), River(), Land()}, {Water(), River(), Water()}, {Water(), Water(), Water()}}),
+         NorthBit | SouthBit, 2},
+        {"straight on before the order of NWSE",
+         Map({{Land(), Water(), Land()}, {River(), River(), Water()}, {Land(), Land(), Land()}}), WestBit | EastBit, 3},
+        {"round the corner", Map({{Land(), Land(), Land()}, {River(), River(), Land()}, {Land(), Water(), Land()}}),
+         WestBit | SouthBit, 2},
+        {"the first water in NWSE order",
+         Map({{Land(), Land(), Land()}, {Water(), River(), Land()}, {Land(), Water(), Land()}}), WestBit, 1},
+        {"a lone river cell on the coast",
+         Map({{Land(), Land(), Land()}, {Land(), River(), Land()}, {Land(), Water(SeaLane), Land()}}), SouthBit, 2},
+        {"towards the water that carries a river flag",
+         Map({{Land(), River(), Land()}, {Water(), River(), WaterRiver(Ocean)}, {Land(), Land(), Land()}}),
+         NorthBit | EastBit, 3},
+        {"two rivers on land: no end",
+         Map({{Land(), River(), Land()}, {River(), River(), Water()}, {Land(), Land(), Land()}}), NorthBit | WestBit,
+         -1},
+        {"arctic is no sea", Map({{Land(), River(), Land()}, {Land(), River(), Land()}, {Land(), arctic, Land()}}),
+         NorthBit, -1},
+        {"inland", Map({{Land(), River(), Land()}, {Land(), River(), Land()}, {Land(), Land(), Land()}}), NorthBit, -1},
+    };
+    for (const Case& c : cases) {
+        for (std::uint8_t major : {0, 1}) {
+            MapGrid grid = c.grid;
+            grid.at(1, 1).major = major;
+            const CellLook look = LookOfCell(grid, 1, 1);
+            EXPECT_EQ(look.river, OverlayIndex(major, c.river)) << c.name;
+            EXPECT_EQ(look.mouth, c.mouth < 0 ? CellLook::NoOverlay : MouthIndex(major, c.mouth)) << c.name;
+        }
+    }
+}
+
 TEST(CellLook, FieldsDecideTheLook)
 {
     struct Case {
@@ -145,6 +194,25 @@ TEST(CellLook, KeysTellEveryLookApart)
                         ++looks;
                     }
                 }
+            }
+        }
+    }
+    // Mouths: every direction of the sea with any other arms of the river.
+    for (int major = 0; major < 2; ++major) {
+        for (int sea = 0; sea < 4; ++sea) {
+            for (int mask = 0; mask < NeighbourMaskCount; ++mask) {
+                if (!(mask & 1 << sea))
+                    continue;
+                const CellLook look{.ground = 3,
+                                    .relief = static_cast<std::int8_t>(OverlayIndex(1, 15)),
+                                    .river = static_cast<std::int8_t>(OverlayIndex(major, mask)),
+                                    .tribe = 8,
+                                    .mouth = static_cast<std::int8_t>(MouthIndex(major, sea))};
+                const std::uint32_t key = look.key();
+                ASSERT_LT(key, 1u << LookKeyBits);
+                keys.insert(key);
+                ASSERT_EQ(CellLook::fromKey(key), look);
+                ++looks;
             }
         }
     }

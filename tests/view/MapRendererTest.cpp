@@ -69,6 +69,8 @@ QImage PaintedWithRasterOps(const MapGrid& grid, double tileSize, const TestPict
                 overlay(sets.reliefPatterns[look.relief], sets.reliefPictures[look.relief]);
             if (look.river != CellLook::NoOverlay)
                 overlay(sets.riverPatterns[look.river], sets.riverPictures[look.river]);
+            if (look.mouth != CellLook::NoOverlay)
+                overlay(sets.mouthPatterns[look.mouth], sets.mouthPictures[look.mouth]);
             if (look.tribe != 0)
                 overlay(scaled.tribePatterns[look.tribe], scaled.tribePictures[look.tribe]);
         }

@@ -263,6 +263,10 @@ TEST(ProgramPicturesAtQuarterSize, KeepEveryOverlayBlackUnderItsMask)
         pairs.push_back({&sets.reliefPatterns[i], &sets.reliefPictures[i]});
         pairs.push_back({&sets.riverPatterns[i], &sets.riverPictures[i]});
     }
+    for (int i = 0; i < MouthVariants; ++i) {
+        ASSERT_FALSE(sets.mouthPictures[i].isNull());
+        pairs.push_back({&sets.mouthPatterns[i], &sets.mouthPictures[i]});
+    }
     for (int tribe = 1; tribe <= TribeCount; ++tribe)
         pairs.push_back({&program.quarter.tribePatterns[tribe], &program.quarter.tribePictures[tribe]});
     for (auto [mask, picture] : pairs) {

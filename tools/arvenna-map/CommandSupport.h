@@ -42,7 +42,7 @@ std::optional<QRect> ParseRegion(const QString& text);
 
 int RunRender(const RenderArguments& arguments, ToolContext& context);
 
-// generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N]
+// generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N] [--symmetry S]
 // Writes a generated map and its village file, the tribes named from the
 // program folder's kelvor.txt. Without --seed a random seed is used and
 // printed, so the map can be made again. `arguments` follow the word "generate".

@@ -4,6 +4,7 @@
 #include "files/MapFiles.h"
 #include "files/MapSize.h"
 #include "generate/Generator.h"
+#include "generate/Symmetry.h"
 
 #include "CommandSupport.h"
 
@@ -22,10 +23,12 @@ QString Usage()
     return QStringLiteral("Generate a random map and its village file.\n"
                           "\n"
                           "  %1 generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N]\n"
+                          "                     [--symmetry none|mirror|rotate2|rotate4]\n"
                           "\n"
                           "The map has at least %2 cells each way and at most %3 cells. Without\n"
                           "--seed a random seed is used and printed; the same seed and values make\n"
-                          "the same map again.")
+                          "the same map again. When the land cannot give every tribe a fair start,\n"
+                          "a warning on stderr names the tribes that got less.")
         .arg(ProgramName)
         .arg(SmallestMapSide)
         .arg(LargestMapCellCount);
@@ -59,11 +62,19 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
                                       .arg(GeneratorSettings{}.landPercent),
                                   QStringLiteral("PERCENT"));
     const QCommandLineOption villages(QStringLiteral("villages"),
-                                      QStringLiteral("Villages of each tribe, 0 to %1 (default %2).")
+                                      QStringLiteral("Villages of each tribe, 0 to %1; the %2 tribes share the "
+                                                     "map's limit of %3 villages (default %4).")
                                           .arg(MostVillagesPerTribe)
+                                          .arg(TribeCount)
+                                          .arg(MaxPlacedVillages)
                                           .arg(GeneratorSettings{}.villagesPerTribe),
                                       QStringLiteral("N"));
-    parser.addOptions({help, width, height, seed, land, villages});
+    const QCommandLineOption symmetry(
+        QStringLiteral("symmetry"),
+        QStringLiteral("Mirror the map left to right, or turn it half or a quarter round (a square map), with the "
+                       "tribes' homes in each other's places (default none)."),
+        QStringLiteral("none|mirror|rotate2|rotate4"));
+    parser.addOptions({help, width, height, seed, land, villages, symmetry});
     parser.addPositionalArgument(QStringLiteral("OUT.mp"), QStringLiteral("The map file to write."));
 
     if (!parser.parse(QStringList{ProgramName + QStringLiteral(" generate")} + arguments))
@@ -96,9 +107,16 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
     if (parser.isSet(villages)) {
         const std::optional<int> count = Bounded(parser.value(villages), 0, MostVillagesPerTribe);
         if (!count)
-            return UsageError(context,
-                              QStringLiteral("--villages takes a number from 0 to %1").arg(MostVillagesPerTribe));
+            return UsageError(context, QStringLiteral("--villages takes %1").arg(VillagesPerTribeLimitText()));
         settings.villagesPerTribe = *count;
+    }
+    if (parser.isSet(symmetry)) {
+        const std::optional<MapSymmetry> chosen = SymmetryNamed(parser.value(symmetry));
+        if (!chosen)
+            return UsageError(context, QStringLiteral("--symmetry takes none, mirror, rotate2 or rotate4"));
+        if (!SymmetryFits(*chosen, settings.width, settings.height))
+            return UsageError(context, QStringLiteral("--symmetry rotate4 needs a square map: width equal to height"));
+        settings.symmetry = *chosen;
     }
     if (parser.isSet(seed)) {
         bool ok = false;
@@ -119,6 +137,9 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
         Fail(context, QDir::toNativeSeparators(problem->path) + QStringLiteral(": ") + problem->reason);
         return ExitFailure;
     }
+    // A warning, not a failure: the map is written, and the maker decides.
+    if (const QString warning = FairStartWarning(map.fairness, catalog); !warning.isEmpty())
+        Fail(context, QStringLiteral("warning: ") + warning);
     return ExitClean;
 }
 

@@ -33,9 +33,24 @@ NamedCounts VillageCounts(const MapCensus& census, const TerrainCatalog& names)
 {
     NamedCounts counts;
     for (int tribe = 1; tribe <= TribeCount; ++tribe)
-        counts.emplace_back(NameOr(names.tribes[tribe].name, QStringLiteral("tribe %1").arg(tribe)),
-                            census.villages[tribe]);
+        counts.emplace_back(TribeNameOrNumber(names, tribe), census.villages[tribe]);
     return counts;
+}
+
+// Tribe name to {"land", "villageGround"}; names that repeat add up.
+QJsonObject HomeLandJson(const MapCensus& census, const TerrainCatalog& names)
+{
+    QJsonObject object;
+    for (int tribe = 1; tribe <= TribeCount; ++tribe) {
+        const QString name = TribeNameOrNumber(names, tribe);
+        const QJsonObject known = object.value(name).toObject();
+        object[name] = QJsonObject{
+            {QStringLiteral("land"), known.value(QStringLiteral("land")).toInteger() + census.homeLand[tribe].land},
+            {QStringLiteral("villageGround"),
+             known.value(QStringLiteral("villageGround")).toInteger() + census.homeLand[tribe].villageGround},
+        };
+    }
+    return object;
 }
 
 NamedCounts OverlayCounts(const MapCensus& census, const TerrainCatalog& names)
@@ -89,6 +104,7 @@ MapCensus TakeCensus(const ToolMap& map)
         if (village.tribe >= 1 && village.tribe <= TribeCount)
             ++census.villages[village.tribe];
     }
+    census.homeLand = HomeLandsNearestVillages(map.grid());
     return census;
 }
 
@@ -102,6 +118,13 @@ QString CensusText(const QString& file, const MapCensus& census, const TerrainCa
     AppendLines(text, OverlayCounts(census, names));
     text += QStringLiteral("villages:\n");
     AppendLines(text, VillageCounts(census, names));
+    text += QStringLiteral("home land (the land nearest each tribe's villages):\n");
+    for (int tribe = 1; tribe <= TribeCount; ++tribe) {
+        text += QStringLiteral("  %1: %2 cells of land, %3 of village ground\n")
+                    .arg(TribeNameOrNumber(names, tribe))
+                    .arg(census.homeLand[tribe].land)
+                    .arg(census.homeLand[tribe].villageGround);
+    }
     return text;
 }
 
@@ -119,6 +142,7 @@ QJsonObject CensusJson(const QString& file, const MapCensus& census, const Terra
         {QStringLiteral("minorRivers"), census.minorRivers},
         {QStringLiteral("majorRivers"), census.majorRivers},
         {QStringLiteral("villages"), JsonOf(VillageCounts(census, names))},
+        {QStringLiteral("homeLand"), HomeLandJson(census, names)},
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ToolMap.h"
+#include "generate/Fairness.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -22,6 +23,7 @@ struct MapCensus {
     long long minorRivers = 0;
     long long majorRivers = 0;
     std::array<long long, TribeCount + 1> villages{};  // village entries by tribe 1..8
+    HomeLands homeLand{};                              // the land nearest each tribe's villages
 };
 
 MapCensus TakeCensus(const ToolMap& map);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/MapSymmetry.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace arvenna {
+
+// The option names of the symmetries, as the command line and the dialog know them.
+QString SymmetryName(MapSymmetry symmetry);
+std::optional<MapSymmetry> SymmetryNamed(const QString& name);
+constexpr std::array<MapSymmetry, 4> AllSymmetries = {MapSymmetry::None, MapSymmetry::Mirror, MapSymmetry::Rotate2,
+                                                      MapSymmetry::Rotate4};
+
+// Whether a map of this size can have the symmetry: a quarter turn needs a square.
+bool SymmetryFits(MapSymmetry symmetry, int width, int height);
+
+// The cell moves of a symmetry on a width x height map: move 0 leaves a cell
+// where it is, the others carry it to the places that must look the same.
+// A cell's orbit is the cell and its images; the first cell of an orbit in
+// map order stands for it. Tribes move with the cells: under a move, the
+// village of one tribe becomes the village of the tribe the move gives it.
+class SymmetryGroup {
+public:
+    // A symmetry that does not fit the size counts as none.
+    SymmetryGroup(MapSymmetry symmetry, int width, int height);
+
+    MapSymmetry symmetry() const { return symmetry_; }
+    // The number of moves: 1, 2 or 4.
+    int order() const { return order_; }
+
+    // Cell `index` carried by move `move` (0 .. order() - 1).
+    int image(int move, int index) const;
+    // Whether the cell is the first of its orbit in map order.
+    bool standsForOrbit(int index) const;
+    // Whether a move other than 0 leaves the cell in place (the middle column
+    // of a mirror of odd width, the middle cell of a turn): no tribe can own it.
+    bool isFixed(int index) const;
+
+    // The tribe that tribe `tribe` (1..8) becomes under move `move`. The
+    // tribes form groups of order() in number order: with a half symmetry 1
+    // and 2, 3 and 4, ...; with a quarter turn 1 to 4 and 5 to 8.
+    int tribeImage(int move, int tribe) const;
+    // Whether the tribe is the first of its group; the others follow it.
+    bool leadsTribes(int tribe) const { return (tribe - 1) % order_ == 0; }
+
+    // Every value becomes the mean of its orbit (rounded down), so that a
+    // noise field smoothly becomes symmetric.
+    void average(std::vector<std::int32_t>& values) const;
+    // A flag set anywhere in an orbit is set in the whole orbit.
+    void unite(std::vector<std::uint8_t>& flags) const;
+
+private:
+    MapSymmetry symmetry_;
+    int width_;
+    int height_;
+    int order_;
+};
+
+}  // namespace arvenna
