@@ -20,6 +20,7 @@
 #include "editing/History.h"
 #include "editing/PaletteSelection.h"
 #include "editing/StatusLabels.h"
+#include "editing/ToolHints.h"
 #include "editing/Tools.h"
 #include "editing/Villages.h"
 #include "view/HoverText.h"
@@ -347,8 +348,10 @@ bool MainWindow::start(const QString& programFolder)
     hooks.paletteBackground = terrains_->palette().color(QPalette::Window);
     if (!RunStartup(state_, platform_, programFolder, hooks))
         return false;
-    const auto& names = state_.loaded.catalog.terrainNames;
-    terrains_->setEntryNames(QStringList(names.begin(), names.begin() + PaletteCellCount));
+    QStringList tips;
+    for (int entry = 0; entry < PaletteCellCount; ++entry)
+        tips << PaletteEntryTip(entry, state_.loaded.catalog);
+    terrains_->setEntryTips(tips);
     blink_->start();
     client_->installEventFilter(this);
     showState();
@@ -438,7 +441,10 @@ void MainWindow::showLabels()
 void MainWindow::showHover()
 {
     map_->showBrushOutline();
-    hoverLabel_->setText(HoverStatusText(state_.loaded.catalog, state_.document.grid(), map_->hoveredCell()));
+    const QString hover = HoverStatusText(state_.loaded.catalog, state_.document.grid(), map_->hoveredCell());
+    hoverLabel_->setText(hover);
+    // Off the map the hint has the room.
+    hoverLabel_->setVisible(!hover.isEmpty());
 }
 
 void MainWindow::showHistory()

@@ -51,6 +51,8 @@ public:
     QMenu* recentMenu() const { return menus_->recent; }
     QLabel* hoverLabel() const { return hoverLabel_; }
     QLabel* toolLabel() const { return toolLabel_; }
+    // What the tool in use does with which button.
+    FittingLabel* hintLabel() const { return hintLabel_; }
     // Null until Help, How to Edit is first chosen.
     HowToEditPage* howToEditPage() const { return howTo_; }
     QAction* brushSizeAction(int index) const { return menus_->brushSizes[index]; }
@@ -111,6 +113,8 @@ private:
     void showLabels();
     // What follows the pointer over the map: the brush outline and the hover text.
     void showHover();
+    // The status bar's hint for the tool in use and the chosen entry.
+    void showHint();
     // The tools and choices a handler may have changed: the Tools and Brush
     // menus, the palette mark, the village button and the tribe chooser, and
     // the labels that name the chosen entry (MainWindowTools.cpp).
@@ -139,6 +143,7 @@ private:
     std::array<FittingLabel*, 4> labels_{};
     QLabel* hoverLabel_ = nullptr;
     QLabel* toolLabel_ = nullptr;
+    FittingLabel* hintLabel_ = nullptr;
     HowToEditPage* howTo_ = nullptr;
     RecentFiles recent_;
     PaletteWidget* terrains_ = nullptr;

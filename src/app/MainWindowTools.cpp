@@ -60,6 +60,7 @@ void MainWindow::showTools()
     if (chooser_)
         chooser_->select(tools.currentTribe - 1);
     terrains_->showMark();
+    showHint();
     showLabels();
     showHover();
 }

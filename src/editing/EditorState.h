@@ -35,6 +35,10 @@ struct ToolSettings {
     std::optional<QPoint> strokeCell;
     // A stroke taken back for want of memory paints no more until the release.
     bool strokeAbandoned = false;
+    // The stroke under way erases; one that made no change says why.
+    bool strokeErases = false;
+    // The stroke under way has told that river and relief share their size.
+    bool strokeNoted = false;
     // The tool chosen for terrain. Village mode paints with the brush and
     // Pick lasts one click, so the tool in use is tool(): this one comes back
     // when village mode ends or Pick has picked.

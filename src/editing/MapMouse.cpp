@@ -3,6 +3,7 @@
 #include "CellEdits.h"
 #include "CellLine.h"
 #include "ShapeTools.h"
+#include "ToolHints.h"
 #include "Villages.h"
 #include "view/CellGeometry.h"
 
@@ -27,14 +28,18 @@ void ActOnVillage(MapDocument& document, Platform& platform, BrushAction action,
 
 // The brush at the cell of this move event, and, when the mouse skipped
 // cells since the last one, at every cell of the straight line in between.
-void Stroke(MapDocument& document, ToolSettings& tools, QPoint cell, BrushAction action)
+void Stroke(EditorState& state, Platform& platform, QPoint cell, BrushAction action)
 {
+    MapDocument& document = state.document;
+    ToolSettings& tools = state.tools;
     const QPoint from = tools.strokeCell.value_or(cell);
     std::vector<QPoint> line = CellLine(from, cell);
     if (tools.strokeCell && line.size() > 1)
         line.erase(line.begin());  // painted by the move before
-    ApplyEntryToCells(document, StampBrush(line, tools.brushShape, tools.brushSize, document.size()),
-                      tools.selectedTerrain, action);
+    const std::vector<QPoint> cells = StampBrush(line, tools.brushShape, tools.brushSize, document.size());
+    if (action == BrushAction::Paint)
+        NoteSharedFlag(document.grid(), cells, tools, state.loaded.catalog, platform);
+    ApplyEntryToCells(document, cells, tools.selectedTerrain, action);
     tools.strokeCell = cell;
 }
 
@@ -48,6 +53,8 @@ void MapMousePress(EditorState& state, Platform& platform, MouseButtons button, 
         GuardedEdit(state.document, platform, [&] { state.document.beginEdit(EditKindOf(action, state.tools)); });
     state.tools.strokeCell.reset();
     state.tools.strokeAbandoned = false;
+    state.tools.strokeErases = action == BrushAction::Erase;
+    state.tools.strokeNoted = false;
     MapMouseMove(state, platform, button, shift, position);
 }
 
@@ -70,7 +77,7 @@ void MapMouseMove(EditorState& state, Platform& platform, MouseButtons buttons, 
         if (state.tools.villageMode())
             ActOnVillage(state.document, platform, action, cell, state.tools.currentTribe);
         else
-            Stroke(state.document, state.tools, cell, action);
+            Stroke(state, platform, cell, action);
     });
     // A stroke taken back is over until the button is released.
     state.tools.strokeAbandoned = !changed;
@@ -80,7 +87,11 @@ void MapMouseRelease(EditorState& state, Platform& platform, QPointF position)
 {
     if (state.document.empty())
         return;
-    GuardedEdit(state.document, platform, [&state] { state.document.endEdit(); });
+    bool stepMade = false;
+    const bool ended = GuardedEdit(state.document, platform, [&] { stepMade = state.document.endEdit(); });
+    if (ended && !stepMade && state.tools.strokeErases && !state.tools.strokeAbandoned)
+        NoteNothingErased(state, platform);
+    state.tools.strokeErases = false;
     state.tools.strokeAbandoned = false;
     state.tools.strokeCell.reset();
     state.view.cursor.endStroke(CellUnder(position, state.view.tileSize, state.document.size()), state.view.tileSize);

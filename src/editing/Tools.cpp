@@ -5,6 +5,7 @@
 #include "MapMouse.h"
 #include "PaletteSelection.h"
 #include "ShapeTools.h"
+#include "ToolHints.h"
 #include "Villages.h"
 #include "view/CellGeometry.h"
 
@@ -31,15 +32,22 @@ void FillAt(EditorState& state, Platform& platform, BrushAction action, QPoint c
         return;
     state.view.cursor.followStroke(cell);
     MapDocument& document = state.document;
-    GuardedEdit(document, platform, [&] {
+    // Like cells share their look: the pressed cell speaks for the region.
+    state.tools.strokeNoted = false;
+    if (action == BrushAction::Paint)
+        NoteSharedFlag(document.grid(), {cell}, state.tools, state.loaded.catalog, platform);
+    bool stepMade = false;
+    const bool done = GuardedEdit(document, platform, [&] {
         document.beginEdit(EditKind::Fill);
         {
             // The views hear of the whole region at once.
             const MapDocument::ChangeBatch batch(document);
             FillRegion(document, cell, state.tools.selectedTerrain, action);
         }
-        document.endEdit();
+        stepMade = document.endEdit();
     });
+    if (done && !stepMade && action == BrushAction::Erase)
+        NoteNothingErased(state, platform);
 }
 
 void StartShape(EditorState& state, Platform& platform, BrushAction action, QPoint cell)
@@ -55,19 +63,27 @@ std::vector<QPoint> ShapeCentres(MapTool tool, const ShapeDrag& drag)
     return tool == MapTool::Line ? LineCells(drag.from, drag.to) : RectangleCells(drag.from, drag.to);
 }
 
-void FinishShape(MapDocument& document, Platform& platform, ToolSettings& tools)
+void FinishShape(EditorState& state, Platform& platform)
 {
+    MapDocument& document = state.document;
+    ToolSettings& tools = state.tools;
     const ShapeDrag drag = *tools.shapeDrag;
     tools.shapeDrag.reset();
     const BrushAction action = drag.erase ? BrushAction::Erase : BrushAction::Paint;
     const MapTool tool = tools.tool();
-    GuardedEdit(document, platform, [&] {
+    const std::vector<QPoint> cells =
+        StampBrush(ShapeCentres(tool, drag), tools.brushShape, tools.brushSize, document.size());
+    tools.strokeNoted = false;
+    if (action == BrushAction::Paint)
+        NoteSharedFlag(document.grid(), cells, tools, state.loaded.catalog, platform);
+    bool stepMade = false;
+    const bool done = GuardedEdit(document, platform, [&] {
         document.beginEdit(tool == MapTool::Line ? EditKind::Line : EditKind::Rectangle);
-        ApplyEntryToCells(document,
-                          StampBrush(ShapeCentres(tool, drag), tools.brushShape, tools.brushSize, document.size()),
-                          tools.selectedTerrain, action);
-        document.endEdit();
+        ApplyEntryToCells(document, cells, tools.selectedTerrain, action);
+        stepMade = document.endEdit();
     });
+    if (done && !stepMade && action == BrushAction::Erase)
+        NoteNothingErased(state, platform);
 }
 
 }  // namespace
@@ -149,7 +165,7 @@ void ToolRelease(EditorState& state, Platform& platform, QPointF position)
 {
     if (state.tools.shapeDrag && !state.document.empty()) {
         state.tools.shapeDrag->to = CellOf(state, position);
-        FinishShape(state.document, platform, state.tools);
+        FinishShape(state, platform);
     }
     MapMouseRelease(state, platform, position);
 }
