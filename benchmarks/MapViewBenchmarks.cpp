@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
@@ -249,7 +250,9 @@ void ReducePicturesForZoom(benchmark::State& state)
 BENCHMARK(ReducePicturesForZoom)->ArgName("zoom")->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
 // One DrawTile with its repaint on the real map surface: the cell changes,
-// the document announces it, the surface marks it and it is painted at once.
+// the surface marks it and it is painted at once. The document's announcement
+// is held back, so that this stays the cost of one cell: an edit repaints
+// the ring of neighbours too, which ShiftDragMove measures.
 void DrawTileWithRepaint(benchmark::State& state)
 {
     EditorWindow editor(Full);
@@ -263,7 +266,13 @@ void DrawTileWithRepaint(benchmark::State& state)
         // Outside an edit, so that the history does not grow with the loop.
         Tile t = editorState.document.grid().at(x, y);
         t.kind = t.kind == ForestedLand ? OpenLand : ForestedLand;
-        editorState.document.setCellLook(x, y, t);
+        {
+            const QSignalBlocker quiet(const_cast<DocumentEvents*>(&editorState.document.events()));
+            editorState.document.setCellLook(x, y, t);
+        }
+        MapChanges changed;
+        changed.add({x, y});
+        editor.map()->repaintCells(changed);
         editor.map()->repaint(cell);
     }
     state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);

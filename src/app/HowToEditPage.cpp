@@ -47,7 +47,8 @@ QStringList HowToEditPage::lines()
                        "Rectangle (R): Shift + drag draws a line or a filled rectangle of brush stamps, painted when "
                        "the button is released; Esc drops it. Pick (I): the next click takes the palette entry of the "
                        "cell's top layer, or the tribe of its village, and the tool before comes back."),
-        QStringLiteral("The Brush menu chooses the brush: 1x1, 3x3, 5x5 or the cross."),
+        QStringLiteral("The Brush menu chooses the brush: its size (] and [ make it bigger and smaller), square, "
+                       "round or the cross, how densely it scatters and whether it paints in symmetry."),
         QStringLiteral("Villages need the village button: turn it on, choose a tribe in the chooser, then Shift + "
                        "left button places a village and Shift + right button removes it. Villages cannot stand on "
                        "arctic, ocean or sea lane, and a map holds at most 84. While the button is on the brush is "

@@ -78,8 +78,14 @@ QString MainMenus::RedoCaption(const QString& stepName)
 QAction* MainMenus::add(QMenu* menu, const char* name, const QString& caption, const QList<QKeySequence>& shortcuts,
                         bool checkable)
 {
+    return add(menu, QString::fromLatin1(name), caption, shortcuts, checkable);
+}
+
+QAction* MainMenus::add(QMenu* menu, const QString& name, const QString& caption, const QList<QKeySequence>& shortcuts,
+                        bool checkable)
+{
     QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
+    action->setObjectName(name);
     action->setShortcuts(shortcuts);
     action->setCheckable(checkable);
     menu->setToolTipsVisible(true);
@@ -137,6 +143,72 @@ void MainMenus::buildBrushMenu(QMenuBar* bar)
     for (std::size_t i = 0; i < captions.size(); ++i)
         brushSizes[i] = add(brush, names[i], captions[i], {}, true);
     brushCross = add(brush, "brush.cross", QStringLiteral("&Cross"), {}, true);
+    brush->addSeparator();
+    brushSquare = add(brush, "brush.square", tr("S&quare"), {}, true);
+    brushRound = add(brush, "brush.round", tr("&Round"), {}, true);
+    buildBrushSizeMenu();
+    brushBigger = add(brush, "brush.bigger", tr("&Bigger Brush"), {QKeySequence(Qt::Key_BracketRight)});
+    brushSmaller = add(brush, "brush.smaller", tr("S&maller Brush"), {QKeySequence(Qt::Key_BracketLeft)});
+    brush->addSeparator();
+    buildScatterMenu();
+    buildSymmetryMenu();
+}
+
+void MainMenus::buildBrushSizeMenu()
+{
+    brushSize = brush->addMenu(tr("Si&ze"));
+    auto* group = new QActionGroup(this);
+    for (int size = 1; size <= BrushSizeItemCount; ++size) {
+        // The first nine sizes by their digit.
+        const QString caption = size <= 9 ? QStringLiteral("&%1").arg(size) : QString::number(size);
+        QAction* action = add(brushSize, QStringLiteral("brush.size.%1").arg(size), caption, {}, true);
+        group->addAction(action);
+        brushSizeItems[static_cast<std::size_t>(size - 1)] = action;
+    }
+}
+
+void MainMenus::buildScatterMenu()
+{
+    scatter = brush->addMenu(tr("&Scatter"));
+    auto* group = new QActionGroup(this);
+    for (int i = 0; i < ScatterItemCount; ++i) {
+        const int percent = 100 - 10 * i;
+        const QString caption = percent == 100 ? tr("Every Cell (&Off)") : tr("&%1 %").arg(percent);
+        QAction* action = add(scatter, QStringLiteral("brush.scatter.%1").arg(percent), caption, {}, true);
+        action->setData(percent);
+        group->addAction(action);
+        scatterItems[static_cast<std::size_t>(i)] = action;
+    }
+}
+
+void MainMenus::buildSymmetryMenu()
+{
+    symmetry = brush->addMenu(tr("S&ymmetry"));
+    struct Item {
+        Symmetry symmetry;
+        const char* name;
+        QString caption;
+    };
+    const std::array<Item, SymmetryItemCount> items = {{
+        {Symmetry::Off, "brush.symmetry.off", tr("&Off")},
+        {Symmetry::MirrorLeftRight, "brush.symmetry.mirrorLeftRight", tr("Mirror &Left-Right")},
+        {Symmetry::MirrorTopBottom, "brush.symmetry.mirrorTopBottom", tr("Mirror &Top-Bottom")},
+        {Symmetry::MirrorBoth, "brush.symmetry.mirrorBoth", tr("Mirror &Both")},
+        {Symmetry::Rotate180, "brush.symmetry.rotate180", tr("Rotate &180°")},
+        {Symmetry::Rotate90, "brush.symmetry.rotate90", tr("Rotate &90° (Four Ways)")},
+    }};
+    auto* group = new QActionGroup(this);
+    for (const Item& item : items) {
+        QAction* action = add(symmetry, item.name, item.caption, {}, true);
+        group->addAction(action);
+        symmetryItems[static_cast<std::size_t>(item.symmetry)] = action;
+    }
+    // Why a quarter turn may be greyed out.
+    symmetry->setToolTipsVisible(true);
+    symmetryAction(Symmetry::Rotate90)->setToolTip(tr("Turns a square map only"));
+    symmetry->addSeparator();
+    copiesTakeNextTribe =
+        add(symmetry, "brush.symmetry.nextTribe", tr("Each Village Copy Takes the &Next Tribe"), {}, true);
 }
 
 void MainMenus::buildToolsMenu(QMenuBar* bar)
@@ -150,6 +222,8 @@ void MainMenus::buildToolsMenu(QMenuBar* bar)
         group->addAction(action);
         toolActions[static_cast<std::size_t>(item.tool)] = action;
     }
+    tools->addSeparator();
+    fillGroundOnly = add(tools, "tools.fillGroundOnly", tr("Fill &Ground Only"), {}, true);
 }
 
 void MainMenus::buildMapMenu(QMenuBar* bar)

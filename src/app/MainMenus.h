@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CellSymmetry.h"
 #include "editing/MapTool.h"
 
 #include <QKeySequence>
@@ -24,7 +25,10 @@ namespace arvenna {
 class MainMenus : public QObject {
     Q_OBJECT
 public:
-    static constexpr int ToolCount = 5;  // by MapTool
+    static constexpr int ToolCount = 5;            // by MapTool
+    static constexpr int BrushSizeItemCount = 15;  // sizes 1..15
+    static constexpr int ScatterItemCount = 10;    // 100 %, 90 %, ..., 10 %
+    static constexpr int SymmetryItemCount = 6;    // by Symmetry
 
     MainMenus(QMenuBar* bar, QObject* owner);
 
@@ -51,11 +55,23 @@ public:
     QAction* zoomOut = nullptr;
 
     QMenu* brush = nullptr;
-    std::array<QAction*, 3> brushSizes{};
+    std::array<QAction*, 3> brushSizes{};  // 1x1, 3x3, 5x5
     QAction* brushCross = nullptr;
+    QAction* brushSquare = nullptr;
+    QAction* brushRound = nullptr;
+    QAction* brushBigger = nullptr;
+    QAction* brushSmaller = nullptr;
+    QMenu* brushSize = nullptr;
+    std::array<QAction*, BrushSizeItemCount> brushSizeItems{};  // size n at index n - 1
+    QMenu* scatter = nullptr;
+    std::array<QAction*, ScatterItemCount> scatterItems{};  // in menu order; data() holds the percent
+    QMenu* symmetry = nullptr;
+    std::array<QAction*, SymmetryItemCount> symmetryItems{};  // by Symmetry
+    QAction* copiesTakeNextTribe = nullptr;
 
     QMenu* tools = nullptr;
     std::array<QAction*, ToolCount> toolActions{};  // by MapTool
+    QAction* fillGroundOnly = nullptr;
 
     QMenu* map = nullptr;
     QAction* check = nullptr;
@@ -68,6 +84,7 @@ public:
     QAction* about = nullptr;
 
     QAction* toolAction(MapTool tool) const { return toolActions[static_cast<std::size_t>(tool)]; }
+    QAction* symmetryAction(Symmetry s) const { return symmetryItems[static_cast<std::size_t>(s)]; }
 
     // The Edit menu's captions name the step they take: "&Undo Paint".
     static QString UndoCaption(const QString& stepName);
@@ -77,11 +94,16 @@ private:
     // Adds an action named `name` to `menu` and to actions().
     QAction* add(QMenu* menu, const char* name, const QString& caption, const QList<QKeySequence>& shortcuts = {},
                  bool checkable = false);
+    QAction* add(QMenu* menu, const QString& name, const QString& caption, const QList<QKeySequence>& shortcuts = {},
+                 bool checkable = false);
 
     void buildFileMenu(QMenuBar* bar);
     void buildEditMenu(QMenuBar* bar);
     void buildZoomMenu(QMenuBar* bar);
     void buildBrushMenu(QMenuBar* bar);
+    void buildBrushSizeMenu();
+    void buildScatterMenu();
+    void buildSymmetryMenu();
     void buildToolsMenu(QMenuBar* bar);
     void buildMapMenu(QMenuBar* bar);
     void buildViewMenu(QMenuBar* bar);

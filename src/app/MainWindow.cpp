@@ -14,7 +14,6 @@
 #include "commands/GenerateMapCommand.h"
 #include "commands/OpenMapCheck.h"
 #include "commands/Startup.h"
-#include "editing/Brush.h"
 #include "editing/CellEdits.h"
 #include "editing/CursorKeys.h"
 #include "editing/History.h"
@@ -182,6 +181,7 @@ void MainWindow::placeScrollCorner()
 void MainWindow::connectMenus()
 {
     connectFileMenu();
+    connectBrushMenu();
     connectTools();
     connect(menus_->howToEdit, &QAction::triggered, this, &MainWindow::showHowToEdit);
     connect(menus_->about, &QAction::triggered, this, &MainWindow::showAboutBox);
@@ -246,16 +246,6 @@ void MainWindow::connectEditing()
     });
     connect(map_, &MapWidget::pointerLeft, this, &MainWindow::showHover);
 
-    for (std::size_t i = 0; i < menus_->brushSizes.size(); ++i) {
-        connect(menus_->brushSizes[i], &QAction::triggered, this, [this, i] {
-            ChooseBrushSize(state_.tools, static_cast<int>(i));
-            showTools();
-        });
-    }
-    connect(menus_->brushCross, &QAction::triggered, this, [this] {
-        ChooseCrossBrush(state_.tools);
-        showTools();
-    });
     // The memory may run out while a step is taken back or made again.
     connect(menus_->undo, &QAction::triggered, this,
             [this] { GuardedEdit(state_.document, platform_, [this] { UndoStep(state_.document); }); });
@@ -267,11 +257,15 @@ void MainWindow::connectDocument()
 {
     const DocumentEvents& document = state_.document.events();
     // The map view and the overview repaint the changed cells themselves.
-    connect(&document, &DocumentEvents::cellsChanged, this, [this] {
-        // During a stroke the labels wait for its end, so that a drag stays quick.
-        if (!state_.document.editOpen())
+    connect(&document, &DocumentEvents::cellsChanged, this, [this](const MapChanges& changes) {
+        // The labels describe the cursor cell and the hover text the cell under
+        // the pointer: each follows a change of its own cell. During a stroke
+        // the labels wait for its end, so that a drag stays quick.
+        if (!state_.document.editOpen() && changes.area.contains(state_.view.cursor.cell()))
             showLabels();
-        showHover();
+        const std::optional<QPoint> hovered = map_->hoveredCell();
+        if (hovered && changes.area.contains(*hovered))
+            showHover();
     });
     // The view has followed the new map already (ViewFollowsMap, connected first).
     connect(&document, &DocumentEvents::mapReplaced, this, [this] {

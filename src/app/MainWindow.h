@@ -53,6 +53,7 @@ public:
     QLabel* toolLabel() const { return toolLabel_; }
     // What the tool in use does with which button.
     FittingLabel* hintLabel() const { return hintLabel_; }
+    QLabel* brushLabel() const { return brushLabel_; }
     // Null until Help, How to Edit is first chosen.
     HowToEditPage* howToEditPage() const { return howTo_; }
     QAction* brushSizeAction(int index) const { return menus_->brushSizes[index]; }
@@ -119,6 +120,8 @@ private:
     // menus, the palette mark, the village button and the tribe chooser, and
     // the labels that name the chosen entry (MainWindowTools.cpp).
     void showTools();
+    void showBrushMenu();
+    void connectBrushMenu();
     void connectTools();
     void showOverview(bool shown);
     std::vector<struct ControlPlacement> controlPlacements() const;
@@ -144,6 +147,7 @@ private:
     QLabel* hoverLabel_ = nullptr;
     QLabel* toolLabel_ = nullptr;
     FittingLabel* hintLabel_ = nullptr;
+    QLabel* brushLabel_ = nullptr;
     HowToEditPage* howTo_ = nullptr;
     RecentFiles recent_;
     PaletteWidget* terrains_ = nullptr;

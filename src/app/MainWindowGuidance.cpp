@@ -31,6 +31,9 @@ void MainWindow::buildStatusBar()
     hintLabel_->setMinimumWidth(1);
     statusBar()->addWidget(hintLabel_, 1);
     // The tool in use sits before the cell, so that a press holds no surprise.
+    brushLabel_ = new QLabel(this);
+    brushLabel_->setContentsMargins(HoverTextMargin, 0, HoverTextMargin, 0);
+    statusBar()->addPermanentWidget(brushLabel_);
     toolLabel_ = new QLabel(this);
     toolLabel_->setContentsMargins(HoverTextMargin, 0, HoverTextMargin, 0);
     statusBar()->addPermanentWidget(toolLabel_);

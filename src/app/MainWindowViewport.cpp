@@ -131,6 +131,7 @@ void MainWindow::showViewport()
         menus_->zoomLevels[i]->setChecked(c.checkedZoomLevel == static_cast<int>(i) + 1);
     map_->setGeometry(QRect(c.mapSurfacePosition, c.mapSurfaceSize));
     map_->showAtCellSize();
+    map_->showSymmetryAxes();
     map_->showShapePreview(ShapePreview(state_.tools, state_.document.size()));
     showHover();
     if (overview_)

@@ -7,6 +7,7 @@
 #include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
 #include "view/RedrawCells.h"
+#include "view/SymmetryAxes.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -59,19 +60,41 @@ const QColor BrushOutlineColour(255, 214, 0);
 constexpr int BrushOutlineWidth = 2;
 
 // The pixels that the outline of `cells` covers. The line straddles the
-// outline's edge; a square brush's outline is four strips, which spares
-// repainting the cells inside it.
+// outline's edge, which runs along the rectangles' edges: the strips along
+// each rectangle's edges hold it, and spare repainting the cells inside, or
+// the map between a brush and its symmetric copies.
 QRegion OutlineStroke(const QRegion& cells)
 {
-    if (cells.isEmpty())
-        return {};
-    const QRect outer =
-        cells.boundingRect().adjusted(-BrushOutlineWidth, -BrushOutlineWidth, BrushOutlineWidth, BrushOutlineWidth);
-    if (cells.rectCount() != 1)
-        return outer;
-    const QRect inner =
-        cells.boundingRect().adjusted(BrushOutlineWidth, BrushOutlineWidth, -BrushOutlineWidth, -BrushOutlineWidth);
-    return QRegion(outer).subtracted(inner);
+    QRegion stroke;
+    for (const QRect& r : cells) {
+        const QRect outer = r.adjusted(-BrushOutlineWidth, -BrushOutlineWidth, BrushOutlineWidth, BrushOutlineWidth);
+        const QRect inner = r.adjusted(BrushOutlineWidth, BrushOutlineWidth, -BrushOutlineWidth, -BrushOutlineWidth);
+        stroke += QRegion(outer).subtracted(inner);
+    }
+    return stroke;
+}
+
+// The symmetry's axes: a light line over a dark one, to stand out on every
+// ground; dashed where they only guide the eye to a turn's centre.
+const QColor AxisColour(0, 220, 255);
+constexpr int AxisWidth = 2;
+constexpr int AxisShadowWidth = AxisWidth + 2;
+constexpr int TurnMarkRadius = 7;
+
+// The pixels the axes cover on a surface of `surface` pixels.
+QRegion AxesArea(const SymmetryAxes& axes, const QSize& surface)
+{
+    constexpr int half = AxisShadowWidth;
+    QRegion area;
+    if (axes.column)
+        area += QRect(*axes.column - half, 0, 2 * half, surface.height());
+    if (axes.row)
+        area += QRect(0, *axes.row - half, surface.width(), 2 * half);
+    if (axes.turn) {
+        constexpr int reach = TurnMarkRadius + AxisShadowWidth;
+        area += QRect(axes.centre - QPoint(reach, reach), QSize(2 * reach, 2 * reach));
+    }
+    return area;
 }
 
 const QString EmptyMapHint = QStringLiteral("File > New or File > Open to begin");
@@ -160,6 +183,20 @@ void MapWidget::showBrushOutline()
     shownOutlinePath_ = outline.rectCount() > 1 ? Outline(outline) : QPainterPath();
 }
 
+void MapWidget::showSymmetryAxes()
+{
+    const SymmetryAxes axes = state_.document.empty() ? SymmetryAxes{}
+                                                      : AxesOf(state_.tools.symmetryOn(state_.document.size()),
+                                                               state_.document.size(), state_.view.tileSize);
+    const QRegion area = AxesArea(axes, size());
+    if (axes == shownAxes_ && area == shownAxesArea_)
+        return;
+    update(shownAxesArea_);
+    update(area);
+    shownAxes_ = axes;
+    shownAxesArea_ = area;
+}
+
 void MapWidget::showShapePreview(const QRegion& cells)
 {
     // The same cells at another cell size are another outline.
@@ -209,7 +246,9 @@ void MapWidget::paintEvent(QPaintEvent* event)
                 paintCells(painter, piece);
         }
     }
-    if (!shownOutline_.isEmpty() && event->region().intersects(shownStroke_.boundingRect()))
+    if (!shownAxes_.empty() && event->region().intersects(shownAxesArea_))
+        paintSymmetryAxes(painter);
+    if (!shownOutline_.isEmpty() && event->region().intersects(shownStroke_))
         paintBrushOutline(painter);
     if (!shownFrame_.isEmpty() && event->region().intersects(shownFrame_))
         DrawInnerFrame(painter, shownFrame_, CursorFrameWidth, Qt::white);
@@ -230,6 +269,24 @@ void MapWidget::paintBrushOutline(QPainter& painter)
         painter.drawRect(shownOutline_.boundingRect());
     else
         painter.drawPath(shownOutlinePath_);
+}
+
+void MapWidget::paintSymmetryAxes(QPainter& painter)
+{
+    const SymmetryAxes& axes = shownAxes_;
+    const auto drawLines = [&] {
+        if (axes.column)
+            painter.drawLine(*axes.column, 0, *axes.column, height());
+        if (axes.row)
+            painter.drawLine(0, *axes.row, width(), *axes.row);
+        if (axes.turn)
+            painter.drawEllipse(axes.centre, TurnMarkRadius, TurnMarkRadius);
+    };
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 0, 0, 160), AxisShadowWidth));
+    drawLines();
+    painter.setPen(QPen(AxisColour, AxisWidth, axes.turn ? Qt::DashLine : Qt::SolidLine));
+    drawLines();
 }
 
 void MapWidget::paintEmptyHint(QPainter& painter)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/EditorInput.h"
+#include "view/SymmetryAxes.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -42,6 +43,10 @@ public:
     // brush or the cell size changed.
     void showBrushOutline();
 
+    // Repaints the symmetry's axes where they were and where they are now
+    // when the symmetry, the map or the cell size changed.
+    void showSymmetryAxes();
+
     // The map cell under the pointer, while the pointer is over the map.
     std::optional<QPoint> hoveredCell() const;
     // Outlines the cells (in cell units) that a line or rectangle being
@@ -72,6 +77,7 @@ private:
     void paintCells(class QPainter& painter, const QRect& area);
     void paintEmptyHint(QPainter& painter);
     void paintBrushOutline(QPainter& painter);
+    void paintSymmetryAxes(QPainter& painter);
     // The cells the brush would change under the pointer, as a region of the surface.
     QRegion brushOutline() const;
 
@@ -85,6 +91,8 @@ private:
     QPainterPath shownOutlinePath_;          // ... and its path, unless it is one rectangle
     bool buttonsHeld_ = false;               // at the last move of the pointer
     double paintedTileSize_ = 0;             // the cell size the surface shows
+    SymmetryAxes shownAxes_;                 // the symmetry's axes as painted
+    QRegion shownAxesArea_;                  // ... and the pixels they cover
     QRegion previewCells_;                   // the shape preview, in cell units
     double previewTileSize_ = 0;             // ... at this cell size
     QPainterPath previewOutline_;            // ... and its outline in pixels

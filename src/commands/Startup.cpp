@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "core/LoadTerrainCatalog.h"
+#include "editing/Brush.h"
 #include "view/MainWindowDesign.h"
 #include "view/Palette.h"
 
@@ -30,8 +31,7 @@ bool RunStartup(EditorState& state, Platform& platform, const QString& programFo
 {
     // The document starts empty: no map, no villages, editing disabled.
     state.view.tileSize = FullTileSize;
-    state.tools.brushShape = BrushShape::Square;
-    state.tools.brushSize = 0;
+    ChooseBrushSize(state.tools, 0);  // 1x1
     state.loaded.appPath = QDir::fromNativeSeparators(programFolder);
     for (size_t i = 0; i < StatusLabels.size(); ++i) {
         state.controls.labelTags[i] = DesignText(DesignOf(StatusLabels[i]).caption);

@@ -17,12 +17,18 @@ void ApplyEntryToCell(MapDocument& document, int x, int y, int entry, BrushActio
         document.removeVillage(x, y);
 }
 
-void ApplyEntryToCells(MapDocument& document, const std::vector<QPoint>& cells, int entry, BrushAction action)
+void ApplyEntryToCells(MapDocument& document, const std::vector<QPoint>& cells, int entry, BrushAction action,
+                       Symmetry symmetry)
 {
     // The views hear of all the cells at once.
     const MapDocument::ChangeBatch batch(document);
-    for (const QPoint& cell : cells)
-        ApplyEntryToCell(document, cell.x(), cell.y(), entry, action);
+    const QSize mapSize = document.size();
+    for (const CellMove move : MovesOf(symmetry)) {
+        for (const QPoint& cell : cells) {
+            const QPoint at = MoveCell(move, cell, mapSize);
+            ApplyEntryToCell(document, at.x(), at.y(), entry, action);
+        }
+    }
 }
 
 void ReportEditOutOfMemory(Platform& platform)

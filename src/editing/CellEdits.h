@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrushAction.h"
+#include "core/CellSymmetry.h"
 #include "core/MapDocument.h"
 #include "core/Platform.h"
 
@@ -16,7 +17,12 @@ namespace arvenna {
 // on water; Erase takes away the overlay the entry names. Villages leave the
 // list in the order of the cells; the list left is the same in any order,
 // since the entries after a removed one only move down.
-void ApplyEntryToCells(MapDocument& document, const std::vector<QPoint>& cells, int entry, BrushAction action);
+//
+// With a symmetry the cells' copies change too, copy by copy. The paint and
+// erase rules give a cell the same look however often they are applied, so
+// a cell that is its own copy, or lies in two copies, changes as once.
+void ApplyEntryToCells(MapDocument& document, const std::vector<QPoint>& cells, int entry, BrushAction action,
+                       Symmetry symmetry = Symmetry::Off);
 void ApplyEntryToCell(MapDocument& document, int x, int y, int entry, BrushAction action);
 
 // Tells the user that an edit was taken back for want of memory.

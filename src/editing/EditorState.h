@@ -2,6 +2,8 @@
 
 #include "BrushShape.h"
 #include "MapTool.h"
+#include "VillageRefusals.h"
+#include "core/CellSymmetry.h"
 #include "core/MapDocument.h"
 #include "core/PaletteEntry.h"
 #include "core/PictureSets.h"
@@ -10,7 +12,9 @@
 #include "view/ViewState.h"
 
 #include <QPoint>
+#include <QRandomGenerator>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -26,10 +30,18 @@ struct LoadedResources {
 
 // How the next stroke paints.
 struct ToolSettings {
-    int brushSize = 0;  // reach of the square brush: 0, 1, 2 for 1x1, 3x3, 5x5
+    int brushSize = 1;  // cells across the square or round brush, 1..15; 1x1, 3x3, 5x5 are 1, 3, 5
     BrushShape brushShape = BrushShape::Square;
-    int selectedTerrain = 0;  // palette entry 0..15, or 16 in village mode
-    int currentTribe = 1;     // the tribe chooser's selection, 1..8
+    // The chance of each cell under the brush, line or rectangle to be
+    // painted or erased, 10..100; 100 paints every cell.
+    int scatterPercent = 100;
+    // Strokes, fills, lines, rectangles and villages are repeated at the
+    // symmetric cells, while the map's shape allows the symmetry chosen.
+    Symmetry symmetry = Symmetry::Off;
+    bool copiesTakeNextTribe = false;  // each village copy takes the next tribe in table order
+    bool fillGroundOnly = false;       // Fill floods the ground whatever the overlays on it
+    int selectedTerrain = 0;           // palette entry 0..15, or 16 in village mode
+    int currentTribe = 1;              // the tribe chooser's selection, 1..8
     // The cell the brush last painted in the stroke under way, so that a
     // fast drag paints the cells in between; none between strokes.
     std::optional<QPoint> strokeCell;
@@ -39,6 +51,12 @@ struct ToolSettings {
     bool strokeErases = false;
     // The stroke under way has told that river and relief share their size.
     bool strokeNoted = false;
+    // Each stroke, line and rectangle scatters by a seed of its own, taken
+    // from here when it begins (NextStrokeSeed).
+    std::uint64_t strokeSeeds = QRandomGenerator::global()->generate64();
+    std::uint64_t strokeSeed = 0;
+    // Villages a symmetric stroke could not place, said once at its release.
+    VillageRefusals strokeRefusals;
     // The tool chosen for terrain. Village mode paints with the brush and
     // Pick lasts one click, so the tool in use is tool(): this one comes back
     // when village mode ends or Pick has picked.
@@ -47,6 +65,9 @@ struct ToolSettings {
     std::optional<ShapeDrag> shapeDrag;  // a line or rectangle between press and release
 
     bool villageMode() const { return selectedTerrain == VillageEntry; }
+    // The symmetry the tools apply on a map of `mapSize` cells: the one
+    // chosen, or none where it does not fit the map.
+    Symmetry symmetryOn(QSize mapSize) const { return SymmetryFits(symmetry, mapSize) ? symmetry : Symmetry::Off; }
     // The tool a click on the map uses, which the Tools menu and the status bar show.
     MapTool tool() const
     {

@@ -38,15 +38,21 @@ struct NothingTaken {
     void add(int, int, int) {}
 };
 
-// Calls visit(y, left, right) once for each run of the region of `start`,
-// each cell in one run; `visit` may change the cells it is given.
-template <typename Taken, typename Visit> void FloodRuns(const MapGrid& grid, QPoint start, Taken& taken, Visit visit)
+bool Matches(FillMatch match, const Tile& cell, const Tile& like)
+{
+    return match == FillMatch::SameGround ? SameGround(cell, like) : SameTerrain(cell, like);
+}
+
+// Calls visit(y, left, right) once for each run of the region of `start`
+// (the cells that match `like`), each cell in one run; `visit` may change
+// the cells it is given.
+template <typename Taken, typename Visit>
+void FloodRuns(const MapGrid& grid, QPoint start, FillMatch match, const Tile& like, Taken& taken, Visit visit)
 {
     if (!grid.contains(start.x(), start.y()))
         return;
     const int width = grid.width();
-    const Tile like = grid.at(start.x(), start.y());
-    const auto open = [&](int x, int y) { return !taken.contains(x, y) && SameTerrain(grid.at(x, y), like); };
+    const auto open = [&](int x, int y) { return !taken.contains(x, y) && Matches(match, grid.at(x, y), like); };
 
     // Seeds of runs still to take; a seed may have been taken meanwhile.
     std::vector<QPoint> seeds{start};
@@ -101,35 +107,49 @@ bool RemovesVillagesOn(const MapDocument& document, const Tile& like, int entry,
 
 }  // namespace
 
-std::vector<QPoint> FloodRegion(const MapGrid& grid, QPoint start)
+std::vector<QPoint> FloodRegion(const MapGrid& grid, QPoint start, FillMatch match)
 {
     std::vector<QPoint> region;
+    if (!grid.contains(start.x(), start.y()))
+        return region;
     TakenRuns taken;
-    FloodRuns(grid, start, taken, [&region](int y, int left, int right) {
+    FloodRuns(grid, start, match, grid.at(start.x(), start.y()), taken, [&region](int y, int left, int right) {
         for (int x = left; x <= right; ++x)
             region.emplace_back(x, y);
     });
     return region;
 }
 
-void FillRegion(MapDocument& document, QPoint start, int entry, BrushAction action)
+void FillRegion(MapDocument& document, QPoint start, int entry, BrushAction action, FillMatch match)
+{
+    FillRegions(document, {start}, entry, action, match);
+}
+
+void FillRegions(MapDocument& document, const std::vector<QPoint>& starts, int entry, BrushAction action,
+                 FillMatch match)
 {
     const MapGrid& grid = document.grid();
-    if (!grid.contains(start.x(), start.y()))
-        return;
-    const Tile like = grid.at(start.x(), start.y());
+    std::vector<std::pair<QPoint, Tile>> likes;
+    for (const QPoint& start : starts) {
+        if (grid.contains(start.x(), start.y()))
+            likes.emplace_back(start, grid.at(start.x(), start.y()));
+    }
     const auto apply = [&](int y, int left, int right) {
         for (int x = left; x <= right; ++x)
             ApplyEntryToCell(document, x, y, entry, action);
     };
-    // All cells of the region share their ground, so the entry changes all
-    // of them or none.
-    if (!SameTerrain(EntryApplied(like, entry, action), like)) {
-        NothingTaken none;
-        FloodRuns(grid, start, none, apply);
-    } else if (RemovesVillagesOn(document, like, entry, action)) {
-        TakenRuns taken;
-        FloodRuns(grid, start, taken, apply);
+    // Shared by the fills whose cells still match once filled, so that a
+    // start in a region filled before is passed over.
+    TakenRuns taken;
+    for (const auto& [start, like] : likes) {
+        // The cells of a region share their ground (and with SameTerrain
+        // their whole look), so the entry gives them all the same ground.
+        if (!Matches(match, EntryApplied(like, entry, action), like)) {
+            NothingTaken none;
+            FloodRuns(grid, start, match, like, none, apply);
+        } else if (match == FillMatch::SameGround || RemovesVillagesOn(document, like, entry, action)) {
+            FloodRuns(grid, start, match, like, taken, apply);
+        }
     }
 }
 

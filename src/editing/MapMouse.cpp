@@ -2,6 +2,7 @@
 
 #include "CellEdits.h"
 #include "CellLine.h"
+#include "Scatter.h"
 #include "ShapeTools.h"
 #include "ToolHints.h"
 #include "Villages.h"
@@ -18,12 +19,28 @@ EditKind EditKindOf(BrushAction action, const ToolSettings& tools)
     return action == BrushAction::Erase ? EditKind::Erase : EditKind::Paint;
 }
 
-void ActOnVillage(MapDocument& document, Platform& platform, BrushAction action, QPoint cell, int tribe)
+// A village placed or removed on the cell, and on its copies under the
+// symmetry. Without one a refusal is said at once, as every press and move
+// of the drag meets it; with one the stroke says its refusals once, at the release.
+void ActOnVillage(MapDocument& document, Platform& platform, ToolSettings& tools, BrushAction action, QPoint cell)
 {
-    if (action == BrushAction::Paint)
-        PlaceVillage(document, platform, cell, tribe);
-    else
-        document.removeVillage(cell.x(), cell.y());
+    const Symmetry symmetry = tools.symmetryOn(document.size());
+    if (symmetry == Symmetry::Off) {
+        if (action == BrushAction::Paint)
+            PlaceVillage(document, platform, cell, tools.currentTribe);
+        else
+            document.removeVillage(cell.x(), cell.y());
+        return;
+    }
+    const std::vector<SymmetricVillage> villages =
+        SymmetricVillages(cell, tools.currentTribe, symmetry, tools.copiesTakeNextTribe, document.size());
+    const MapDocument::ChangeBatch batch(document);
+    if (action == BrushAction::Paint) {
+        PlaceVillages(document, villages, tools.strokeRefusals);
+        return;
+    }
+    for (const SymmetricVillage& village : villages)
+        document.removeVillage(village.cell.x(), village.cell.y());
 }
 
 // The brush at the cell of this move event, and, when the mouse skipped
@@ -36,10 +53,11 @@ void Stroke(EditorState& state, Platform& platform, QPoint cell, BrushAction act
     std::vector<QPoint> line = CellLine(from, cell);
     if (tools.strokeCell && line.size() > 1)
         line.erase(line.begin());  // painted by the move before
-    const std::vector<QPoint> cells = StampBrush(line, tools.brushShape, tools.brushSize, document.size());
+    const std::vector<QPoint> cells = Scattered(StampBrush(line, tools.brushShape, tools.brushSize, document.size()),
+                                                tools.strokeSeed, tools.scatterPercent);
     if (action == BrushAction::Paint)
         NoteSharedFlag(document.grid(), cells, tools, state.loaded.catalog, platform);
-    ApplyEntryToCells(document, cells, tools.selectedTerrain, action);
+    ApplyEntryToCells(document, cells, tools.selectedTerrain, action, tools.symmetryOn(document.size()));
     tools.strokeCell = cell;
 }
 
@@ -55,6 +73,8 @@ void MapMousePress(EditorState& state, Platform& platform, MouseButtons button, 
     state.tools.strokeAbandoned = false;
     state.tools.strokeErases = action == BrushAction::Erase;
     state.tools.strokeNoted = false;
+    state.tools.strokeSeed = NextStrokeSeed(state.tools.strokeSeeds);
+    state.tools.strokeRefusals.clear();
     MapMouseMove(state, platform, button, shift, position);
 }
 
@@ -75,7 +95,7 @@ void MapMouseMove(EditorState& state, Platform& platform, MouseButtons buttons, 
     state.view.cursor.followStroke(cell);
     const bool changed = GuardedEdit(state.document, platform, [&] {
         if (state.tools.villageMode())
-            ActOnVillage(state.document, platform, action, cell, state.tools.currentTribe);
+            ActOnVillage(state.document, platform, state.tools, action, cell);
         else
             Stroke(state, platform, cell, action);
     });
@@ -95,6 +115,8 @@ void MapMouseRelease(EditorState& state, Platform& platform, QPointF position)
     state.tools.strokeAbandoned = false;
     state.tools.strokeCell.reset();
     state.view.cursor.endStroke(CellUnder(position, state.view.tileSize, state.document.size()), state.view.tileSize);
+    state.tools.strokeRefusals.report(platform);
+    state.tools.strokeRefusals.clear();
 }
 
 }  // namespace arvenna

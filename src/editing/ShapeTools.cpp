@@ -54,7 +54,7 @@ std::vector<QPoint> StampBrush(const std::vector<QPoint>& centres, BrushShape br
     QRect reach;
     for (const QPoint& centre : centres)
         reach |= QRect(centre, QSize(1, 1));
-    const int margin = std::max(brushSize, 1);
+    const int margin = BrushReach(brushShape, brushSize);
     reach = reach.adjusted(-margin, -margin, margin, margin) & QRect(QPoint(0, 0), mapSize);
     if (reach.isEmpty())
         return cells;
@@ -92,9 +92,13 @@ QRegion RunsOf(const std::vector<QPoint>& cells)
 
 QRegion StampedRegion(const QRegion& centres, BrushShape brushShape, int brushSize, QSize mapSize)
 {
+    // Each row of the brush drawn out along every rectangle of the centres.
     QRegion stamped;
-    for (const QPoint& offset : BrushCoverage(brushShape, brushSize))
-        stamped += centres.translated(offset);
+    for (const BrushRow& row : BrushRows(brushShape, brushSize)) {
+        for (const QRect& r : centres)
+            stamped += QRect(QPoint(r.left() + row.left, r.top() + row.dy),
+                             QPoint(r.right() + row.right, r.bottom() + row.dy));
+    }
     return stamped & QRect(QPoint(0, 0), mapSize);
 }
 

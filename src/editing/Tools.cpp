@@ -4,6 +4,7 @@
 #include "FloodFill.h"
 #include "MapMouse.h"
 #include "PaletteSelection.h"
+#include "Scatter.h"
 #include "ShapeTools.h"
 #include "ToolHints.h"
 #include "Villages.h"
@@ -42,7 +43,9 @@ void FillAt(EditorState& state, Platform& platform, BrushAction action, QPoint c
         {
             // The views hear of the whole region at once.
             const MapDocument::ChangeBatch batch(document);
-            FillRegion(document, cell, state.tools.selectedTerrain, action);
+            FillRegions(document, SymmetricCells(cell, state.tools.symmetryOn(document.size()), document.size()),
+                        state.tools.selectedTerrain, action,
+                        state.tools.fillGroundOnly ? FillMatch::SameGround : FillMatch::SameTerrain);
         }
         stepMade = document.endEdit();
     });
@@ -56,6 +59,7 @@ void StartShape(EditorState& state, Platform& platform, BrushAction action, QPoi
         return;
     state.view.cursor.followStroke(cell);
     state.tools.shapeDrag = ShapeDrag{cell, cell, action == BrushAction::Erase};
+    state.tools.strokeSeed = NextStrokeSeed(state.tools.strokeSeeds);
 }
 
 std::vector<QPoint> ShapeCentres(MapTool tool, const ShapeDrag& drag)
@@ -72,14 +76,15 @@ void FinishShape(EditorState& state, Platform& platform)
     const BrushAction action = drag.erase ? BrushAction::Erase : BrushAction::Paint;
     const MapTool tool = tools.tool();
     const std::vector<QPoint> cells =
-        StampBrush(ShapeCentres(tool, drag), tools.brushShape, tools.brushSize, document.size());
+        Scattered(StampBrush(ShapeCentres(tool, drag), tools.brushShape, tools.brushSize, document.size()),
+                  tools.strokeSeed, tools.scatterPercent);
     tools.strokeNoted = false;
     if (action == BrushAction::Paint)
         NoteSharedFlag(document.grid(), cells, tools, state.loaded.catalog, platform);
     bool stepMade = false;
     const bool done = GuardedEdit(document, platform, [&] {
         document.beginEdit(tool == MapTool::Line ? EditKind::Line : EditKind::Rectangle);
-        ApplyEntryToCells(document, cells, tools.selectedTerrain, action);
+        ApplyEntryToCells(document, cells, tools.selectedTerrain, action, tools.symmetryOn(document.size()));
         stepMade = document.endEdit();
     });
     if (done && !stepMade && action == BrushAction::Erase)
@@ -220,16 +225,17 @@ QRegion ShapePreview(const ToolSettings& tools, QSize mapCells)
     const ShapeDrag& drag = *tools.shapeDrag;
     const QRegion centres = tools.tool() == MapTool::Line ? RunsOf(LineCells(drag.from, drag.to))
                                                           : QRegion(CornersRect(drag.from, drag.to));
-    return StampedRegion(centres, tools.brushShape, tools.brushSize, mapCells);
+    return SymmetricRegion(StampedRegion(centres, tools.brushShape, tools.brushSize, mapCells),
+                           tools.symmetryOn(mapCells), mapCells);
 }
 
 QRegion BrushPreview(const ToolSettings& tools, QSize mapCells, QPoint cell)
 {
     const QRegion centre(QRect(cell, QSize(1, 1)));
     // In village mode a press acts on one cell, whatever the brush.
-    if (tools.villageMode())
-        return centre & QRect(QPoint(0, 0), mapCells);
-    return StampedRegion(centre, tools.brushShape, tools.brushSize, mapCells);
+    const QRegion cells = tools.villageMode() ? centre & QRect(QPoint(0, 0), mapCells)
+                                              : StampedRegion(centre, tools.brushShape, tools.brushSize, mapCells);
+    return SymmetricRegion(cells, tools.symmetryOn(mapCells), mapCells);
 }
 
 }  // namespace arvenna

@@ -44,11 +44,13 @@ int TopLayerEntry(const Tile& cell);
 void PickCell(const MapGrid& grid, MainWindowControls& controls, ToolSettings& tools, QPoint cell);
 
 // The cells the shape being dragged would paint on a map of `mapCells`, in
-// cell units; empty while no shape is dragged.
+// cell units, with their symmetric copies (scatter aside); empty while no
+// shape is dragged.
 QRegion ShapePreview(const ToolSettings& tools, QSize mapCells);
 
 // The cells a press of the brush on `cell` would change, in cell units: the
-// brush cut to the map, or in village mode that one cell.
+// brush cut to the map, or in village mode that one cell, with their
+// symmetric copies (scatter aside).
 QRegion BrushPreview(const ToolSettings& tools, QSize mapCells, QPoint cell);
 
 }  // namespace arvenna

@@ -1,6 +1,5 @@
 #include "Villages.h"
 
-#include "PaintRules.h"
 #include "view/MainWindowDesign.h"
 
 #include <cmath>
@@ -8,11 +7,6 @@
 namespace arvenna {
 
 namespace {
-
-void ShowRefusal(Platform& platform, const QString& text, const QString& title)
-{
-    platform.showMessage(text, title, MessageButtons::Ok, MessageIcon::Information);
-}
 
 // The palette entry whose cell the mark stands on.
 int EntryUnderMark(QPoint mark)
@@ -56,18 +50,42 @@ void TribeChooserClosed(MainWindowControls& controls)
 
 void PlaceVillage(MapDocument& document, Platform& platform, QPoint cell, int tribe)
 {
-    if (!CanHoldVillage(document.grid().at(cell.x(), cell.y()))) {
-        ShowRefusal(platform, QStringLiteral("Villages can't be placed on this terrain"),
-                    QStringLiteral("Restriction"));
-        return;
+    const VillageRefusal refusal = VillageRefusalAt(document, cell);
+    if (refusal == VillageRefusal::None)
+        document.placeVillage(cell.x(), cell.y(), tribe);
+    else
+        ShowVillageRefusal(platform, refusal);
+}
+
+int CopyTribe(int tribe, int copy)
+{
+    return (tribe - 1 + copy) % TribeCount + 1;
+}
+
+std::vector<SymmetricVillage> SymmetricVillages(QPoint cell, int tribe, Symmetry symmetry, bool nextTribe,
+                                                QSize mapSize)
+{
+    // A cell on a middle line is its own copy: the copies left take the
+    // tribes one after the other.
+    const std::vector<QPoint> cells = SymmetricCells(cell, symmetry, mapSize);
+    std::vector<SymmetricVillage> copies;
+    for (std::size_t copy = 0; copy < cells.size(); ++copy)
+        copies.push_back({cells[copy], nextTribe ? CopyTribe(tribe, static_cast<int>(copy)) : tribe});
+    return copies;
+}
+
+void PlaceVillages(MapDocument& document, const std::vector<SymmetricVillage>& villages, VillageRefusals& refusals)
+{
+    for (const SymmetricVillage& village : villages) {
+        // A drag passes its cells again: a village already there is placed.
+        if (document.grid().at(village.cell.x(), village.cell.y()).tribe == village.tribe)
+            continue;
+        const VillageRefusal refusal = VillageRefusalAt(document, village.cell);
+        if (refusal == VillageRefusal::None)
+            document.placeVillage(village.cell.x(), village.cell.y(), village.tribe);
+        else
+            refusals.add(village.cell, refusal);
     }
-    // Also refuses a change of tribe, though that would not add an entry.
-    if (static_cast<int>(document.villages().size()) >= MaxPlacedVillages) {
-        ShowRefusal(platform, QStringLiteral("You can not place more then %1 on the same map.").arg(MaxPlacedVillages),
-                    QStringLiteral("Limit"));
-        return;
-    }
-    document.placeVillage(cell.x(), cell.y(), tribe);
 }
 
 }  // namespace arvenna

@@ -133,7 +133,7 @@ TEST_F(EditingWindow, CursorKeysOnTheMapMoveTheCursorAndRefreshTheLabels)
 TEST_F(EditingWindow, BrushMenuKeepsOneCheckMark)
 {
     window.brushSizeAction(2)->trigger();
-    EXPECT_EQ(state().tools.brushSize, 2);
+    EXPECT_EQ(state().tools.brushSize, 5);
     EXPECT_TRUE(window.brushSizeAction(2)->isChecked());
     EXPECT_FALSE(window.brushSizeAction(0)->isChecked());
 

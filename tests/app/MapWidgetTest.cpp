@@ -147,7 +147,7 @@ TEST_F(MapSurface, CursorFrameRepaintsWhereItWasAndWhereItIs)
 TEST_F(MapSurface, TheBrushOutlineFollowsThePointerInsideTheMap)
 {
     open(40, 30, 1);
-    state.tools.brushSize = 1;                 // 3x3
+    state.tools.brushSize = 3;                 // 3x3
     QTest::mouseMove(&surface, QPoint(5, 5));  // cell (0, 0): the brush reaches beyond the map's corner
     EXPECT_EQ(surface.hoveredCell(), QPoint(0, 0));
     surface.showBrushOutline();

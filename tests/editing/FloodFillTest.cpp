@@ -1,5 +1,6 @@
 #include "editing/FloodFill.h"
 
+#include "editing/PaintRules.h"
 #include "files/MapFileFormat.h"
 #include "support/EditorFixture.h"
 
@@ -15,7 +16,8 @@ namespace {
 using Rows = std::vector<std::string>;
 
 // '~' ocean, '.' plains, 'f' forested plains, 'h' hills on plains, 'g'
-// grassland, 'v' plains with a village.
+// grassland, 'v' plains with a village, 'r' plains with a minor river,
+// 'm' forested plains with mountains, 's' sea lane.
 Tile CellOf(char c)
 {
     Tile t = testing::PlainsTile;
@@ -34,6 +36,16 @@ Tile CellOf(char c)
     case 'v':
         t.tribe = 3;
         break;
+    case 'r':
+        t.river = true;
+        break;
+    case 'm':
+        t.kind = ForestedLand;
+        t.hills = true;
+        t.major = 1;
+        break;
+    case 's':
+        return Tile{.terrain = SeaLane, .kind = SpecialTerrain};
     default:
         break;
     }
@@ -99,6 +111,57 @@ TEST(FloodRegion, TakesTheFourConnectedCellsOfTheSameTerrain)
         const std::vector<QPoint> region = FloodRegion(grid, c.start);
         EXPECT_EQ(Drawn(grid, region), c.expected) << c.name;
         EXPECT_EQ(std::count(region.begin(), region.end(), c.start), 1) << c.name;
+    }
+}
+
+TEST(FloodRegion, GroundOnlyTakesTheGroundWhateverIsOnIt)
+{
+    const std::vector<FillCase> cases = {
+        {"forests, relief, rivers and villages are all plains",
+         {"~~~~~", "~fhr~", "~mv.~", "~~~~~"},
+         {1, 1},
+         {"-----", "-***-", "-***-", "-----"}},
+        {"another land terrain is a border", {"f.g.h", "..g.."}, {0, 0}, {"**---", "**---"}},
+        {"sea lane is not ocean", {"~~s~~", "~~s~~"}, {0, 0}, {"**---", "**---"}},
+    };
+    for (const FillCase& c : cases) {
+        const MapGrid grid = GridOf(c.map);
+        EXPECT_EQ(Drawn(grid, FloodRegion(grid, c.start, FillMatch::SameGround)), c.expected) << c.name;
+    }
+}
+
+// Each cell of a ground-only fill keeps what the paint rules let it keep:
+// the fill does not give the region one look.
+TEST(FillRegion, GroundOnlyAppliesTheRulesToEachCellOfTheGround)
+{
+    const Rows map = {"~~~~~~", "~fhrv~", "~m..g~", "~~~~~~"};
+    const Rows region = {"------", "-****-", "-***--", "------"};
+    for (const auto& [entry, action] : std::vector<std::pair<int, BrushAction>>{{OceanEntry, BrushAction::Paint},
+                                                                                {ForestEntry, BrushAction::Paint},
+                                                                                {1, BrushAction::Paint},
+                                                                                {ForestEntry, BrushAction::Erase},
+                                                                                {MountainsEntry, BrushAction::Erase}}) {
+        SCOPED_TRACE(::testing::Message() << "entry " << entry << (action == BrushAction::Erase ? " erased" : ""));
+        EditorState state = testing::OpenMap(6, 4);
+        testing::SetUpMap(state, [&](MapGrid& grid, VillageList& villages) {
+            grid = GridOf(map);
+            villages = {{3, 4, 1}};
+        });
+        const MapGrid before = state.document.grid();
+        state.document.beginEdit(EditKind::Fill);
+        FillRegion(state.document, {2, 2}, entry, action, FillMatch::SameGround);
+        state.document.endEdit();
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 6; ++x) {
+                Tile expected = before.at(x, y);
+                if (region[y][x] == '*')
+                    expected = action == BrushAction::Erase ? EraseCell(expected, entry) : PaintCell(expected, entry);
+                if (!CanHoldVillage(expected))
+                    expected.tribe = 0;
+                EXPECT_EQ(state.document.grid().at(x, y), expected) << x << "," << y;
+            }
+        }
+        EXPECT_EQ(state.document.villages().size(), entry == OceanEntry ? 0u : 1u);
     }
 }
 

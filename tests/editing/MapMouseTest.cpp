@@ -98,7 +98,7 @@ TEST_F(MapStroke, CrossIgnoresTheSizeUntilASizeIsChosenAgain)
     }
     ChooseBrushSize(state.tools, 1);
     EXPECT_EQ(state.tools.brushShape, BrushShape::Square);
-    EXPECT_EQ(state.tools.brushSize, 1);
+    EXPECT_EQ(state.tools.brushSize, 3);
 }
 
 TEST_F(MapStroke, OnlyShiftWithOneButtonActs)
@@ -289,10 +289,11 @@ TEST_F(MapStroke, AFastMovePaintsTheWholeLineBetweenTwoEvents)
     };
     const QPoint from(2, 2);
     for (const QPoint to : {QPoint(9, 4), QPoint(4, 8), QPoint(9, 2), QPoint(2, 8), QPoint(0, 0)}) {
-        for (const Brush brush :
-             {Brush{BrushShape::Square, 0}, Brush{BrushShape::Square, 1}, Brush{BrushShape::Cross, 0}}) {
+        for (const Brush brush : {Brush{BrushShape::Square, 1}, Brush{BrushShape::Square, 3},
+                                  Brush{BrushShape::Cross, 1}, Brush{BrushShape::Round, 6}}) {
             reopen(12, 10);
-            brush.shape == BrushShape::Cross ? ChooseCrossBrush(state.tools) : ChooseBrushSize(state.tools, brush.size);
+            state.tools.brushShape = brush.shape;
+            state.tools.brushSize = brush.size;
             state.tools.selectedTerrain = ForestEntry;
             MapMousePress(state, platform, MouseButton::Left, ShiftKey::Shift, CellCentre(state, from.x(), from.y()));
             announced->clear();

@@ -20,12 +20,8 @@
 namespace arvenna {
 namespace {
 
+using testing::CellCentre;
 using testing::PlainsTile;
-
-QPointF CellCentre(const EditorState& state, QPoint cell)
-{
-    return QPointF((cell.x() + 0.5) * state.view.tileSize, (cell.y() + 0.5) * state.view.tileSize);
-}
 
 // Everything of the document that a taken-back edit must leave as it was.
 struct DocumentState {
@@ -112,6 +108,32 @@ std::vector<Gesture> Gestures()
              for (const QPoint cell : {QPoint(3, 2), QPoint(5, 3), QPoint(9, 8)})
                  ToolMove(state, platform, MouseButton::Left, ShiftKey::Shift, CellCentre(state, cell));
              ToolRelease(state, platform, CellCentre(state, {9, 8}));
+         }},
+        {"scattered stroke of forest with the round 5 brush, mirrored both ways",
+         [=](EditorState& state, Platform& platform) {
+             tool(MapTool::Brush, ForestEntry)(state);
+             ChooseBrushShape(state.tools, BrushShape::Round);
+             SetBrushSize(state.tools, 5);
+             state.tools.scatterPercent = 50;
+             state.tools.symmetry = Symmetry::MirrorBoth;
+             state.tools.strokeSeeds = 5;
+             Press(state, platform, {1, 2});
+             ToolMove(state, platform, MouseButton::Left, ShiftKey::Shift, CellCentre(state, {4, 3}));
+             ToolRelease(state, platform, CellCentre(state, {4, 3}));
+         }},
+        {"fill of forest over the plains' ground, whatever is on it",
+         [=](EditorState& state, Platform& platform) {
+             tool(MapTool::Fill, ForestEntry)(state);
+             state.tools.fillGroundOnly = true;
+             Press(state, platform, {0, 0});
+         }},
+        {"villages placed on both sides of the middle",
+         [=](EditorState& state, Platform& platform) {
+             state.tools.selectedTerrain = VillageEntry;
+             state.tools.symmetry = Symmetry::MirrorLeftRight;
+             state.tools.copiesTakeNextTribe = true;
+             Press(state, platform, {3, 4});
+             ToolRelease(state, platform, CellCentre(state, {3, 4}));
          }},
         {"village placed",
          [=](EditorState& state, Platform& platform) {

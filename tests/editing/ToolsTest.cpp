@@ -14,6 +14,7 @@
 namespace arvenna {
 namespace {
 
+using testing::CellCentre;
 using testing::ChangedCells;
 using testing::OpenMap;
 using testing::PlainsTile;
@@ -39,20 +40,15 @@ Cells CellSet(const QRegion& region)
     return set;
 }
 
-QPointF CellCentre(const EditorState& state, QPoint cell)
-{
-    return QPointF((cell.x() + 0.5) * state.view.tileSize, (cell.y() + 0.5) * state.view.tileSize);
-}
-
 struct BrushChoice {
     const char* name;
     BrushShape shape;
     int size;
 };
-constexpr BrushChoice Brushes[] = {{"1x1", BrushShape::Square, 0},
-                                   {"3x3", BrushShape::Square, 1},
-                                   {"5x5", BrushShape::Square, 2},
-                                   {"cross", BrushShape::Cross, 0}};
+constexpr BrushChoice Brushes[] = {{"1x1", BrushShape::Square, 1},      {"3x3", BrushShape::Square, 3},
+                                   {"5x5", BrushShape::Square, 5},      {"cross", BrushShape::Cross, 1},
+                                   {"square 4", BrushShape::Square, 4}, {"round 6", BrushShape::Round, 6},
+                                   {"round 9", BrushShape::Round, 9}};
 
 // ---- shapes -------------------------------------------------------------
 

@@ -85,6 +85,12 @@ inline void SetUpFile(EditorState& state, const QString& path, bool readOnly, bo
                               unsaved);
 }
 
+// The centre of a cell, in pixels of the map surface at the current cell size.
+inline QPointF CellCentre(const EditorState& state, QPoint cell)
+{
+    return QPointF((cell.x() + 0.5) * state.view.tileSize, (cell.y() + 0.5) * state.view.tileSize);
+}
+
 // The cells within `reach` of (cx, cy) along both axes that lie in the map.
 inline std::set<std::pair<int, int>> SquareInMap(const EditorState& state, int cx, int cy, int reach)
 {
