@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <new>
+
 namespace arvenna {
 
 namespace {
@@ -55,6 +57,31 @@ QString PaletteEntryTip(int entry, const TerrainCatalog& names)
     if (EntryErases(entry))
         tip += QStringLiteral(" and Shift+right-drag erases it");
     return tip;
+}
+
+QString HiddenLayerNote(const ToolSettings& tools, const MapLayers& layers, const TerrainCatalog& names)
+{
+    const int entry = tools.selectedTerrain;
+    bool hidden = false;
+    switch (entry) {
+    case ForestEntry:
+        hidden = !layers.forests;
+        break;
+    case MinorRiverEntry:
+    case MajorRiverEntry:
+        hidden = !layers.rivers;
+        break;
+    case HillsEntry:
+    case MountainsEntry:
+        hidden = !layers.relief;
+        break;
+    case VillageEntry:
+        hidden = !layers.villages;
+        break;
+    default:
+        break;
+    }
+    return hidden ? QStringLiteral("%1 is hidden (View menu)").arg(EntryName(names, entry)) : QString();
 }
 
 bool EntryErases(int entry)
@@ -135,8 +162,13 @@ QString SharedFlagNote(const MapGrid& grid, const std::vector<QPoint>& cells, in
 
 void NoteNothingErased(const EditorState& state, Platform& platform)
 {
-    if (!state.document.readOnly())
+    if (state.document.readOnly())
+        return;
+    // A note is not worth failing for: without memory for it, none is shown.
+    try {
         platform.showStatus(NothingErasedNote(state.tools, state.loaded.catalog));
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 void NoteSharedFlag(const MapGrid& grid, const std::vector<QPoint>& cells, ToolSettings& tools,

@@ -33,12 +33,12 @@ void FillAt(EditorState& state, Platform& platform, BrushAction action, QPoint c
         return;
     state.view.cursor.followStroke(cell);
     MapDocument& document = state.document;
-    // Like cells share their look: the pressed cell speaks for the region.
     state.tools.strokeNoted = false;
-    if (action == BrushAction::Paint)
-        NoteSharedFlag(document.grid(), {cell}, state.tools, state.loaded.catalog, platform);
     bool stepMade = false;
     const bool done = GuardedEdit(document, platform, [&] {
+        // Like cells share their look: the pressed cell speaks for the region.
+        if (action == BrushAction::Paint)
+            NoteSharedFlag(document.grid(), {cell}, state.tools, state.loaded.catalog, platform);
         document.beginEdit(EditKind::Fill);
         {
             // The views hear of the whole region at once.
@@ -75,14 +75,14 @@ void FinishShape(EditorState& state, Platform& platform)
     tools.shapeDrag.reset();
     const BrushAction action = drag.erase ? BrushAction::Erase : BrushAction::Paint;
     const MapTool tool = tools.tool();
-    const std::vector<QPoint> cells =
-        Scattered(StampBrush(ShapeCentres(tool, drag), tools.brushShape, tools.brushSize, document.size()),
-                  tools.strokeSeed, tools.scatterPercent);
     tools.strokeNoted = false;
-    if (action == BrushAction::Paint)
-        NoteSharedFlag(document.grid(), cells, tools, state.loaded.catalog, platform);
     bool stepMade = false;
     const bool done = GuardedEdit(document, platform, [&] {
+        const std::vector<QPoint> cells =
+            Scattered(StampBrush(ShapeCentres(tool, drag), tools.brushShape, tools.brushSize, document.size()),
+                      tools.strokeSeed, tools.scatterPercent);
+        if (action == BrushAction::Paint)
+            NoteSharedFlag(document.grid(), cells, tools, state.loaded.catalog, platform);
         document.beginEdit(tool == MapTool::Line ? EditKind::Line : EditKind::Rectangle);
         ApplyEntryToCells(document, cells, tools.selectedTerrain, action, tools.symmetryOn(document.size()));
         stepMade = document.endEdit();
