@@ -57,8 +57,12 @@ QStringList HowToEditPage::lines()
                        "mountains, a minor river on mountains makes them hills, and hills or mountains painted on a "
                        "river make it minor or major. The status bar says so when a stroke does it."),
         QStringLiteral("Ctrl+Z undoes a stroke, Ctrl+Y makes it again."),
-        QStringLiteral("Ctrl + wheel zooms; the wheel and the scroll bars move the view."),
-        QStringLiteral("View > Overview shows the whole map; a click there moves the view."),
+        QStringLiteral("Ctrl + wheel zooms; the wheel scrolls, Shift + wheel scrolls sideways; Space + drag or a "
+                       "drag with the middle button moves the view."),
+        QStringLiteral("View > Overview shows the whole map; a click there moves the view. View > Show Grid (Ctrl+G) "
+                       "draws the cell edges; the Show items hide forests, hills and mountains, rivers or villages to "
+                       "see the ground under them: a hidden layer can still be painted, and the map file keeps it. "
+                       "The status bar counts the villages against the limit of 84."),
         QStringLiteral("Map > Check lists what the game may not accept; choosing a problem goes to its cell."),
     };
 }

@@ -237,6 +237,16 @@ void MainMenus::buildViewMenu(QMenuBar* bar)
     view = bar->addMenu(QStringLiteral("&View"));
     overview =
         add(view, "view.overview", QStringLiteral("&Overview"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, true);
+    view->addSeparator();
+    showGrid = add(view, "view.grid", QStringLiteral("Show &Grid"), {QKeySequence(Qt::CTRL | Qt::Key_G)}, true);
+    view->addSeparator();
+    // What is hidden is only not drawn: it can still be painted, and it is saved.
+    showForests = add(view, "view.forests", QStringLiteral("Show &Forests"), {}, true);
+    showRelief = add(view, "view.relief", QStringLiteral("Show &Hills and Mountains"), {}, true);
+    showRivers = add(view, "view.rivers", QStringLiteral("Show &Rivers"), {}, true);
+    showVillages = add(view, "view.villages", QStringLiteral("Show &Villages"), {}, true);
+    for (QAction* layer : {showForests, showRelief, showRivers, showVillages})
+        layer->setWhatsThis(QStringLiteral("hidden, it is still painted and saved"));
 }
 
 void MainMenus::buildHelpMenu(QMenuBar* bar)

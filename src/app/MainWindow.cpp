@@ -66,6 +66,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QMainWindow(parent
     connectViewport();
     new ViewFollowsMap(state_.document, state_.view, this);
     connectDocument();
+    connectView();
     setAcceptDrops(true);
     // The status bar adds to the designed client area rather than taking from it.
     resize(MainWindowClientSize.width(),
@@ -296,10 +297,7 @@ void MainWindow::showTribeChooser()
         });
         // Beside the main window, where it hides neither the map nor the palette.
         chooser_->adjustSize();
-        const QRect screenArea = screen()->availableGeometry();
-        const QPoint beside = frameGeometry().topRight() + QPoint(1, 0);
-        chooser_->move(std::min(beside.x(), screenArea.right() - chooser_->width()),
-                       std::max(beside.y(), screenArea.top()));
+        placeOnScreen(chooser_, frameGeometry().topRight() + QPoint(1, 0));
     }
     chooser_->select(state_.tools.currentTribe - 1);
     chooser_->show();
@@ -310,7 +308,8 @@ void MainWindow::showMapCheck()
     if (!checkWindow_) {
         checkWindow_ = new MapCheckWindow(this);
         connect(checkWindow_, &MapCheckWindow::cellChosen, this, &MainWindow::goToCell);
-        checkWindow_->move(frameGeometry().topRight() + QPoint(1, 0));
+        checkWindow_->adjustSize();
+        placeOnScreen(checkWindow_, frameGeometry().topRight() + QPoint(1, 0));
     }
     checkWindow_->showProblems(CheckOpenMap(state_));
     checkWindow_->show();
@@ -348,6 +347,7 @@ bool MainWindow::start(const QString& programFolder)
     terrains_->setEntryTips(tips);
     blink_->start();
     client_->installEventFilter(this);
+    restoreViewSettings();
     showState();
     return true;
 }
@@ -385,6 +385,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         if (window)
             window->close();
     }
+    storeWindowGeometry();
     event->accept();
 }
 
@@ -407,6 +408,7 @@ void MainWindow::showState()
     showViewport();
     showHover();
     showTitle();
+    showVillageCount();
     menus_->recent->setEnabled(!recent_.paths().isEmpty());
 }
 

@@ -53,6 +53,8 @@ public:
     QLabel* toolLabel() const { return toolLabel_; }
     // What the tool in use does with which button.
     FittingLabel* hintLabel() const { return hintLabel_; }
+    // The map's villages against the limit; per tribe in its tooltip.
+    QLabel* villageCountLabel() const { return villageCountLabel_; }
     QLabel* brushLabel() const { return brushLabel_; }
     // Null until Help, How to Edit is first chosen.
     HowToEditPage* howToEditPage() const { return howTo_; }
@@ -116,6 +118,14 @@ private:
     void showHover();
     // The status bar's hint for the tool in use and the chosen entry.
     void showHint();
+    // The View menu, panning and the village count (MainWindowView.cpp).
+    void connectView();
+    // The layers, the grid and the window's geometry of the last run.
+    void restoreViewSettings();
+    void storeWindowGeometry() const;
+    void showVillageCount();
+    // Moves a tool window to `wanted`, or as near as keeps it on the screen.
+    void placeOnScreen(QWidget* window, QPoint wanted) const;
     // The tools and choices a handler may have changed: the Tools and Brush
     // menus, the palette mark, the village button and the tribe chooser, and
     // the labels that name the chosen entry (MainWindowTools.cpp).
@@ -147,6 +157,8 @@ private:
     QLabel* hoverLabel_ = nullptr;
     QLabel* toolLabel_ = nullptr;
     FittingLabel* hintLabel_ = nullptr;
+    QLabel* villageCountLabel_ = nullptr;
+    QPointF panUnspent_;  // the part of a cell a pan has not yet scrolled
     QLabel* brushLabel_ = nullptr;
     HowToEditPage* howTo_ = nullptr;
     RecentFiles recent_;

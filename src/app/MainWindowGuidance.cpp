@@ -30,6 +30,9 @@ void MainWindow::buildStatusBar()
     hintLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     hintLabel_->setMinimumWidth(1);
     statusBar()->addWidget(hintLabel_, 1);
+    villageCountLabel_ = new QLabel(this);
+    villageCountLabel_->setContentsMargins(HoverTextMargin, 0, HoverTextMargin, 0);
+    statusBar()->addPermanentWidget(villageCountLabel_);
     // The tool in use sits before the cell, so that a press holds no surprise.
     brushLabel_ = new QLabel(this);
     brushLabel_->setContentsMargins(HoverTextMargin, 0, HoverTextMargin, 0);
@@ -47,7 +50,11 @@ void MainWindow::buildStatusBar()
 
 void MainWindow::showHint()
 {
-    hintLabel_->setCaption(ToolHint(state_.tools, state_.loaded.catalog, !state_.document.empty()));
+    const bool editing = !state_.document.empty();
+    const QString hidden =
+        editing ? HiddenLayerNote(state_.tools, state_.view.layers, state_.loaded.catalog) : QString();
+    const QString hint = ToolHint(state_.tools, state_.loaded.catalog, editing);
+    hintLabel_->setCaption(hidden.isEmpty() ? hint : hidden + QStringLiteral(" · ") + hint);
 }
 
 void MainWindow::showHowToEdit()

@@ -138,7 +138,8 @@ void MainWindow::showOverview(bool shown)
             showViewport();
         });
         connect(overview_, &OverviewWindow::shownChanged, menus_->overview, &QAction::setChecked);
-        overview_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
+        overview_->adjustSize();
+        placeOnScreen(overview_, frameGeometry().bottomLeft() + QPoint(0, 1));
     }
     overview_->showVisiblePart(VisibleCells(state_.view, state_.document.size(), mapViewSize()));
     overview_->show();

@@ -4,6 +4,7 @@
 #include "core/MapGrid.h"
 #include "core/Platform.h"
 #include "core/TerrainCatalog.h"
+#include "view/MapLayers.h"
 
 #include <QPoint>
 #include <QString>
@@ -20,6 +21,10 @@ QString ToolHint(const ToolSettings& tools, const TerrainCatalog& names, bool ma
 
 // The palette's tooltip for `entry`: its name, then what choosing it does.
 QString PaletteEntryTip(int entry, const TerrainCatalog& names);
+
+// While the layer that the chosen entry paints is hidden (View menu), the
+// hint begins with this: "Forest is hidden (View menu)"; empty otherwise.
+QString HiddenLayerNote(const ToolSettings& tools, const MapLayers& layers, const TerrainCatalog& names);
 
 // Only forests, rivers and relief can be erased: a ground or water entry
 // erases nothing (it is painted over instead).
