@@ -2,34 +2,32 @@
 
 #include "CellGeometry.h"
 
-#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace arvenna {
 
 namespace {
 
-// One pixel of `colour` over `pixel`, by the colour's alpha, in 8-bit steps.
+// `colour` over a pixel by the colour's alpha, red and blue in one step and
+// green in another, in steps of 1/256.
 class Blend {
 public:
     explicit Blend(QRgb colour)
-        : weight_(qAlpha(colour)), red_(qRed(colour) * weight_), green_(qGreen(colour) * weight_),
-          blue_(qBlue(colour) * weight_)
+        : keep_(256u - qAlpha(colour)), redBlue_((colour & 0xff00ffu) * qAlpha(colour)),
+          green_((colour & 0x00ff00u) * qAlpha(colour))
     {}
     std::uint32_t operator()(std::uint32_t pixel) const
     {
-        const int keep = 255 - weight_;
-        const int red = (qRed(pixel) * keep + red_) / 255;
-        const int green = (qGreen(pixel) * keep + green_) / 255;
-        const int blue = (qBlue(pixel) * keep + blue_) / 255;
-        return qRgb(red, green, blue);
+        const std::uint32_t redBlue = (((pixel & 0xff00ffu) * keep_ + redBlue_) >> 8) & 0xff00ffu;
+        const std::uint32_t green = (((pixel & 0x00ff00u) * keep_ + green_) >> 8) & 0x00ff00u;
+        return 0xff000000u | redBlue | green;
     }
 
 private:
-    int weight_;
-    int red_;
-    int green_;
-    int blue_;
+    std::uint32_t keep_;
+    std::uint32_t redBlue_;
+    std::uint32_t green_;
 };
 
 }  // namespace
@@ -42,31 +40,30 @@ void DrawGridLines(QImage& target, const QRect& area, double tileSize, QSize map
         return;
     const Blend blend(colour);
     const QRect cells = CellsMeeting(shown, tileSize, mapCells.width(), mapCells.height());
-    const auto pixelAt = [&](int x, int y) {
-        return reinterpret_cast<std::uint32_t*>(target.scanLine(y - area.top())) + (x - area.left());
-    };
-    // Rows: the top edge of every cell whose top lies in the area.
-    for (int row = cells.top(); row <= cells.bottom(); ++row) {
-        const int y = CellEdge(row, tileSize);
-        if (y < shown.top())
-            continue;
-        std::uint32_t* pixel = pixelAt(shown.left(), y);
-        for (int x = shown.left(); x <= shown.right(); ++x, ++pixel)
-            *pixel = blend(*pixel);
-    }
-    // Columns: the left edge, but not where a row's line has been drawn.
+    // The columns of the left edges in the area, as offsets into a row.
+    std::vector<int> columns;
     for (int column = cells.left(); column <= cells.right(); ++column) {
         const int x = CellEdge(column, tileSize);
-        if (x < shown.left())
-            continue;
-        int nextRow = cells.top();
-        for (int y = shown.top(); y <= shown.bottom(); ++y) {
-            while (nextRow <= cells.bottom() && CellEdge(nextRow, tileSize) < y)
-                ++nextRow;
-            if (nextRow <= cells.bottom() && CellEdge(nextRow, tileSize) == y)
-                continue;
-            std::uint32_t* pixel = pixelAt(x, y);
-            *pixel = blend(*pixel);
+        if (x >= shown.left())
+            columns.push_back(x - area.left());
+    }
+    std::uint32_t* const origin = reinterpret_cast<std::uint32_t*>(target.bits());
+    const qsizetype stride = target.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
+    const int from = shown.left() - area.left();
+    const int to = shown.right() - area.left();
+    // Row by row: a cell's top edge is a line across, any other row has a
+    // pixel of line at each left edge.
+    int nextRow = cells.top();
+    for (int y = shown.top(); y <= shown.bottom(); ++y) {
+        while (nextRow <= cells.bottom() && CellEdge(nextRow, tileSize) < y)
+            ++nextRow;
+        std::uint32_t* row = origin + (y - area.top()) * stride;
+        if (nextRow <= cells.bottom() && CellEdge(nextRow, tileSize) == y) {
+            for (int x = from; x <= to; ++x)
+                row[x] = blend(row[x]);
+        } else {
+            for (const int x : columns)
+                row[x] = blend(row[x]);
         }
     }
 }
