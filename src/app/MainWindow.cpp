@@ -26,6 +26,7 @@
 #include "view/LayoutAnchors.h"
 #include "view/ScrollIntoView.h"
 #include "view/StatusText.h"
+#include "view/TribeSwatch.h"
 #include "view/ViewFollowsMap.h"
 #include "view/Viewport.h"
 
@@ -49,6 +50,8 @@ namespace arvenna {
 namespace {
 
 constexpr int BlinkIntervalMs = 250;
+constexpr int TribeSwatchSide = 32;
+constexpr int VillageButtonIconSide = 18;
 
 const QString VillageButtonTip = QStringLiteral(
     "Village mode: choose a tribe, then Shift + left button places a village, Shift + right button removes it");
@@ -287,6 +290,10 @@ void MainWindow::showTribeChooser()
         for (int tribe = 1; tribe <= TribeCount; ++tribe)
             names[tribe - 1] = state_.loaded.catalog.tribes[tribe].name;
         chooser_ = new TribeChooser(names, this);
+        std::array<QImage, TribeCount> pictures;
+        for (int tribe = 1; tribe <= TribeCount; ++tribe)
+            pictures[tribe - 1] = tribeSwatches_[tribe];
+        chooser_->setPictures(pictures);
         connect(chooser_, &TribeChooser::tribeChosen, this, [this](int index) {
             ChooseTribe(state_.tools, index);
             showTools();
@@ -345,6 +352,9 @@ bool MainWindow::start(const QString& programFolder)
     for (int entry = 0; entry < PaletteCellCount; ++entry)
         tips << PaletteEntryTip(entry, state_.loaded.catalog);
     terrains_->setEntryTips(tips);
+    const auto colours = TribeColours(state_.loaded.catalog.tribes);
+    for (int tribe = 1; tribe <= TribeCount; ++tribe)
+        tribeSwatches_[tribe] = TribeSwatch(state_.loaded.catalog.tribes[tribe], colours[tribe], TribeSwatchSide);
     blink_->start();
     client_->installEventFilter(this);
     restoreViewSettings();

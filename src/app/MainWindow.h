@@ -72,6 +72,8 @@ public:
     MapWidget* mapWidget() const { return map_; }
     // Null until village mode is first turned on.
     TribeChooser* tribeChooser() const { return chooser_; }
+    // Each tribe's village on its colour, by tribe number.
+    const QImage& tribeSwatch(int tribe) const { return tribeSwatches_[tribe]; }
     QAction* checkAction() const { return menus_->check; }
     // Null until Map > Check is first chosen.
     MapCheckWindow* checkWindow() const { return checkWindow_; }
@@ -158,7 +160,9 @@ private:
     QLabel* toolLabel_ = nullptr;
     FittingLabel* hintLabel_ = nullptr;
     QLabel* villageCountLabel_ = nullptr;
-    QPointF panUnspent_;  // the part of a cell a pan has not yet scrolled
+    QPointF panUnspent_;
+    std::array<QImage, TribeCount + 1> tribeSwatches_;  // by tribe; the chooser's and the village button's pictures
+    int buttonTribe_ = 0;  // the tribe the village button shows  // the part of a cell a pan has not yet scrolled
     QLabel* brushLabel_ = nullptr;
     HowToEditPage* howTo_ = nullptr;
     RecentFiles recent_;

@@ -78,6 +78,11 @@ void MainWindow::showTools()
     showBrushMenu();
 
     cmdIndian_->setText(ButtonText(c.villageButtonCaption));
+    // The tribe the next village will be of.
+    if (tools.currentTribe != buttonTribe_ && tools.currentTribe >= 1 && tools.currentTribe <= TribeCount) {
+        buttonTribe_ = tools.currentTribe;
+        cmdIndian_->setIcon(QIcon(QPixmap::fromImage(tribeSwatches_[buttonTribe_])));
+    }
     cmdIndian_->setChecked(c.villageButtonChecked);
     if (c.tribeChooserVisible && (!chooser_ || chooser_->isHidden()))
         showTribeChooser();

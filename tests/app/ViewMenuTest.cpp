@@ -1,6 +1,7 @@
 #include "app/FittingLabel.h"
 #include "app/MainWindow.h"
 #include "app/MapWidget.h"
+#include "app/TribeChooser.h"
 #include "editing/EditorInput.h"
 #include "support/EditorFixture.h"
 #include "support/ScriptedPlatform.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
@@ -17,6 +19,8 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace arvenna {
 namespace {
@@ -146,6 +150,28 @@ TEST_F(ViewWindow, ShiftWheelScrollsSidewaysAndDragsPan)
     QTest::keyRelease(map(), Qt::Key_Space);
     EXPECT_EQ(bar(ControlId::HScroll1)->value(), h + 3);
     EXPECT_EQ(window->state().document.undoStack().count(), 0);
+}
+
+TEST_F(ViewWindow, TheTribeChooserShowsEachTribesVillageOnItsColour)
+{
+    auto* button = static_cast<QAbstractButton*>(window->control(ControlId::CmdIndian));
+    button->click();
+    TribeChooser* chooser = window->tribeChooser();
+    ASSERT_NE(chooser, nullptr);
+    std::set<QRgb> colours;
+    for (int i = 0; i < TribeCount; ++i) {
+        EXPECT_EQ(chooser->option(i)->text(), window->state().loaded.catalog.tribes[i + 1].name);
+        EXPECT_FALSE(chooser->option(i)->icon().isNull()) << i;
+        colours.insert(window->tribeSwatch(i + 1).pixel(0, 0));
+    }
+    EXPECT_EQ(colours.size(), std::size_t{TribeCount}) << "every tribe a colour of its own";
+    // The village button shows the tribe the next village will be of.
+    const auto shown = [&] {
+        return button->icon().pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(shown(), window->tribeSwatch(1));
+    chooser->option(2)->click();
+    EXPECT_EQ(shown(), window->tribeSwatch(3));
 }
 
 }  // namespace
