@@ -71,6 +71,56 @@ void ShiftDragMove(benchmark::State& bench)
 }
 BENCHMARK(ShiftDragMove)->Unit(benchmark::kMicrosecond);
 
+// One move event of a Shift-drag with a large brush, in a full HD window,
+// to the repainted cells: the drag goes back and forth one cell a move along
+// a diagonal away from the map's edges, and the land changes with each pass.
+void BrushDragMove(benchmark::State& bench, void (*chooseBrush)(ToolSettings&))
+{
+    QtPlatform platform;
+    MainWindow window(platform);
+    window.resize(1920, 1080);
+    EditorState& state = ShowLargePlainsMap(window);
+    chooseBrush(state.tools);
+
+    MapWidget* map = window.mapWidget();
+    int n = 0;
+    for (auto _ : bench) {
+        constexpr int pass = 22;
+        const int k = n % pass;
+        const double cell = 10 + (k <= pass / 2 ? k : pass - k) + 0.5;
+        state.tools.selectedTerrain = (n++ / pass) % 2 ? Desert : Grassland;
+        const QPointF at(cell * state.view.tileSize, cell * state.view.tileSize);
+        QMouseEvent move(QEvent::MouseMove, at, map->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(map, &move);
+        QCoreApplication::processEvents();
+    }
+}
+
+void Round15(ToolSettings& tools)
+{
+    ChooseBrushShape(tools, BrushShape::Round);
+    SetBrushSize(tools, LargestBrushSize);
+}
+void Round15FourWays(ToolSettings& tools)
+{
+    Round15(tools);
+    tools.symmetry = Symmetry::Rotate90;
+}
+void Round15Scatter50(ToolSettings& tools)
+{
+    Round15(tools);
+    tools.scatterPercent = 50;
+}
+void Round15Scatter90(ToolSettings& tools)
+{
+    Round15(tools);
+    tools.scatterPercent = 90;
+}
+BENCHMARK_CAPTURE(BrushDragMove, round15, Round15)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BrushDragMove, round15_rotate90, Round15FourWays)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BrushDragMove, round15_scatter50, Round15Scatter50)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BrushDragMove, round15_scatter90, Round15Scatter90)->Unit(benchmark::kMicrosecond);
+
 // A fast stroke: one move event 200 cells away from the press, with the 5x5
 // brush, until every cell of the line between is painted and repainted.
 // The press and the release are timed too, so this bounds the move alone.

@@ -10,6 +10,7 @@
 #include "view/ScaledPictures.h"
 #include "view/Viewport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QSignalBlocker>
@@ -95,10 +96,11 @@ struct EditorWindow {
 
     MapWidget* map() const { return static_cast<MapWidget*>(window.control(ControlId::Map)); }
 
+    // The way the Zoom menu does it: the window shows the new view, and
+    // nothing else, up to the first frame.
     void zoom(int level)
     {
-        ChangeZoomLevel(window.state().view, window.state().document.size(), level);
-        window.showState();
+        window.zoomAction(level)->trigger();
         map()->repaint();
     }
 

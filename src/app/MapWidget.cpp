@@ -11,6 +11,7 @@
 #include "view/SymmetryAxes.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMoveEvent>
@@ -60,6 +61,8 @@ QRect OutlineBounds(const QPainterPath& outline)
 // like the white cursor frame.
 const QColor BrushOutlineColour(255, 214, 0);
 constexpr int BrushOutlineWidth = 2;
+// Room around the brush size's number beside the outline.
+constexpr int BadgePadding = 3;
 
 // The pixels that the outline of `cells` covers. The line straddles the
 // outline's edge, which runs along the rectangles' edges: the strips along
@@ -181,9 +184,38 @@ QRegion MapWidget::brushOutline() const
     return CellPixels(BrushPreview(state_.tools, state_.document.size(), *centre), state_.view.tileSize);
 }
 
+QRect MapWidget::sizeBadgeRect(const QString& text) const
+{
+    const std::optional<QPoint> centre = hoveredCell();
+    if (text.isEmpty() || !centre || buttonsHeld_)
+        return {};
+    // Beside the top right corner of the brush under the pointer (not of a
+    // symmetric copy), moved inside the surface near its edges.
+    const QRect brush =
+        CellPixels(BrushCells(state_.tools, state_.document.size(), *centre), state_.view.tileSize).boundingRect();
+    QFont font = this->font();
+    font.setBold(true);
+    const QSize textSize = QFontMetrics(font).size(Qt::TextSingleLine, text);
+    QRect badge(QPoint(0, 0), textSize + QSize(2 * BadgePadding, BadgePadding));
+    badge.moveBottomLeft(brush.topRight() + QPoint(BrushOutlineWidth + 1, -BrushOutlineWidth - 1));
+    if (badge.right() > rect().right())
+        badge.moveRight(brush.left() - BrushOutlineWidth - 1);
+    if (badge.top() < 0)
+        badge.moveTop(brush.bottom() + BrushOutlineWidth + 1);
+    return badge;
+}
+
 void MapWidget::showBrushOutline()
 {
     const QRegion outline = brushOutline();
+    const QString badgeText = outline.isEmpty() ? QString() : BrushSizeBadge(state_.tools);
+    const QRect badge = sizeBadgeRect(badgeText);
+    if (badgeText != shownBadgeText_ || badge != shownBadge_) {
+        update(shownBadge_);
+        update(badge);
+        shownBadgeText_ = badgeText;
+        shownBadge_ = badge;
+    }
     if (outline == shownOutline_)
         return;
     const QRegion stroke = OutlineStroke(outline);
@@ -266,6 +298,8 @@ void MapWidget::paintEvent(QPaintEvent* event)
         paintSymmetryAxes(painter);
     if (!shownOutline_.isEmpty() && event->region().intersects(shownStroke_))
         paintBrushOutline(painter);
+    if (!shownBadge_.isEmpty() && event->region().intersects(shownBadge_))
+        paintSizeBadge(painter);
     if (!shownFrame_.isEmpty() && event->region().intersects(shownFrame_))
         DrawInnerFrame(painter, shownFrame_, CursorFrameWidth, Qt::white);
     if (!previewOutline_.isEmpty() && event->region().intersects(OutlineBounds(previewOutline_))) {
@@ -285,6 +319,19 @@ void MapWidget::paintBrushOutline(QPainter& painter)
         painter.drawRect(shownOutline_.boundingRect());
     else
         painter.drawPath(shownOutlinePath_);
+}
+
+void MapWidget::paintSizeBadge(QPainter& painter)
+{
+    // The outline's colour on a dark plate, readable on every ground.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 170));
+    painter.drawRoundedRect(shownBadge_, BadgePadding, BadgePadding);
+    QFont font = this->font();
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(BrushOutlineColour);
+    painter.drawText(shownBadge_, Qt::AlignCenter, shownBadgeText_);
 }
 
 void MapWidget::paintSymmetryAxes(QPainter& painter)

@@ -89,6 +89,9 @@ private:
     void paintEmptyHint(QPainter& painter);
     void paintBrushOutline(QPainter& painter);
     void paintSymmetryAxes(QPainter& painter);
+    void paintSizeBadge(QPainter& painter);
+    // Where the brush size's number goes beside the outline; empty without one.
+    QRect sizeBadgeRect(const QString& text) const;
     // The cells the brush would change under the pointer, as a region of the surface.
     QRegion brushOutline() const;
 
@@ -100,6 +103,8 @@ private:
     QRegion shownOutline_;                   // the brush outline as painted
     QRegion shownStroke_;                    // ... the pixels its line covers
     QPainterPath shownOutlinePath_;          // ... and its path, unless it is one rectangle
+    QString shownBadgeText_;                 // the brush size beside the outline as painted
+    QRect shownBadge_;                       // ... and where
     bool buttonsHeld_ = false;               // at the last move of the pointer
     double paintedTileSize_ = 0;             // the cell size the surface shows
     SymmetryAxes shownAxes_;                 // the symmetry's axes as painted

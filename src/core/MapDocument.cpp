@@ -249,6 +249,14 @@ struct MapDocument::Data : EditTarget {
     }
 };
 
+// Inside a batch the changes wait for its end. Inline, because a fill of the
+// whole map comes here once a cell.
+inline void MapDocument::announce()
+{
+    if (d_->openBatches == 0)
+        announcePending();
+}
+
 MapDocument::ChangeBatch::ChangeBatch(MapDocument& document) : document_(document)
 {
     ++document_.d_->openBatches;
@@ -487,11 +495,9 @@ const DocumentEvents& MapDocument::events() const
     return *d_->events;
 }
 
-void MapDocument::announce()
+void MapDocument::announcePending()
 {
     Data& d = *d_;
-    if (d.openBatches > 0)
-        return;
     // Taken before sending: a receiver may change the document again.
     if (!d.changes.empty()) {
         const MapChanges changes = std::move(d.changes);

@@ -110,6 +110,7 @@ public:
 
 private:
     void announce();
+    void announcePending();
 
     struct Data;
     std::unique_ptr<Data> d_;

@@ -229,13 +229,25 @@ QRegion ShapePreview(const ToolSettings& tools, QSize mapCells)
                            tools.symmetryOn(mapCells), mapCells);
 }
 
-QRegion BrushPreview(const ToolSettings& tools, QSize mapCells, QPoint cell)
+QRegion BrushCells(const ToolSettings& tools, QSize mapCells, QPoint cell)
 {
     const QRegion centre(QRect(cell, QSize(1, 1)));
     // In village mode a press acts on one cell, whatever the brush.
-    const QRegion cells = tools.villageMode() ? centre & QRect(QPoint(0, 0), mapCells)
-                                              : StampedRegion(centre, tools.brushShape, tools.brushSize, mapCells);
-    return SymmetricRegion(cells, tools.symmetryOn(mapCells), mapCells);
+    if (tools.villageMode())
+        return centre & QRect(QPoint(0, 0), mapCells);
+    return StampedRegion(centre, tools.brushShape, tools.brushSize, mapCells);
+}
+
+QRegion BrushPreview(const ToolSettings& tools, QSize mapCells, QPoint cell)
+{
+    return SymmetricRegion(BrushCells(tools, mapCells, cell), tools.symmetryOn(mapCells), mapCells);
+}
+
+QString BrushSizeBadge(const ToolSettings& tools)
+{
+    if (tools.villageMode() || tools.brushShape == BrushShape::Cross)
+        return {};
+    return QString::number(tools.brushSize);
 }
 
 }  // namespace arvenna

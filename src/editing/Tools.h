@@ -52,5 +52,11 @@ QRegion ShapePreview(const ToolSettings& tools, QSize mapCells);
 // brush cut to the map, or in village mode that one cell, with their
 // symmetric copies (scatter aside).
 QRegion BrushPreview(const ToolSettings& tools, QSize mapCells, QPoint cell);
+// The same without the copies: the brush under the pointer.
+QRegion BrushCells(const ToolSettings& tools, QSize mapCells, QPoint cell);
+
+// The brush's size as its outline shows it ("7"); none for the cross, which
+// has no size, and in village mode, which acts on one cell.
+QString BrushSizeBadge(const ToolSettings& tools);
 
 }  // namespace arvenna

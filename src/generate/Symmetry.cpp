@@ -26,58 +26,41 @@ std::optional<MapSymmetry> SymmetryNamed(const QString& name)
     return std::nullopt;
 }
 
-bool SymmetryFits(MapSymmetry symmetry, int width, int height)
-{
-    return symmetry != MapSymmetry::Rotate4 || width == height;
-}
-
 namespace {
 
-int OrderOf(MapSymmetry symmetry)
+// The editor's symmetry that makes the same copies of a cell.
+Symmetry CellSymmetryOf(MapSymmetry symmetry)
 {
     switch (symmetry) {
     case MapSymmetry::None:
-        return 1;
+        return Symmetry::Off;
     case MapSymmetry::Mirror:
+        return Symmetry::MirrorLeftRight;
     case MapSymmetry::Rotate2:
-        return 2;
+        return Symmetry::Rotate180;
     case MapSymmetry::Rotate4:
-        return 4;
+        return Symmetry::Rotate90;
     }
-    return 1;
+    return Symmetry::Off;
 }
 
 }  // namespace
 
+bool SymmetryFits(MapSymmetry symmetry, int width, int height)
+{
+    return SymmetryFits(CellSymmetryOf(symmetry), QSize(width, height));
+}
+
 SymmetryGroup::SymmetryGroup(MapSymmetry symmetry, int width, int height)
     : symmetry_(SymmetryFits(symmetry, width, height) ? symmetry : MapSymmetry::None), width_(width), height_(height),
-      order_(OrderOf(symmetry_))
+      moves_(MovesOf(CellSymmetryOf(symmetry_))), order_(static_cast<int>(moves_.size()))
 {}
 
 int SymmetryGroup::image(int move, int index) const
 {
-    const int x = index % width_;
-    const int y = index / width_;
-    const int farX = width_ - 1 - x;
-    const int farY = height_ - 1 - y;
-    if (move == 0)
-        return index;
-    switch (symmetry_) {
-    case MapSymmetry::None:
-        return index;
-    case MapSymmetry::Mirror:
-        return y * width_ + farX;
-    case MapSymmetry::Rotate2:
-        return farY * width_ + farX;
-    case MapSymmetry::Rotate4:
-        // A quarter turn clockwise: (x, y) goes to (side - 1 - y, x).
-        if (move == 1)
-            return x * width_ + farY;
-        if (move == 2)
-            return farY * width_ + farX;
-        return farX * width_ + y;
-    }
-    return index;
+    const QPoint cell = MoveCell(moves_[static_cast<std::size_t>(move)], QPoint(index % width_, index / width_),
+                                 QSize(width_, height_));
+    return cell.y() * width_ + cell.x();
 }
 
 bool SymmetryGroup::standsForOrbit(int index) const

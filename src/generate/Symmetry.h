@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CellSymmetry.h"
 #include "core/MapSymmetry.h"
 
 #include <QString>
@@ -7,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace arvenna {
@@ -20,8 +22,9 @@ constexpr std::array<MapSymmetry, 4> AllSymmetries = {MapSymmetry::None, MapSymm
 // Whether a map of this size can have the symmetry: a quarter turn needs a square.
 bool SymmetryFits(MapSymmetry symmetry, int width, int height);
 
-// The cell moves of a symmetry on a width x height map: move 0 leaves a cell
-// where it is, the others carry it to the places that must look the same.
+// The cell moves of a symmetry on a width x height map, the same moves as the
+// editor's symmetric painting: move 0 leaves a cell where it is, the others
+// carry it to the places that must look the same.
 // A cell's orbit is the cell and its images; the first cell of an orbit in
 // map order stands for it. Tribes move with the cells: under a move, the
 // village of one tribe becomes the village of the tribe the move gives it.
@@ -59,6 +62,7 @@ private:
     MapSymmetry symmetry_;
     int width_;
     int height_;
+    std::span<const CellMove> moves_;  // the editor's moves of the same symmetry, Stay first
     int order_;
 };
 
