@@ -5,6 +5,7 @@
 #include "app/QtPlatform.h"
 #include "files/MapFiles.h"
 #include "view/CellGeometry.h"
+#include "view/GridLines.h"
 #include "view/MapRenderer.h"
 #include "view/ScaledPictures.h"
 #include "view/Viewport.h"
@@ -189,6 +190,41 @@ BENCHMARK(FullView)
     ->ArgNames({"map", "zoom"})
     ->ArgsProduct({{AllOcean, Full, Random}, {1, 2, 3, 4}})
     ->Unit(benchmark::kMillisecond);
+
+// What the grid adds to a full HD frame: its lines blended into the drawn view.
+void GridOverFullView(benchmark::State& state)
+{
+    const double tileSize = TileSizeAtZoom(static_cast<int>(state.range(0)));
+    const int middle = CellEdge(MapSide, tileSize) / 2;
+    const QRect area(QPoint(middle - ViewSize.width() / 2, middle - ViewSize.height() / 2), ViewSize);
+    QImage target(ViewSize, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    for (auto _ : state) {
+        DrawGridLines(target, area, tileSize, QSize(MapSide, MapSide), DefaultGridColour);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(GridOverFullView)->ArgName("zoom")->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
+
+// Hiding or showing a layer: the full HD view of the random map drawn again
+// with looks the cache has not seen, forests and rivers hidden.
+void FullViewLayersHidden(benchmark::State& state)
+{
+    const MapGrid& grid = MapOf(Random);
+    const double tileSize = TileSizeAtZoom(static_cast<int>(state.range(0)));
+    const ProgramPictures& pictures = LoadedPictures();
+    MapRenderer renderer(pictures.sets, pictures.catalog.tribes);
+    renderer.setLayers(MapLayers{.forests = false, .rivers = false});
+    const int middle = CellEdge(MapSide, tileSize) / 2;
+    const QRect area(QPoint(middle - ViewSize.width() / 2, middle - ViewSize.height() / 2), ViewSize);
+    QImage target(ViewSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        renderer.cache().clear();
+        renderer.render(grid, tileSize, area, target, 0);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(FullViewLayersHidden)->ArgName("zoom")->DenseRange(1, 4)->Unit(benchmark::kMillisecond);
 
 // The first frame of a zoom level: the pictures are reduced to the level's
 // cell sizes (four at a third of full size), then a full HD view of the

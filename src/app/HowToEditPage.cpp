@@ -1,39 +1,101 @@
 #include "HowToEditPage.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
-#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace arvenna {
 
+namespace {
+
+void AddMenuLines(const QMenu* menu, const QString& path, QStringList& lines)
+{
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        const QString item = path + QStringLiteral(" > ") + action->iconText();
+        if (action->menu()) {
+            AddMenuLines(action->menu(), item, lines);
+            continue;
+        }
+        QStringList keys;
+        for (const QKeySequence& key : action->shortcuts())
+            keys << key.toString(QKeySequence::NativeText);
+        lines << (keys.isEmpty() ? item : item + QStringLiteral(": ") + keys.join(QStringLiteral(" or ")));
+    }
+}
+
+}  // namespace
+
 QStringList HowToEditPage::lines()
 {
     return {
-        QStringLiteral("Shift + left button paints the chosen palette entry with the brush."),
-        QStringLiteral("Shift + right button erases."),
-        QStringLiteral("A plain click moves the cursor."),
-        QStringLiteral("The arrow keys and Page Up, Page Down, Home and End move the cursor one cell."),
-        QStringLiteral("Villages need the village button: turn it on, choose a tribe, then Shift + left button "
-                       "places a village and Shift + right button removes it. While the button is on the brush is "
+        QStringLiteral("Open or make a map first: File > New, File > Open, File > Generate."),
+        QStringLiteral("Choose what to paint on the palette on the right: a ground, arctic, ocean, sea lane, forest, "
+                       "a river, hills or mountains. The status bar says what the tool in use does."),
+        QStringLiteral("Shift + left button paints the chosen palette entry with the brush; dragging paints on."),
+        QStringLiteral("Shift + right button erases the forest, river, hills or mountains the chosen entry names. "
+                       "A ground or water entry erases nothing: paint another ground over it."),
+        QStringLiteral("A plain click moves the cursor; a plain drag moves it too and paints nothing."),
+        QStringLiteral("The arrow keys and Page Up, Page Down, Home and End move the cursor one cell "
+                       "(Home: up and left, Page Up: up and right, End: down and left, Page Down: down and right)."),
+        QStringLiteral("Tools (the Tools menu): Brush (B) paints under the brush. Fill (F): Shift + click fills the "
+                       "region of like cells around the cell, Shift + right click erases there. Line (L) and "
+                       "Rectangle (R): Shift + drag draws a line or a filled rectangle of brush stamps, painted when "
+                       "the button is released; Esc drops it. Pick (I): the next click takes the palette entry of the "
+                       "cell's top layer, or the tribe of its village, and the tool before comes back."),
+        QStringLiteral("The Brush menu chooses the brush: its size (] and [ make it bigger and smaller), square, "
+                       "round or the cross, how densely it scatters and whether it paints in symmetry."),
+        QStringLiteral("Villages need the village button: turn it on, choose a tribe in the chooser, then Shift + "
+                       "left button places a village and Shift + right button removes it. Villages cannot stand on "
+                       "arctic, ocean or sea lane, and a map holds at most 84. While the button is on the brush is "
                        "the tool; turning it off gives back the tool chosen before."),
-        QStringLiteral("Ctrl+Z undoes."),
-        QStringLiteral("Ctrl + wheel zooms; the Brush menu chooses the brush."),
+        QStringLiteral("Rivers and relief share one size in the map file: a major river on hills makes them "
+                       "mountains, a minor river on mountains makes them hills, and hills or mountains painted on a "
+                       "river make it minor or major. The status bar says so when a stroke does it."),
+        QStringLiteral("Ctrl+Z undoes a stroke, Ctrl+Y makes it again."),
+        QStringLiteral("Ctrl + wheel zooms; the wheel scrolls, Shift + wheel scrolls sideways; Space + drag or a "
+                       "drag with the middle button moves the view."),
+        QStringLiteral("View > Overview shows the whole map; a click there moves the view. View > Show Grid (Ctrl+G) "
+                       "draws the cell edges; the Show items hide forests, hills and mountains, rivers or villages to "
+                       "see the ground under them: a hidden layer can still be painted, and the map file keeps it. "
+                       "The status bar counts the villages against the limit of 84."),
+        QStringLiteral("Map > Check lists what the game may not accept; choosing a problem goes to its cell."),
     };
 }
 
-HowToEditPage::HowToEditPage(QWidget* owner) : QDialog(owner)
+QStringList HowToEditPage::menuLines(const QMenuBar* menus)
+{
+    QStringList lines;
+    for (const QAction* action : menus->actions()) {
+        if (action->menu())
+            AddMenuLines(action->menu(), action->menu()->title().remove(u'&'), lines);
+    }
+    return lines;
+}
+
+HowToEditPage::HowToEditPage(const QMenuBar* menus, QWidget* owner) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("How to Edit"));
-    auto* text =
-        new QLabel(QStringLiteral("<p>") + lines().join(QStringLiteral("</p><p>")) + QStringLiteral("</p>"), this);
-    text->setWordWrap(true);
-    text->setTextFormat(Qt::RichText);
+    const auto escaped = [](QStringList texts) {
+        for (QString& text : texts)
+            text = text.toHtmlEscaped();
+        return texts;
+    };
+    QString html = QStringLiteral("<p>") + escaped(lines()).join(QStringLiteral("</p><p>")) + QStringLiteral("</p>");
+    html += QStringLiteral("<h4>Menus and keys</h4><p>") + escaped(menuLines(menus)).join(QStringLiteral("<br>"))
+            + QStringLiteral("</p>");
+    auto* text = new QTextBrowser(this);
+    text->setHtml(html);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(buttons);
-    setMinimumWidth(420);
+    resize(520, 560);
 }
 
 }  // namespace arvenna

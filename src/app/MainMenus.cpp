@@ -22,16 +22,33 @@ struct ToolItem {
     const char* name;
     const char* caption;
     Qt::Key key;
+    const char* description;
 };
 
 // In the order of MapTool.
 constexpr std::array<ToolItem, MainMenus::ToolCount> ToolItems = {{
-    {MapTool::Brush, "tools.brush", "&Brush", Qt::Key_B},
-    {MapTool::Fill, "tools.fill", "&Fill", Qt::Key_F},
-    {MapTool::Line, "tools.line", "&Line", Qt::Key_L},
-    {MapTool::Rectangle, "tools.rectangle", "&Rectangle", Qt::Key_R},
-    {MapTool::Pick, "tools.pick", "P&ick", Qt::Key_I},
+    {MapTool::Brush, "tools.brush", "&Brush", Qt::Key_B, "Shift+drag paints under the brush, Shift+right-drag erases"},
+    {MapTool::Fill, "tools.fill", "&Fill", Qt::Key_F, "Shift+click fills the region of like cells"},
+    {MapTool::Line, "tools.line", "&Line", Qt::Key_L, "Shift+drag draws a line of brush stamps"},
+    {MapTool::Rectangle, "tools.rectangle", "&Rectangle", Qt::Key_R,
+     "Shift+drag draws a filled rectangle of brush stamps"},
+    {MapTool::Pick, "tools.pick", "P&ick", Qt::Key_I, "The next click takes the palette entry of a cell"},
 }};
+
+// "Save (Ctrl+S)": the caption without its mnemonic, with the shortcuts as
+// they are now, so that a shortcut changed later shows too.
+QString ShortcutTip(const QAction& action, const QString& description)
+{
+    QString tip = action.iconText();
+    QStringList keys;
+    for (const QKeySequence& key : action.shortcuts())
+        keys << key.toString(QKeySequence::NativeText);
+    if (!keys.isEmpty())
+        tip += QStringLiteral(" (%1)").arg(keys.join(QStringLiteral(", ")));
+    if (!description.isEmpty())
+        tip += QStringLiteral(": ") + description;
+    return tip;
+}
 
 }  // namespace
 
@@ -71,6 +88,11 @@ QAction* MainMenus::add(QMenu* menu, const QString& name, const QString& caption
     action->setObjectName(name);
     action->setShortcuts(shortcuts);
     action->setCheckable(checkable);
+    menu->setToolTipsVisible(true);
+    // The tooltip follows the caption (Undo names its step) and the shortcuts.
+    const auto showTip = [action] { action->setToolTip(ShortcutTip(*action, action->whatsThis())); };
+    connect(action, &QAction::changed, this, showTip);
+    showTip();
     actions_.push_back(action);
     return action;
 }
@@ -196,6 +218,7 @@ void MainMenus::buildToolsMenu(QMenuBar* bar)
     group->setExclusive(true);
     for (const ToolItem& item : ToolItems) {
         QAction* action = add(tools, item.name, QString::fromLatin1(item.caption), {QKeySequence(item.key)}, true);
+        action->setWhatsThis(QString::fromLatin1(item.description));
         group->addAction(action);
         toolActions[static_cast<std::size_t>(item.tool)] = action;
     }
@@ -218,6 +241,16 @@ void MainMenus::buildViewMenu(QMenuBar* bar)
     view = bar->addMenu(QStringLiteral("&View"));
     overview =
         add(view, "view.overview", QStringLiteral("&Overview"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, true);
+    view->addSeparator();
+    showGrid = add(view, "view.grid", QStringLiteral("Show &Grid"), {QKeySequence(Qt::CTRL | Qt::Key_G)}, true);
+    view->addSeparator();
+    // What is hidden is only not drawn: it can still be painted, and it is saved.
+    showForests = add(view, "view.forests", QStringLiteral("Show &Forests"), {}, true);
+    showRelief = add(view, "view.relief", QStringLiteral("Show &Hills and Mountains"), {}, true);
+    showRivers = add(view, "view.rivers", QStringLiteral("Show &Rivers"), {}, true);
+    showVillages = add(view, "view.villages", QStringLiteral("Show &Villages"), {}, true);
+    for (QAction* layer : {showForests, showRelief, showRivers, showVillages})
+        layer->setWhatsThis(QStringLiteral("hidden, it is still painted and saved"));
 }
 
 void MainMenus::buildHelpMenu(QMenuBar* bar)

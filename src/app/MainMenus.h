@@ -81,6 +81,11 @@ public:
 
     QMenu* view = nullptr;
     QAction* overview = nullptr;
+    QAction* showGrid = nullptr;
+    QAction* showForests = nullptr;
+    QAction* showRelief = nullptr;
+    QAction* showRivers = nullptr;
+    QAction* showVillages = nullptr;
 
     QMenu* help = nullptr;
     QAction* howToEdit = nullptr;

@@ -21,12 +21,14 @@
 #include "editing/History.h"
 #include "editing/PaletteSelection.h"
 #include "editing/StatusLabels.h"
+#include "editing/ToolHints.h"
 #include "editing/Tools.h"
 #include "editing/Villages.h"
 #include "view/HoverText.h"
 #include "view/LayoutAnchors.h"
 #include "view/ScrollIntoView.h"
 #include "view/StatusText.h"
+#include "view/TribeSwatch.h"
 #include "view/ViewFollowsMap.h"
 #include "view/Viewport.h"
 
@@ -50,6 +52,8 @@ namespace arvenna {
 namespace {
 
 constexpr int BlinkIntervalMs = 250;
+constexpr int TribeSwatchSide = 32;
+constexpr int VillageButtonIconSide = 18;
 
 const QString VillageButtonTip = QStringLiteral(
     "Village mode: choose a tribe, then Shift + left button places a village, Shift + right button removes it");
@@ -67,6 +71,7 @@ MainWindow::MainWindow(Platform& platform, QWidget* parent) : QMainWindow(parent
     connectViewport();
     new ViewFollowsMap(state_.document, state_.view, this);
     connectDocument();
+    connectView();
     setAcceptDrops(true);
     // The status bar adds to the designed client area rather than taking from it.
     resize(MainWindowClientSize.width(),
@@ -291,6 +296,10 @@ void MainWindow::showTribeChooser()
         for (int tribe = 1; tribe <= TribeCount; ++tribe)
             names[tribe - 1] = state_.loaded.catalog.tribes[tribe].name;
         chooser_ = new TribeChooser(names, this);
+        std::array<QImage, TribeCount> pictures;
+        for (int tribe = 1; tribe <= TribeCount; ++tribe)
+            pictures[tribe - 1] = tribeSwatches_[tribe];
+        chooser_->setPictures(pictures);
         connect(chooser_, &TribeChooser::tribeChosen, this, [this](int index) {
             ChooseTribe(state_.tools, index);
             showTools();
@@ -301,10 +310,7 @@ void MainWindow::showTribeChooser()
         });
         // Beside the main window, where it hides neither the map nor the palette.
         chooser_->adjustSize();
-        const QRect screenArea = screen()->availableGeometry();
-        const QPoint beside = frameGeometry().topRight() + QPoint(1, 0);
-        chooser_->move(std::min(beside.x(), screenArea.right() - chooser_->width()),
-                       std::max(beside.y(), screenArea.top()));
+        placeOnScreen(chooser_, frameGeometry().topRight() + QPoint(1, 0));
     }
     chooser_->select(state_.tools.currentTribe - 1);
     chooser_->show();
@@ -315,7 +321,8 @@ void MainWindow::showMapCheck()
     if (!checkWindow_) {
         checkWindow_ = new MapCheckWindow(this);
         connect(checkWindow_, &MapCheckWindow::cellChosen, this, &MainWindow::goToCell);
-        checkWindow_->move(frameGeometry().topRight() + QPoint(1, 0));
+        checkWindow_->adjustSize();
+        placeOnScreen(checkWindow_, frameGeometry().topRight() + QPoint(1, 0));
     }
     checkWindow_->showProblems(CheckOpenMap(state_));
     checkWindow_->show();
@@ -347,11 +354,17 @@ bool MainWindow::start(const QString& programFolder)
     hooks.paletteBackground = terrains_->palette().color(QPalette::Window);
     if (!RunStartup(state_, platform_, programFolder, hooks))
         return false;
-    const auto& names = state_.loaded.catalog.terrainNames;
-    terrains_->setEntryNames(QStringList(names.begin(), names.begin() + PaletteCellCount));
+    QStringList tips;
+    for (int entry = 0; entry < PaletteCellCount; ++entry)
+        tips << PaletteEntryTip(entry, state_.loaded.catalog);
+    terrains_->setEntryTips(tips);
+    const auto colours = TribeColours(state_.loaded.catalog.tribes);
+    for (int tribe = 1; tribe <= TribeCount; ++tribe)
+        tribeSwatches_[tribe] = TribeSwatch(state_.loaded.catalog.tribes[tribe], colours[tribe], TribeSwatchSide);
     startRecovery();
     blink_->start();
     client_->installEventFilter(this);
+    restoreViewSettings();
     showState();
     return true;
 }
@@ -389,6 +402,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         if (window)
             window->close();
     }
+    storeWindowGeometry();
     event->accept();
 }
 
@@ -413,6 +427,7 @@ void MainWindow::showState()
     showViewport();
     showHover();
     showTitle();
+    showVillageCount();
     menus_->recent->setEnabled(!recent_.paths().isEmpty());
 }
 
@@ -441,7 +456,10 @@ void MainWindow::showLabels()
 void MainWindow::showHover()
 {
     map_->showBrushOutline();
-    hoverLabel_->setText(HoverStatusText(state_.loaded.catalog, state_.document.grid(), map_->hoveredCell()));
+    const QString hover = HoverStatusText(state_.loaded.catalog, state_.document.grid(), map_->hoveredCell());
+    hoverLabel_->setText(hover);
+    // Off the map the hint has the room.
+    hoverLabel_->setVisible(!hover.isEmpty());
 }
 
 void MainWindow::showHistory()

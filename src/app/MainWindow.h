@@ -56,6 +56,10 @@ public:
     QMenu* recentMenu() const { return menus_->recent; }
     QLabel* hoverLabel() const { return hoverLabel_; }
     QLabel* toolLabel() const { return toolLabel_; }
+    // What the tool in use does with which button.
+    FittingLabel* hintLabel() const { return hintLabel_; }
+    // The map's villages against the limit; per tribe in its tooltip.
+    QLabel* villageCountLabel() const { return villageCountLabel_; }
     QLabel* brushLabel() const { return brushLabel_; }
     // Null until Help, How to Edit is first chosen.
     HowToEditPage* howToEditPage() const { return howTo_; }
@@ -73,6 +77,8 @@ public:
     MapWidget* mapWidget() const { return map_; }
     // Null until village mode is first turned on.
     TribeChooser* tribeChooser() const { return chooser_; }
+    // Each tribe's village on its colour, by tribe number.
+    const QImage& tribeSwatch(int tribe) const { return tribeSwatches_[tribe]; }
     QAction* checkAction() const { return menus_->check; }
     // Null until Map > Check is first chosen.
     MapCheckWindow* checkWindow() const { return checkWindow_; }
@@ -126,6 +132,16 @@ private:
     void showLabels();
     // What follows the pointer over the map: the brush outline and the hover text.
     void showHover();
+    // The status bar's hint for the tool in use and the chosen entry.
+    void showHint();
+    // The View menu, panning and the village count (MainWindowView.cpp).
+    void connectView();
+    // The layers, the grid and the window's geometry of the last run.
+    void restoreViewSettings();
+    void storeWindowGeometry() const;
+    void showVillageCount();
+    // Moves a tool window to `wanted`, or as near as keeps it on the screen.
+    void placeOnScreen(QWidget* window, QPoint wanted) const;
     // The tools and choices a handler may have changed: the Tools and Brush
     // menus, the palette mark, the village button and the tribe chooser, and
     // the labels that name the chosen entry (MainWindowTools.cpp).
@@ -159,6 +175,11 @@ private:
     std::array<FittingLabel*, 4> labels_{};
     QLabel* hoverLabel_ = nullptr;
     QLabel* toolLabel_ = nullptr;
+    FittingLabel* hintLabel_ = nullptr;
+    QLabel* villageCountLabel_ = nullptr;
+    QPointF panUnspent_;
+    std::array<QImage, TribeCount + 1> tribeSwatches_;  // by tribe; the chooser's and the village button's pictures
+    int buttonTribe_ = 0;  // the tribe the village button shows  // the part of a cell a pan has not yet scrolled
     QLabel* brushLabel_ = nullptr;
     HowToEditPage* howTo_ = nullptr;
     RecentFiles recent_;

@@ -78,6 +78,11 @@ void MainWindow::showTools()
     showBrushMenu();
 
     cmdIndian_->setText(ButtonText(c.villageButtonCaption));
+    // The tribe the next village will be of.
+    if (tools.currentTribe != buttonTribe_ && tools.currentTribe >= 1 && tools.currentTribe <= TribeCount) {
+        buttonTribe_ = tools.currentTribe;
+        cmdIndian_->setIcon(QIcon(QPixmap::fromImage(tribeSwatches_[buttonTribe_])));
+    }
     cmdIndian_->setChecked(c.villageButtonChecked);
     if (c.tribeChooserVisible && (!chooser_ || chooser_->isHidden()))
         showTribeChooser();
@@ -87,6 +92,7 @@ void MainWindow::showTools()
     if (chooser_)
         chooser_->select(tools.currentTribe - 1);
     terrains_->showMark();
+    showHint();
     showLabels();
     showHover();
 }
@@ -137,7 +143,8 @@ void MainWindow::showOverview(bool shown)
             showViewport();
         });
         connect(overview_, &OverviewWindow::shownChanged, menus_->overview, &QAction::setChecked);
-        overview_->move(frameGeometry().bottomLeft() + QPoint(0, 1));
+        overview_->adjustSize();
+        placeOnScreen(overview_, frameGeometry().bottomLeft() + QPoint(0, 1));
     }
     overview_->showVisiblePart(VisibleCells(state_.view, state_.document.size(), mapViewSize()));
     overview_->show();

@@ -23,8 +23,8 @@ namespace {
 // One notch of a common mouse wheel, in eighths of a degree.
 constexpr int WheelNotch = 120;
 
-// The wheel over the map turns the scroll bar of its direction; with Ctrl it
-// zooms, a step a notch.
+// The wheel over the map turns the scroll bar of its direction, and with
+// Shift the horizontal one; with Ctrl it zooms, a step a notch.
 class WheelToScrollBars : public QObject {
 public:
     using Zoom = std::function<void(int steps, QPointF position)>;
@@ -47,6 +47,15 @@ protected:
             zoomTurn_ -= steps * WheelNotch;
             if (steps != 0)
                 zoom_(steps, wheel->position());
+            return true;
+        }
+        if (wheel->modifiers() == Qt::ShiftModifier) {
+            // Shift turns the wheel sideways, as in other programs.
+            QWheelEvent sideways(wheel->position(), wheel->globalPosition(), wheel->pixelDelta().transposed(),
+                                 delta.transposed(), wheel->buttons(), Qt::NoModifier, wheel->phase(),
+                                 wheel->inverted());
+            if (horizontal_->isEnabled())
+                QCoreApplication::sendEvent(horizontal_, &sideways);
             return true;
         }
         QScrollBar* bar = std::abs(delta.x()) > std::abs(delta.y()) ? horizontal_ : vertical_;

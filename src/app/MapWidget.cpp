@@ -5,10 +5,12 @@
 #include "editing/EditorState.h"
 #include "editing/Tools.h"
 #include "view/CellGeometry.h"
+#include "view/GridLines.h"
 #include "view/MapRenderer.h"
 #include "view/RedrawCells.h"
 #include "view/SymmetryAxes.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -140,6 +142,16 @@ void MapWidget::showAtCellSize()
     update();
 }
 
+void MapWidget::showLayers()
+{
+    if (state_.view.layers == paintedLayers_)
+        return;
+    paintedLayers_ = state_.view.layers;
+    if (renderer_)
+        renderer_->setLayers(paintedLayers_);
+    update();
+}
+
 void MapWidget::showCursorFrame()
 {
     const CursorFrame& frame = state_.view.cursor.frame();
@@ -246,13 +258,17 @@ void MapWidget::showShapePreview(const QRegion& cells)
 
 void MapWidget::paintCells(QPainter& painter, const QRect& area)
 {
-    if (!renderer_)
+    if (!renderer_) {
         renderer_ = std::make_unique<MapRenderer>(state_.loaded.pictures, state_.loaded.catalog.tribes);
+        renderer_->setLayers(paintedLayers_);
+    }
     if (buffer_.width() < area.width() || buffer_.height() < area.height()) {
         buffer_ = QImage(std::max(buffer_.width(), area.width()), std::max(buffer_.height(), area.height()),
                          QImage::Format_RGB32);
     }
     renderer_->render(state_.document.grid(), state_.view.tileSize, area, buffer_, palette().dark().color().rgb());
+    if (paintedLayers_.grid)
+        DrawGridLines(buffer_, area, state_.view.tileSize, state_.document.size(), state_.view.gridColour);
     painter.drawImage(area.topLeft(), buffer_, QRect(QPoint(0, 0), area.size()));
 }
 
@@ -347,6 +363,14 @@ void MapWidget::paintEmptyHint(QPainter& painter)
 void MapWidget::mousePressEvent(QMouseEvent* event)
 {
     buttonsHeld_ = true;
+    const bool spacePan = spaceHeld_ && event->button() == Qt::LeftButton;
+    if (spacePan || event->button() == Qt::MiddleButton) {
+        pan_ = Pan{event->globalPosition(), spacePan};
+        if (spacePan) {
+            setCursor(Qt::ClosedHandCursor);
+            return;
+        }
+    }
     emit mousePressed(MouseButtonBits(event->button()), ShiftBits(event->modifiers()), event->position());
 }
 
@@ -354,21 +378,75 @@ void MapWidget::mouseMoveEvent(QMouseEvent* event)
 {
     pointer_ = event->position();
     buttonsHeld_ = event->buttons() != Qt::NoButton;
+    if (pan_) {
+        const QPointF drag = event->globalPosition() - pan_->last;
+        if (!pan_->dragging && drag.manhattanLength() >= QApplication::startDragDistance()) {
+            pan_->dragging = true;
+            setCursor(Qt::ClosedHandCursor);
+        }
+        if (pan_->dragging) {
+            pan_->last = event->globalPosition();
+            emit panned(drag);
+            return;
+        }
+    }
     emit mouseMoved(MouseButtonBits(event->buttons()), ShiftBits(event->modifiers()), event->position());
 }
 
 void MapWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     buttonsHeld_ = event->buttons() != Qt::NoButton;
+    if (pan_ && event->buttons() == Qt::NoButton) {
+        const bool dragged = pan_->dragging;
+        pan_.reset();
+        setCursor(spaceHeld_ ? Qt::OpenHandCursor : Qt::ArrowCursor);
+        if (dragged)
+            return;
+    }
     emit mouseReleased(MouseButtonBits(event->button()), ShiftBits(event->modifiers()), event->position());
 }
 
 void MapWidget::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Space) {
+        if (!event->isAutoRepeat() && !pan_) {
+            spaceHeld_ = true;
+            setCursor(Qt::OpenHandCursor);
+        }
+        return;
+    }
     if (const int code = KeyCode(event->key()))
         emit keyPressed(code);
     else
         QWidget::keyPressEvent(event);
+}
+
+void MapWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat()) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    spaceHeld_ = false;
+    if (!pan_)
+        setCursor(Qt::ArrowCursor);
+}
+
+void MapWidget::focusOutEvent(QFocusEvent* event)
+{
+    // A Space let go elsewhere is never seen here.
+    spaceHeld_ = false;
+    if (!pan_)
+        setCursor(Qt::ArrowCursor);
+    QWidget::focusOutEvent(event);
+}
+
+void MapWidget::enterEvent(QEnterEvent* event)
+{
+    // Space pans the map under the pointer, so the map takes the keys there.
+    if (isEnabled() && window()->isActiveWindow())
+        setFocus(Qt::MouseFocusReason);
+    QWidget::enterEvent(event);
 }
 
 void MapWidget::leaveEvent(QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/EditorInput.h"
+#include "view/MapLayers.h"
 #include "view/SymmetryAxes.h"
 
 #include <QImage>
@@ -47,6 +48,9 @@ public:
     // when the symmetry, the map or the cell size changed.
     void showSymmetryAxes();
 
+    // Repaints the map when the layers shown or the grid changed (ViewState::layers).
+    void showLayers();
+
     // The map cell under the pointer, while the pointer is over the map.
     std::optional<QPoint> hoveredCell() const;
     // Outlines the cells (in cell units) that a line or rectangle being
@@ -63,6 +67,10 @@ signals:
     void keyPressed(int keyCode);
     // The pointer left the surface.
     void pointerLeft();
+    // Space with a drag of the left button, or a drag of the middle button,
+    // moves the view by `drag` pixels of the screen; the drag's events go
+    // nowhere else. A middle click without a drag is pressed and released as before.
+    void panned(QPointF drag);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,6 +78,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
@@ -101,6 +112,15 @@ private:
     QRegion previewCells_;                   // the shape preview, in cell units
     double previewTileSize_ = 0;             // ... at this cell size
     QPainterPath previewOutline_;            // ... and its outline in pixels
+    MapLayers paintedLayers_;                // the layers the surface shows
+    bool spaceHeld_ = false;                 // Space turns a left drag into panning
+    // A pan under way: where the pointer was on the screen, and whether it
+    // has moved far enough to be a drag.
+    struct Pan {
+        QPointF last;
+        bool dragging = false;
+    };
+    std::optional<Pan> pan_;
 };
 
 }  // namespace arvenna

@@ -42,10 +42,10 @@ bool PaletteWidget::event(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
-    // The name of the entry that a press there would choose; none beside the cells.
+    // The entry that a press there would choose; none beside the cells.
     auto* help = static_cast<QHelpEvent*>(event);
     if (const std::optional<int> entry = PaletteEntryAt(help->pos())) {
-        QToolTip::showText(help->globalPos(), names_.value(*entry), this, PaletteEntryArea(*entry));
+        QToolTip::showText(help->globalPos(), tips_.value(*entry), this, PaletteEntryArea(*entry));
     } else {
         QToolTip::hideText();
         event->ignore();

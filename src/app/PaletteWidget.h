@@ -17,8 +17,8 @@ public:
     // Repaints the mark's old and new places when it moved or was shown or hidden.
     void showMark();
 
-    // The names that the entries' tooltips show, by palette entry.
-    void setEntryNames(const QStringList& names) { names_ = names; }
+    // The entries' tooltips, by palette entry.
+    void setEntryTips(const QStringList& tips) { tips_ = tips; }
 
 signals:
     void pressed(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint position);
@@ -33,7 +33,7 @@ private:
 
     const MainWindowControls& controls_;
     QRect shownMark_;  // where the mark is painted, empty while hidden
-    QStringList names_;
+    QStringList tips_;
 };
 
 }  // namespace arvenna

@@ -5,6 +5,8 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QIcon>
+#include <QPixmap>
 #include <QRadioButton>
 
 namespace arvenna {
@@ -39,6 +41,16 @@ TribeChooser::TribeChooser(const std::array<QString, 8>& names, QWidget* owner)
     connect(group_, &QButtonGroup::idClicked, this, &TribeChooser::tribeChosen);
     // The window keeps the size its options need.
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TribeChooser::setPictures(const std::array<QImage, 8>& pictures)
+{
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        if (pictures[i].isNull())
+            continue;
+        options_[i]->setIcon(QIcon(QPixmap::fromImage(pictures[i])));
+        options_[i]->setIconSize(pictures[i].size());
+    }
 }
 
 void TribeChooser::select(int index)

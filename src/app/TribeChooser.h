@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
@@ -20,6 +21,9 @@ public:
     TribeChooser(const std::array<QString, 8>& names, QWidget* owner);
 
     QRadioButton* option(int index) const { return options_[index]; }
+
+    // Each option shows its tribe's picture (TribeSwatch), tribe 1 first.
+    void setPictures(const std::array<QImage, 8>& pictures);
 
     // Selects option `index` without raising tribeChosen.
     void select(int index);

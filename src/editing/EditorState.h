@@ -47,6 +47,10 @@ struct ToolSettings {
     std::optional<QPoint> strokeCell;
     // A stroke taken back for want of memory paints no more until the release.
     bool strokeAbandoned = false;
+    // The stroke under way erases; one that made no change says why.
+    bool strokeErases = false;
+    // The stroke under way has told that river and relief share their size.
+    bool strokeNoted = false;
     // Each stroke, line and rectangle scatters by a seed of its own, taken
     // from here when it begins (NextStrokeSeed).
     std::uint64_t strokeSeeds = QRandomGenerator::global()->generate64();

@@ -4,6 +4,7 @@
 #include "CellLine.h"
 #include "Scatter.h"
 #include "ShapeTools.h"
+#include "ToolHints.h"
 #include "Villages.h"
 #include "view/CellGeometry.h"
 
@@ -44,16 +45,19 @@ void ActOnVillage(MapDocument& document, Platform& platform, ToolSettings& tools
 
 // The brush at the cell of this move event, and, when the mouse skipped
 // cells since the last one, at every cell of the straight line in between.
-void Stroke(MapDocument& document, ToolSettings& tools, QPoint cell, BrushAction action)
+void Stroke(EditorState& state, Platform& platform, QPoint cell, BrushAction action)
 {
+    MapDocument& document = state.document;
+    ToolSettings& tools = state.tools;
     const QPoint from = tools.strokeCell.value_or(cell);
     std::vector<QPoint> line = CellLine(from, cell);
     if (tools.strokeCell && line.size() > 1)
         line.erase(line.begin());  // painted by the move before
-    ApplyEntryToCells(document,
-                      Scattered(StampBrush(line, tools.brushShape, tools.brushSize, document.size()), tools.strokeSeed,
-                                tools.scatterPercent),
-                      tools.selectedTerrain, action, tools.symmetryOn(document.size()));
+    const std::vector<QPoint> cells = Scattered(StampBrush(line, tools.brushShape, tools.brushSize, document.size()),
+                                                tools.strokeSeed, tools.scatterPercent);
+    if (action == BrushAction::Paint)
+        NoteSharedFlag(document.grid(), cells, tools, state.loaded.catalog, platform);
+    ApplyEntryToCells(document, cells, tools.selectedTerrain, action, tools.symmetryOn(document.size()));
     tools.strokeCell = cell;
 }
 
@@ -67,6 +71,8 @@ void MapMousePress(EditorState& state, Platform& platform, MouseButtons button, 
         GuardedEdit(state.document, platform, [&] { state.document.beginEdit(EditKindOf(action, state.tools)); });
     state.tools.strokeCell.reset();
     state.tools.strokeAbandoned = false;
+    state.tools.strokeErases = action == BrushAction::Erase;
+    state.tools.strokeNoted = false;
     state.tools.strokeSeed = NextStrokeSeed(state.tools.strokeSeeds);
     state.tools.strokeRefusals.clear();
     MapMouseMove(state, platform, button, shift, position);
@@ -91,7 +97,7 @@ void MapMouseMove(EditorState& state, Platform& platform, MouseButtons buttons, 
         if (state.tools.villageMode())
             ActOnVillage(state.document, platform, state.tools, action, cell);
         else
-            Stroke(state.document, state.tools, cell, action);
+            Stroke(state, platform, cell, action);
     });
     // A stroke taken back is over until the button is released.
     state.tools.strokeAbandoned = !changed;
@@ -101,7 +107,11 @@ void MapMouseRelease(EditorState& state, Platform& platform, QPointF position)
 {
     if (state.document.empty())
         return;
-    GuardedEdit(state.document, platform, [&state] { state.document.endEdit(); });
+    bool stepMade = false;
+    const bool ended = GuardedEdit(state.document, platform, [&] { stepMade = state.document.endEdit(); });
+    if (ended && !stepMade && state.tools.strokeErases && !state.tools.strokeAbandoned)
+        NoteNothingErased(state, platform);
+    state.tools.strokeErases = false;
     state.tools.strokeAbandoned = false;
     state.tools.strokeCell.reset();
     state.view.cursor.endStroke(CellUnder(position, state.view.tileSize, state.document.size()), state.view.tileSize);

@@ -6,6 +6,7 @@
 #include "PaletteSelection.h"
 #include "Scatter.h"
 #include "ShapeTools.h"
+#include "ToolHints.h"
 #include "Villages.h"
 #include "view/CellGeometry.h"
 
@@ -32,7 +33,12 @@ void FillAt(EditorState& state, Platform& platform, BrushAction action, QPoint c
         return;
     state.view.cursor.followStroke(cell);
     MapDocument& document = state.document;
-    GuardedEdit(document, platform, [&] {
+    state.tools.strokeNoted = false;
+    bool stepMade = false;
+    const bool done = GuardedEdit(document, platform, [&] {
+        // Like cells share their look: the pressed cell speaks for the region.
+        if (action == BrushAction::Paint)
+            NoteSharedFlag(document.grid(), {cell}, state.tools, state.loaded.catalog, platform);
         document.beginEdit(EditKind::Fill);
         {
             // The views hear of the whole region at once.
@@ -41,8 +47,10 @@ void FillAt(EditorState& state, Platform& platform, BrushAction action, QPoint c
                         state.tools.selectedTerrain, action,
                         state.tools.fillGroundOnly ? FillMatch::SameGround : FillMatch::SameTerrain);
         }
-        document.endEdit();
+        stepMade = document.endEdit();
     });
+    if (done && !stepMade && action == BrushAction::Erase)
+        NoteNothingErased(state, platform);
 }
 
 void StartShape(EditorState& state, Platform& platform, BrushAction action, QPoint cell)
@@ -59,21 +67,28 @@ std::vector<QPoint> ShapeCentres(MapTool tool, const ShapeDrag& drag)
     return tool == MapTool::Line ? LineCells(drag.from, drag.to) : RectangleCells(drag.from, drag.to);
 }
 
-void FinishShape(MapDocument& document, Platform& platform, ToolSettings& tools)
+void FinishShape(EditorState& state, Platform& platform)
 {
+    MapDocument& document = state.document;
+    ToolSettings& tools = state.tools;
     const ShapeDrag drag = *tools.shapeDrag;
     tools.shapeDrag.reset();
     const BrushAction action = drag.erase ? BrushAction::Erase : BrushAction::Paint;
     const MapTool tool = tools.tool();
-    GuardedEdit(document, platform, [&] {
-        document.beginEdit(tool == MapTool::Line ? EditKind::Line : EditKind::Rectangle);
-        ApplyEntryToCells(
-            document,
+    tools.strokeNoted = false;
+    bool stepMade = false;
+    const bool done = GuardedEdit(document, platform, [&] {
+        const std::vector<QPoint> cells =
             Scattered(StampBrush(ShapeCentres(tool, drag), tools.brushShape, tools.brushSize, document.size()),
-                      tools.strokeSeed, tools.scatterPercent),
-            tools.selectedTerrain, action, tools.symmetryOn(document.size()));
-        document.endEdit();
+                      tools.strokeSeed, tools.scatterPercent);
+        if (action == BrushAction::Paint)
+            NoteSharedFlag(document.grid(), cells, tools, state.loaded.catalog, platform);
+        document.beginEdit(tool == MapTool::Line ? EditKind::Line : EditKind::Rectangle);
+        ApplyEntryToCells(document, cells, tools.selectedTerrain, action, tools.symmetryOn(document.size()));
+        stepMade = document.endEdit();
     });
+    if (done && !stepMade && action == BrushAction::Erase)
+        NoteNothingErased(state, platform);
 }
 
 }  // namespace
@@ -155,7 +170,7 @@ void ToolRelease(EditorState& state, Platform& platform, QPointF position)
 {
     if (state.tools.shapeDrag && !state.document.empty()) {
         state.tools.shapeDrag->to = CellOf(state, position);
-        FinishShape(state.document, platform, state.tools);
+        FinishShape(state, platform);
     }
     MapMouseRelease(state, platform, position);
 }

@@ -75,6 +75,7 @@ void MapRenderer::render(const MapGrid& grid, double tileSize, const QRect& area
     columnEdges_.clear();
     for (int x = cells.left(); x <= cells.right() + 1; ++x)
         columnEdges_.push_back(CellEdge(x, tileSize));
+    const bool hiding = !layers_.allShown();
     auto* const origin = reinterpret_cast<std::uint32_t*>(target.bits());
     const qsizetype stride = target.bytesPerLine() / qsizetype(sizeof(std::uint32_t));
     const int areaRight = area.right() + 1;
@@ -92,7 +93,9 @@ void MapRenderer::render(const MapGrid& grid, double tileSize, const QRect& area
             const int left = columnEdges_[x - cells.left()];
             const int right = columnEdges_[x - cells.left() + 1];
             const QSize cellSize(right - left, bottom - top);
-            const CellLook look = LookOfCell(grid, x, y);
+            CellLook look = LookOfCell(grid, x, y);
+            if (hiding)
+                look = ShownLook(look, layers_);
             const std::uint32_t lookKey = look.key();
             const std::uint64_t key = CacheKey(lookKey, cellSize);
             if (key != lastKey) {

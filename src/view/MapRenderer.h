@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellImageCache.h"
+#include "MapLayers.h"
 #include "ScaledPictures.h"
 
 #include <QImage>
@@ -28,6 +29,9 @@ public:
     // are looked at; what lies beyond the map is filled with `background`.
     void render(const MapGrid& grid, double tileSize, const QRect& area, QImage& target, QRgb background);
 
+    // The layers drawn from now on; all at first.
+    void setLayers(const MapLayers& layers) { layers_ = layers; }
+
     // The pictures at one cell size, scaled on first use.
     const ScaledPictures& picturesFor(QSize cellSize);
 
@@ -42,6 +46,7 @@ private:
     CellImageCache cache_;
     std::vector<std::uint32_t> scratch_;  // a cell too large for the cache
     std::vector<int> columnEdges_;
+    MapLayers layers_;
 };
 
 }  // namespace arvenna

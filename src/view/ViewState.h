@@ -2,6 +2,8 @@
 
 #include "CellGeometry.h"
 #include "Cursor.h"
+#include "GridLines.h"
+#include "MapLayers.h"
 
 #include <QImage>
 #include <QPoint>
@@ -30,6 +32,8 @@ struct ViewState {
     int scrollSmallChange = 1;
     int scrollLargeChange = 10;
     Cursor cursor;
+    MapLayers layers;  // what the map view draws (View menu)
+    QRgb gridColour = DefaultGridColour;
 };
 
 // The side panel's controls that the logic sets: the palette and its mark,

@@ -46,6 +46,38 @@ void FitViewToMap(ViewState& view, QSize mapCells, QPoint shift)
     }
 }
 
+namespace {
+
+// One axis of PanView: the new scroll value, and what is left unspent.
+int PannedValue(int value, int maximum, double tileSize, double& unspent)
+{
+    const int steps = static_cast<int>(unspent / tileSize);
+    unspent -= steps * tileSize;
+    const int moved = value - steps;
+    if (moved < 0 || moved > maximum) {
+        unspent = 0;
+        return std::clamp(moved, 0, maximum);
+    }
+    return moved;
+}
+
+}  // namespace
+
+bool PanView(ViewState& view, QPointF drag, QPointF& unspent)
+{
+    unspent += drag;
+    double x = unspent.x();
+    double y = unspent.y();
+    const int h = PannedValue(view.hScrollValue, view.hScrollMaximum, view.tileSize, x);
+    const int v = PannedValue(view.vScrollValue, view.vScrollMaximum, view.tileSize, y);
+    unspent = QPointF(x, y);
+    if (h == view.hScrollValue && v == view.vScrollValue)
+        return false;
+    ScrollHorizontally(view, h);
+    ScrollVertically(view, v);
+    return true;
+}
+
 void ScrollHorizontally(ViewState& view, int value)
 {
     view.hScrollValue = value;

@@ -28,6 +28,12 @@ void ChangeZoomLevel(ViewState& view, QSize mapCells, int level);
 void ScrollHorizontally(ViewState& view, int value);
 void ScrollVertically(ViewState& view, int value);
 
+// A drag of `drag` pixels over the map moves the view with the pointer, so a
+// drag to the right shows the cells further left. The scroll values move in
+// whole cells; the part of a cell left over waits in `unspent` for the next
+// drag, and is dropped at the end of a scroll range. True when the view moved.
+bool PanView(ViewState& view, QPointF drag, QPointF& unspent);
+
 // The cells that a view of `viewPixels` shows at the current scroll values,
 // counting a cell it shows in part; empty while no map is open.
 QRect VisibleCells(const ViewState& view, QSize mapCells, QSize viewPixels);

@@ -164,10 +164,44 @@ TEST_F(GuidedWindow, TooltipsNameThePaletteEntriesAndTheVillageButton)
     const QPoint forest(36 + 18, 5 * 36 + 18);  // entry 11
     QHelpEvent help(QEvent::ToolTip, forest, palette->mapToGlobal(forest));
     QApplication::sendEvent(palette, &help);
-    EXPECT_EQ(QToolTip::text(), window.state().loaded.catalog.terrainNames[ForestEntry]);
+    const QString forestName = window.state().loaded.catalog.terrainNames[ForestEntry];
+    EXPECT_TRUE(QToolTip::text().startsWith(forestName + '\n')) << QToolTip::text().toStdString();
+    EXPECT_TRUE(QToolTip::text().contains("Shift+right-drag erases")) << "what choosing it does";
     QToolTip::hideText();
 
     EXPECT_FALSE(window.control(ControlId::CmdIndian)->toolTip().isEmpty());
+}
+
+TEST_F(GuidedWindow, EveryMenuItemsTooltipNamesItsShortcuts)
+{
+    for (QAction* action : window.menus().actions()) {
+        EXPECT_TRUE(action->toolTip().startsWith(action->iconText())) << action->objectName().toStdString();
+        for (const QKeySequence& key : action->shortcuts())
+            EXPECT_TRUE(action->toolTip().contains(key.toString(QKeySequence::NativeText)))
+                << action->objectName().toStdString();
+    }
+    EXPECT_EQ(window.toolAction(MapTool::Fill)->toolTip(), "Fill (F): Shift+click fills the region of like cells");
+    // A shortcut changed later shows in the tooltip.
+    window.menus().save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    EXPECT_EQ(window.menus().save->toolTip(), "Save (Ctrl+W)");
+}
+
+TEST_F(GuidedWindow, TheStatusBarSaysWhatTheToolDoesWithTheChosenEntry)
+{
+    const auto& names = window.state().loaded.catalog.terrainNames;
+    // The map was made in place, with entry 0 chosen.
+    EXPECT_TRUE(window.hintLabel()->text().startsWith("Shift+drag: paint " + names[0] + " · drag: move the cursor"))
+        << window.hintLabel()->text().toStdString();
+    QWidget* palette = window.control(ControlId::Terrains);
+    QTest::mouseClick(palette, Qt::LeftButton, {}, QPoint(36 + 18, 5 * 36 + 18));  // forest
+    EXPECT_EQ(window.hintLabel()->text(), QStringLiteral("Shift+drag: paint %1 · Shift+right-drag: erase %1 · drag: "
+                                                         "move the cursor")
+                                              .arg(names[ForestEntry]));
+    window.toolAction(MapTool::Fill)->trigger();
+    EXPECT_TRUE(window.hintLabel()->text().startsWith("Shift+click: fill the region"));
+    static_cast<QPushButton*>(window.control(ControlId::CmdIndian))->click();
+    EXPECT_TRUE(window.hintLabel()->text().startsWith("Shift+click: place a "
+                                                      + window.state().loaded.catalog.tribes[1].name + " village"));
 }
 
 TEST_F(GuidedWindow, ACutDescriptionKeepsItsWholeTextInTheTooltip)
@@ -193,9 +227,17 @@ TEST_F(GuidedWindow, HowToEditSaysHowToPaintWithoutBlocking)
     EXPECT_TRUE(window.howToEditPage()->isVisible());
     EXPECT_FALSE(window.howToEditPage()->isModal());
     const QString page = HowToEditPage::lines().join('\n');
-    for (const char* words : {"Shift + left button paints", "Shift + right button erases", "A plain click moves",
-                              "arrow keys", "village button", "Ctrl+Z undoes"})
+    for (const char* words :
+         {"Shift + left button paints", "Shift + right button erases", "A plain click moves", "arrow keys",
+          "village button", "Ctrl+Z undoes", "Fill (F)", "Line (L)", "Rectangle (R)", "Pick (I)", "Brush menu", "Esc",
+          "a major river on hills makes them "
+          "mountains"})
         EXPECT_TRUE(page.contains(words)) << words;
+    // Every menu item, with its keys.
+    const QStringList menus = HowToEditPage::menuLines(window.menuBar());
+    EXPECT_TRUE(menus.contains("File > Save: Ctrl+S"));
+    EXPECT_TRUE(menus.contains("Tools > Fill: F"));
+    EXPECT_EQ(menus.size(), static_cast<int>(window.menus().actions().size()));
 }
 
 }  // namespace

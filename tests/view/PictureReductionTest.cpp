@@ -4,6 +4,7 @@
 #include "core/PictureSets.h"
 #include "support/ProgramFolder.h"
 #include "support/TestPictures.h"
+#include "view/CellDrawing.h"
 #include "view/ScaledPictures.h"
 
 #include <gtest/gtest.h>
@@ -297,9 +298,22 @@ std::array<double, 3> Lab(double red, double green, double blue)
     return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
 }
 
-// The mean colour of the pixels a village covers.
-std::array<double, 3> MeanLab(const QImage& mask, const QImage& picture)
+std::array<double, 3> LabOf(QRgb colour)
 {
+    return Lab(qRed(colour), qGreen(colour), qBlue(colour));
+}
+
+double Difference(const std::array<double, 3>& p, const std::array<double, 3>& q)
+{
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+// The mean colour of the pixels a village covers with a drawing of its own:
+// the clearing that every village stands in is the same for all tribes.
+std::array<double, 3> MeanLabOfOwnDrawing(const ScaledPictures& pictures, int tribe)
+{
+    const QImage& mask = pictures.tribePatterns[tribe];
+    const QImage& picture = pictures.tribePictures[tribe];
     double red = 0, green = 0, blue = 0;
     int count = 0;
     for (int y = 0; y < mask.height(); ++y) {
@@ -307,6 +321,11 @@ std::array<double, 3> MeanLab(const QImage& mask, const QImage& picture)
             if (!Covers(mask, x, y))
                 continue;
             const QRgb c = picture.pixel(x, y);
+            bool shared = true;
+            for (int other = 1; other <= TribeCount && shared; ++other)
+                shared = pictures.tribePictures[other].pixel(x, y) == c;
+            if (shared)
+                continue;
             red += qRed(c);
             green += qGreen(c);
             blue += qBlue(c);
@@ -329,12 +348,64 @@ TEST(ProgramPicturesAtQuarterSize, TellTribesApartByColour)
     ASSERT_TRUE(program.loaded);
     std::array<std::array<double, 3>, TribeCount + 1> means{};
     for (int tribe = 1; tribe <= TribeCount; ++tribe)
-        means[tribe] = MeanLab(program.quarter.tribePatterns[tribe], program.quarter.tribePictures[tribe]);
+        means[tribe] = MeanLabOfOwnDrawing(program.quarter, tribe);
     for (int a = 1; a <= TribeCount; ++a) {
-        for (int b = a + 1; b <= TribeCount; ++b) {
-            const double difference =
-                std::hypot(means[a][0] - means[b][0], means[a][1] - means[b][1], means[a][2] - means[b][2]);
-            EXPECT_GT(difference, ClearDifference) << "tribes " << a << " and " << b;
+        for (int b = a + 1; b <= TribeCount; ++b)
+            EXPECT_GT(Difference(means[a], means[b]), ClearDifference) << "tribes " << a << " and " << b;
+    }
+}
+
+// The share of the pixels a village covers whose colour differs clearly
+// (by 20, as above) from the pixel of the forest it covers: how much of a
+// village the eye tells from the forest it stands in. A village in the
+// forest's own greens and browns blends in pixel for pixel, whatever its
+// contrast in the mean.
+double ShareStandingOutOfForest(const ScaledPictures& pictures, int land, int tribe)
+{
+    const QSize size = pictures.cellSize;
+    const auto composed = [&](const CellLook& look) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width()) * size.height());
+        ComposeCell(look, pictures, {pixels.data(), size.width()});
+        return pixels;
+    };
+    const CellLook forest{.ground = static_cast<std::uint8_t>(land), .forest = true};
+    CellLook village = forest;
+    village.tribe = static_cast<std::uint8_t>(tribe);
+    const std::vector<std::uint32_t> withVillage = composed(village);
+    const std::vector<std::uint32_t> without = composed(forest);
+    const QImage& mask = pictures.tribePatterns[tribe];
+    int covered = 0;
+    int standingOut = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            if (!Covers(mask, x, y))
+                continue;
+            const auto i = static_cast<std::size_t>(y * size.width() + x);
+            ++covered;
+            standingOut += Difference(LabOf(withVillage[i]), LabOf(without[i])) >= 20.0;
+        }
+    }
+    return covered ? double(standingOut) / covered : 0.0;
+}
+
+TEST(ProgramPictures, VillagesStandOutOfEveryForestAtEveryZoom)
+{
+    // The green huts that vanished on plains and grassland forests, when
+    // villages had no clearing of their own, showed less than half of
+    // themselves at a quarter of full size; now at least two thirds of every
+    // village stand out.
+    const ProgramPictures& program = Program();
+    ASSERT_TRUE(program.loaded);
+    // Full, half, the two cell sizes of a third, and quarter size.
+    for (const QSize cellSize : {QSize(32, 32), QSize(16, 16), QSize(11, 11), QSize(10, 10), QSize(8, 8)}) {
+        const ScaledPictures pictures = ScalePictures(program.sets, program.catalog.tribes, cellSize);
+        for (int land = 0; land < LandTerrainCount; ++land) {
+            for (int tribe = 1; tribe <= TribeCount; ++tribe) {
+                EXPECT_GE(ShareStandingOutOfForest(pictures, land, tribe), 0.6)
+                    << program.catalog.tribes[tribe].name.toStdString() << " village on the forest of "
+                    << program.catalog.terrainNames[land].toStdString() << ", cells of " << cellSize.width()
+                    << " pixels";
+            }
         }
     }
 }

@@ -16,7 +16,7 @@ struct Colours {
 const Rgb kDoor = hex(0x3A2616);
 const Colours kDaub{hex(0x9A7448), hex(0xC09A66), hex(0xDCBC88)};
 const Colours kTimber{hex(0x6E4426), hex(0x8C5C34), hex(0xA87444)};
-const Colours kStone{hex(0x7E7A72), hex(0xA6A298), hex(0xC8C4B8)};
+const Colours kStone{hex(0x8C8880), hex(0xBAB6AE), hex(0xDEDAD2)};
 const Rgb kPole = hex(0x4A3220);
 
 // Light from the upper left: lit on the left of `axis`, shaded on the right.
@@ -198,6 +198,30 @@ void banner(Layer& s, double x, double base, const Colours& colours)
     fill(s, polygon({{x + 1, top}, {x + 6, top + 1.6}, {x + 1, top + 1.6}}), colours.light);
 }
 
+// Trodden earth around the dwellings: a clearing in whatever wood the
+// village stands in, so that the buildings keep their colours against it on
+// every forest and still read as a light patch when a cell is 8 pixels wide.
+const std::array<Rgb, 3> kClearing = {hex(0xA88A5C), hex(0xC6A874), hex(0xD8BE8C)};
+const Rgb kClearingEdge = hex(0x7C6440);
+
+// An uneven disc of trodden earth, speckled, with a darker edge that keeps
+// it apart from pale ground.
+Layer clearing(double cx, double cy, double r)
+{
+    Layer s;
+    auto inside = [=](int px, int py) {
+        const double dx = px + 0.5 - cx, dy = py + 0.5 - cy;
+        const double wobble = (valueNoise(std::atan2(dy, dx) * 5 + 16, 3, 4, 41) - 0.5) * 2.4;
+        return dx * dx + dy * dy <= (r + wobble) * (r + wobble);
+    };
+    auto shade = [&](int px, int py) {
+        const double v = 0.55 + (texture(px, py, 43) - 0.5) * 1.2 + (bayer(px, py) - 0.5) * 0.35;
+        return pick(kClearing, v);
+    };
+    fillShaded(s, inside, shade, kClearingEdge);
+    return s;
+}
+
 using Piece = std::function<void(Layer&)>;
 
 struct Tribe {
@@ -208,7 +232,7 @@ struct Tribe {
 
 Layer build(const Tribe& tribe)
 {
-    Layer village;
+    Layer village = clearing(16, 17, 13);
     for (const Piece& piece : tribe.pieces) {
         Layer sprite;
         piece(sprite);
@@ -227,12 +251,12 @@ std::vector<Tribe> tribes()
 {
     const Colours green{hex(0x1E6A22), hex(0x38A034), hex(0x7ADA5A)};
     const Colours blue{hex(0x1A2E8E), hex(0x2848D8), hex(0x6A86FF)};
-    const Colours red{hex(0x8A1410), hex(0xD42A1E), hex(0xFF6E58)};
-    const Colours yellow{hex(0xB49A10), hex(0xECD22A), hex(0xFFF27A)};
+    const Colours red{hex(0x8A1018), hex(0xD42030), hex(0xFF6070)};
+    const Colours yellow{hex(0xBCA80C), hex(0xF2DE22), hex(0xFFF876)};
     const Colours magenta{hex(0x86145E), hex(0xC8309A), hex(0xF67ACC)};
-    const Colours slate{hex(0x6A6C78), hex(0x9A9CA8), hex(0xD0D2DC)};
+    const Colours slate{hex(0x7C7E8A), hex(0xB6B8C4), hex(0xE2E4EE)};
     const Colours orange{hex(0xA44A08), hex(0xEE7A12), hex(0xFFAE58)};
-    const Colours teal{hex(0x0A6A66), hex(0x14AAA2), hex(0x5CE6D8)};
+    const Colours teal{hex(0x006A78), hex(0x00A6B8), hex(0x3EE2EE)};
 
     return {
         {"vennari",

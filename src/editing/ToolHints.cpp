@@ -1,0 +1,186 @@
+#include "ToolHints.h"
+
+#include "PaintRules.h"
+
+#include <QStringList>
+
+#include <new>
+
+namespace arvenna {
+
+namespace {
+
+const QString Separator = QStringLiteral(" · ");
+const QString MoveCursor = QStringLiteral("drag: move the cursor");
+
+QString EntryName(const TerrainCatalog& names, int entry)
+{
+    return names.terrainNames[entry];
+}
+
+// "Forest, Minor River, Major River, Hills or Mountains": what can be erased.
+QString ErasableNames(const TerrainCatalog& names)
+{
+    return QStringLiteral("%1, %2, %3, %4 or %5")
+        .arg(EntryName(names, ForestEntry), EntryName(names, MinorRiverEntry), EntryName(names, MajorRiverEntry),
+             EntryName(names, HillsEntry), EntryName(names, MountainsEntry));
+}
+
+QString VillageHint(const ToolSettings& tools, const TerrainCatalog& names)
+{
+    return QStringList{
+        QStringLiteral("Shift+click: place a %1 village").arg(TribeNameOrNumber(names, tools.currentTribe)),
+        QStringLiteral("Shift+right-click: remove a village"), MoveCursor}
+        .join(Separator);
+}
+
+// The hint of a tool that paints the chosen entry: `paint` and `erase` say
+// what the Shift-press of each button does with it.
+QString TerrainHint(const QString& paint, const QString& erase, const QString& last, int entry,
+                    const TerrainCatalog& names)
+{
+    QStringList parts{paint};
+    if (EntryErases(entry))
+        parts << erase;
+    parts << last;
+    if (!EntryErases(entry))
+        parts << QStringLiteral("to erase, choose %1").arg(ErasableNames(names));
+    return parts.join(Separator);
+}
+
+}  // namespace
+
+QString PaletteEntryTip(int entry, const TerrainCatalog& names)
+{
+    const QString name = EntryName(names, entry);
+    QString tip = name + QStringLiteral("\nClick to choose; then Shift+drag on the map paints %1").arg(name);
+    if (EntryErases(entry))
+        tip += QStringLiteral(" and Shift+right-drag erases it");
+    return tip;
+}
+
+QString HiddenLayerNote(const ToolSettings& tools, const MapLayers& layers, const TerrainCatalog& names)
+{
+    const int entry = tools.selectedTerrain;
+    bool hidden = false;
+    switch (entry) {
+    case ForestEntry:
+        hidden = !layers.forests;
+        break;
+    case MinorRiverEntry:
+    case MajorRiverEntry:
+        hidden = !layers.rivers;
+        break;
+    case HillsEntry:
+    case MountainsEntry:
+        hidden = !layers.relief;
+        break;
+    case VillageEntry:
+        hidden = !layers.villages;
+        break;
+    default:
+        break;
+    }
+    return hidden ? QStringLiteral("%1 is hidden (View menu)").arg(EntryName(names, entry)) : QString();
+}
+
+bool EntryErases(int entry)
+{
+    return entry >= ForestEntry && entry <= MountainsEntry;
+}
+
+QString ToolHint(const ToolSettings& tools, const TerrainCatalog& names, bool mapOpen)
+{
+    if (!mapOpen)
+        return QStringLiteral("File > New makes a map, File > Open opens one");
+    if (tools.villageMode())
+        return VillageHint(tools, names);
+    const int entry = tools.selectedTerrain;
+    const QString name = EntryName(names, entry);
+    switch (tools.tool()) {
+    case MapTool::Brush:
+        return TerrainHint(QStringLiteral("Shift+drag: paint %1").arg(name),
+                           QStringLiteral("Shift+right-drag: erase %1").arg(name), MoveCursor, entry, names);
+    case MapTool::Fill:
+        return TerrainHint(QStringLiteral("Shift+click: fill the region of like cells with %1").arg(name),
+                           QStringLiteral("Shift+right-click: erase %1 from the region").arg(name),
+                           QStringLiteral("click: move the cursor"), entry, names);
+    case MapTool::Line:
+        return TerrainHint(QStringLiteral("Shift+drag: a line of %1 with the brush").arg(name),
+                           QStringLiteral("Shift+right-drag: erase %1 along a line").arg(name),
+                           QStringLiteral("Esc: drop it"), entry, names);
+    case MapTool::Rectangle:
+        return TerrainHint(QStringLiteral("Shift+drag: a filled rectangle of %1").arg(name),
+                           QStringLiteral("Shift+right-drag: erase %1 in a rectangle").arg(name),
+                           QStringLiteral("Esc: drop it"), entry, names);
+    case MapTool::Pick:
+        return QStringLiteral("Click a cell: choose the palette entry of its top layer (a village: its tribe)");
+    }
+    return {};
+}
+
+QString NothingErasedNote(const ToolSettings& tools, const TerrainCatalog& names)
+{
+    if (tools.villageMode())
+        return QStringLiteral("Nothing removed: there is no village there");
+    const int entry = tools.selectedTerrain;
+    const QString name = EntryName(names, entry);
+    if (!EntryErases(entry))
+        return QStringLiteral("Nothing to erase with %1: Shift+right-drag erases %2; paint another ground over %1")
+            .arg(name, ErasableNames(names));
+    return QStringLiteral("Nothing erased: there is no %1 there").arg(name);
+}
+
+QString SharedFlagNote(const MapGrid& grid, const std::vector<QPoint>& cells, int entry, const TerrainCatalog& names)
+{
+    const bool river = entry == MinorRiverEntry || entry == MajorRiverEntry;
+    const bool relief = entry == HillsEntry || entry == MountainsEntry;
+    if (!river && !relief)
+        return {};
+    for (const QPoint& at : cells) {
+        const Tile before = grid.at(at.x(), at.y());
+        const Tile after = PaintCell(before, entry);
+        if (before.major == after.major)
+            continue;
+        // The other layer of the cell, which keeps its place but takes the new size.
+        int from = 0;
+        int to = 0;
+        if (river && before.hills && after.hills) {
+            from = before.major ? MountainsEntry : HillsEntry;
+            to = after.major ? MountainsEntry : HillsEntry;
+        } else if (relief && before.river && after.river) {
+            from = before.major ? MajorRiverEntry : MinorRiverEntry;
+            to = after.major ? MajorRiverEntry : MinorRiverEntry;
+        } else {
+            continue;
+        }
+        return QStringLiteral("%1 turns %2 into %3 here: the map file keeps one size for a cell's river and relief")
+            .arg(EntryName(names, entry), EntryName(names, from), EntryName(names, to));
+    }
+    return {};
+}
+
+void NoteNothingErased(const EditorState& state, Platform& platform)
+{
+    if (state.document.readOnly())
+        return;
+    // A note is not worth failing for: without memory for it, none is shown.
+    try {
+        platform.showStatus(NothingErasedNote(state.tools, state.loaded.catalog));
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+void NoteSharedFlag(const MapGrid& grid, const std::vector<QPoint>& cells, ToolSettings& tools,
+                    const TerrainCatalog& names, Platform& platform)
+{
+    if (tools.strokeNoted)
+        return;
+    const QString note = SharedFlagNote(grid, cells, tools.selectedTerrain, names);
+    if (note.isEmpty())
+        return;
+    platform.showStatus(note);
+    tools.strokeNoted = true;
+}
+
+}  // namespace arvenna
