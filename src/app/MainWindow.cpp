@@ -13,6 +13,7 @@
 #include "commands/FileCommands.h"
 #include "commands/GenerateMapCommand.h"
 #include "commands/OpenMapCheck.h"
+#include "commands/RecoveryKeeper.h"
 #include "commands/Startup.h"
 #include "editing/CellEdits.h"
 #include "editing/CursorKeys.h"
@@ -355,6 +356,7 @@ bool MainWindow::start(const QString& programFolder)
     const auto colours = TribeColours(state_.loaded.catalog.tribes);
     for (int tribe = 1; tribe <= TribeCount; ++tribe)
         tribeSwatches_[tribe] = TribeSwatch(state_.loaded.catalog.tribes[tribe], colours[tribe], TribeSwatchSide);
+    startRecovery();
     blink_->start();
     client_->installEventFilter(this);
     restoreViewSettings();
@@ -409,6 +411,8 @@ void MainWindow::applyLayoutAnchors()
         controls_.at(anchor.control)->setGeometry(geometries.at(anchor.control));
     placeScrollCorner();
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::showState()
 {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -22,6 +23,8 @@ class QTimer;
 namespace arvenna {
 
 class MapCheckWindow;
+class RecoveryFolder;
+class RecoveryKeeper;
 class FittingLabel;
 class HowToEditPage;
 class MapWidget;
@@ -38,6 +41,7 @@ class MainWindow : public QMainWindow {
 public:
     // Dialogs go through `platform`; tests pass a scripted one.
     MainWindow(Platform& platform, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The window's Load: start-up. False when start-up failed and the program ends.
     bool start(const QString& programFolder);
@@ -91,6 +95,10 @@ public:
     // from the recent maps, as Open would. True when it was opened.
     bool openMapFile(const QString& path);
 
+    // At start-up: offers the unsaved changes that editors no longer running
+    // left in their recovery copies.
+    void offerRecoveredMaps();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -99,6 +107,8 @@ protected:
 
 private:
     void buildControls();
+    // The recovery copy, in the user's data folder.
+    void startRecovery();
     void connectMenus();
     void connectFileMenu();
     void connectEditing();
@@ -152,6 +162,9 @@ private:
 
     Platform& platform_;
     EditorState state_;
+    // The recovery copy of the open map; after the state, which it reads.
+    std::unique_ptr<RecoveryFolder> recoveryFolder_;
+    std::unique_ptr<RecoveryKeeper> recovery_;
 
     std::map<ControlId, QWidget*> controls_;
     QWidget* client_ = nullptr;

@@ -41,6 +41,9 @@ void MainWindow::buildStatusBar()
     toolLabel_->setContentsMargins(HoverTextMargin, 0, HoverTextMargin, 0);
     statusBar()->addPermanentWidget(toolLabel_);
     hoverLabel_ = new QLabel(this);
+    // Tribe and terrain names are text, never markup.
+    for (QLabel* label : {toolLabel_, hoverLabel_})
+        label->setTextFormat(Qt::PlainText);
     hoverLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     hoverLabel_->setContentsMargins(0, 0, HoverTextMargin, 0);
     hoverLabel_->setFixedSize(HoverTextWidth, hoverLabel_->sizeHint().height());

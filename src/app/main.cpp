@@ -67,6 +67,7 @@ int main(int argc, char* argv[])
     if (!window.start(QCoreApplication::applicationDirPath()))
         return platform.endStatus() != 0 ? platform.endStatus() : 1;
     window.show();
+    window.offerRecoveredMaps();
     if (!map.isEmpty())
         window.openMapFile(map);
     return app.exec();

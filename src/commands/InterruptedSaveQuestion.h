@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/FileWriting.h"
 #include "core/Platform.h"
+#include "files/FileWriting.h"
 
 #include <QDateTime>
 #include <QString>

@@ -128,6 +128,37 @@ bool Rename(FileWriting& files, const QString& from, const QString& to, const QS
 
 }  // namespace
 
+QString TemporaryFor(const QString& target)
+{
+    return Temporary(target, Saving, QString::number(QRandomGenerator::global()->generate64(), 16));
+}
+
+std::optional<FileWriteProblem> PutInPlace(FileWriting& files, const QString& temporary, const QString& target,
+                                           const QDateTime& started)
+{
+    std::optional<FileWriteProblem> problem;
+    if (!Rename(files, temporary, target, target, problem))
+        return problem;
+    RemoveEarlierTemporaries(files, {target, target}, SaveNumberOf(QFileInfo(temporary).fileName(), target, Saving),
+                             started);
+    return std::nullopt;
+}
+
+std::optional<FileWriteProblem> WriteWhole(FileWriting& files, const FileToWrite& file)
+{
+    const QDateTime started = QDateTime::currentDateTime();
+    const Target target{file.path, FollowLinks(file.path)};
+    if (const std::optional<QString> reason = files.writeRefusal(target.real))
+        return FileWriteProblem{target.named, *reason};
+    const QString temporary = TemporaryFor(target.real);
+    std::optional<FileWriteProblem> problem = WriteTemporary(files, target, temporary, file.bytes);
+    if (!problem)
+        problem = PutInPlace(files, temporary, target.real, started);
+    if (problem)
+        files.remove(temporary);
+    return problem;
+}
+
 // The steps of a save of a map and its village file, in this order:
 // 1. Both new files are written under "saving" names beside their targets
 //    and synced to the disk: nothing that counts has changed yet.

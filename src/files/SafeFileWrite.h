@@ -33,6 +33,19 @@ struct FileWriteProblem {
 std::optional<FileWriteProblem> WriteMapFilePair(FileWriting& files, const FileToWrite& mapFile,
                                                  const std::optional<FileToWrite>& villageFile);
 
+// One file written whole before it takes its name, for writers that stream
+// (a rendered picture): the content goes to TemporaryFor(target), and
+// PutInPlace gives it the target's name, replacing the file there with its
+// permissions, and removes what writes of the target begun before `started`
+// left. The target is a path with links followed (FollowLinks).
+QString TemporaryFor(const QString& target);
+std::optional<FileWriteProblem> PutInPlace(FileWriting& files, const QString& temporary, const QString& target,
+                                           const QDateTime& started);
+
+// Replaces one file whole or not at all: its new content is written to
+// TemporaryFor() beside it, synced, and put in place.
+std::optional<FileWriteProblem> WriteWhole(FileWriting& files, const FileToWrite& file);
+
 // A save of a map and its village file that was stopped (the program was
 // killed, the power failed) after the new pair was whole on the disk but
 // before the map file took its name. Either pair can still be had: the

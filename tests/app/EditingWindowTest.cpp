@@ -144,6 +144,26 @@ TEST_F(EditingWindow, BrushMenuKeepsOneCheckMark)
     EXPECT_FALSE(window.brushSizeAction(2)->isChecked());
 }
 
+TEST_F(EditingWindow, BracketsStepTheBrushAndTheStatusBarNamesItWithItsSymmetry)
+{
+    const auto action = [this](const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); };
+    action("brush.round")->trigger();
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(&window, Qt::Key_BracketRight);
+    QTest::keyClick(&window, Qt::Key_BracketLeft);
+    EXPECT_EQ(state().tools.brushSize, 14);
+    EXPECT_TRUE(action("brush.size.14")->isChecked());
+    EXPECT_EQ(window.brushLabel()->text(), "Round 14");
+
+    // A quarter turn needs a square map; the 12 x 10 one greys it out.
+    EXPECT_FALSE(action("brush.symmetry.rotate90")->isEnabled());
+    action("brush.symmetry.mirrorBoth")->trigger();
+    action("brush.scatter.30")->trigger();
+    EXPECT_EQ(window.brushLabel()->text(), "Round 14, scatter 30 %, Mirror Both");
+    EXPECT_TRUE(action("brush.symmetry.mirrorBoth")->isChecked());
+    EXPECT_FALSE(action("brush.symmetry.off")->isChecked());
+}
+
 TEST_F(EditingWindow, VillageButtonShowsTheTribeChooser)
 {
     QTest::mouseClick(villageButton(), Qt::LeftButton);
@@ -185,6 +205,8 @@ TEST_F(EditingWindow, NamesShowExactlyAsWritten)
     auto* terrainLabel = static_cast<QLabel*>(window.control(StatusLabels[2]));
     EXPECT_EQ(terrainLabel->textFormat(), Qt::PlainText);
     EXPECT_EQ(terrainLabel->text(), "<b>Bold</b> & co");
+    EXPECT_EQ(window.hoverLabel()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(window.toolLabel()->textFormat(), Qt::PlainText);
     EXPECT_TRUE(villageButton()->shortcut().isEmpty());
 
     QTest::mouseClick(villageButton(), Qt::LeftButton);

@@ -2,8 +2,10 @@
 # Starts the real editor on a virtual X server and uses it only through the
 # keyboard and the mouse, as a map maker would: a new 16 x 16 map, a Shift
 # drag that paints land with the 3x3 brush, a village, Save As, Exit (Ctrl+Q),
-# and the saved map opened again from the command line. Then
-# checks the saved files and that the screen changed where land was painted.
+# and the saved map opened again from the command line; then more land, the
+# editor killed with SIGKILL, started again, the changes recovered and
+# saved. Then checks the saved files and that the screen changed where land
+# was painted.
 #
 # Usage: whole_program_test.sh <program> [work-folder]
 set -uo pipefail
@@ -139,12 +141,56 @@ focus "$reopened"; xdotool key --clearmodifiers ctrl+q
 for _ in $(seq 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$editor_pid" 2>/dev/null && fail "the editor did not end on Ctrl+Q"
 editor_pid=""
+saved_map=$(od -An -tx1 -v "$map" | tr -d ' \n')
+saved_villages=$(cat "${map}p")
+
+# Crash recovery: the map opened again, land painted along row 10 from
+# column 10 to 12 with the 1x1 brush, and the editor killed once its
+# recovery copy is written (a second after the change, as the settings ask).
+recovery="$HOME/.local/share/Arvenna/MapEditor/recovery"
+mkdir -p "$XDG_CONFIG_HOME/Arvenna"
+printf '[recovery]\nintervalSeconds=1\n' >"$XDG_CONFIG_HOME/Arvenna/MapEditor.conf"
+"$program" "$map" >"$work/editor3.log" 2>&1 &
+editor_pid=$!
+reopened=$(wait_window "e2e.mp - Arvenna MapEditor") || fail "the map was not opened for the recovery"
+focus "$reopened"
+xdotool mousemove "$(cell_x 10)" "$(cell_y 10)"; pause
+xdotool keydown shift; pause 0.2
+xdotool mousedown 1; pause 0.2
+for x in 11 12; do xdotool mousemove "$(cell_x "$x")" "$(cell_y 10)"; pause 0.25; done
+xdotool mouseup 1; pause 0.2
+xdotool keyup shift
+for _ in $(seq 100); do compgen -G "$recovery/*.recovery" >/dev/null && break; sleep 0.1; done
+compgen -G "$recovery/*.recovery" >/dev/null || fail "no recovery copy was written after the edits"
+kill -KILL "$editor_pid"; wait "$editor_pid" 2>/dev/null
+editor_pid=""
+[[ $(od -An -tx1 -v "$map" | tr -d ' \n') == "$saved_map" ]] || fail "the killed editor changed the map file"
+
+# Started again, the editor offers the copy; Recover (the default button)
+# opens the map unsaved with its file, and Save writes it there.
+"$program" >"$work/editor4.log" 2>&1 &
+editor_pid=$!
+offer=$(wait_window "Unsaved changes were found") || fail "the recovery copy was not offered"
+import -window root "$work/recovery-offer.png"
+focus "$offer"; xdotool key Return
+recovered=$(wait_window "e2e.mp\\*? - Arvenna MapEditor") || fail "the recovered map did not open"
+title=$(xdotool getwindowname "$recovered")
+[[ "$title" == "e2e.mp* - Arvenna MapEditor" ]] || fail "the recovered map's title is \"$title\""
+focus "$recovered"; xdotool key --clearmodifiers ctrl+s; pause 0.5
+title=$(xdotool getwindowname "$recovered")
+[[ "$title" == "e2e.mp - Arvenna MapEditor" ]] || fail "the recovered map was not saved to its file: \"$title\""
+xdotool key --clearmodifiers ctrl+q
+for _ in $(seq 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$editor_pid" 2>/dev/null && fail "the editor did not end after the recovery"
+editor_pid=""
+compgen -G "$recovery/*.recovery" >/dev/null && fail "a recovery copy stayed after the save: $(ls "$recovery")"
+recovered_map=$(od -An -tx1 -v "$map" | tr -d ' \n')
+[[ "$(cat "${map}p")" == "$saved_villages" ]] || fail "the recovery changed the villages"
 
 # The map file: header, then ocean (0x19) except the 3x3 land painted along
 # row 3 from column 3 to 6 (columns 2..7, rows 2..4), which is open tundra (0x00).
-size=$(stat -c %s "$map")
-[[ "$size" == 774 ]] || fail "the map file has $size bytes, not 774"
-header=$(od -An -tx1 -N6 "$map" | tr -d ' \n')
+[[ ${#saved_map} == $((774 * 2)) ]] || fail "the map file has $((${#saved_map} / 2)) bytes, not 774"
+header=${saved_map:0:12}
 [[ "$header" == "100010000400" ]] || fail "the header is $header"
 expected=""
 for y in $(seq 0 15); do
@@ -152,9 +198,15 @@ for y in $(seq 0 15); do
     if (( x >= 2 && x <= 7 && y >= 2 && y <= 4 )); then expected+="00"; else expected+="19"; fi
   done
 done
-terrain=$(od -An -tx1 -j6 -N256 -v "$map" | tr -d ' \n')
+terrain=${saved_map:12:512}
 [[ "$terrain" == "$expected" ]] || fail "the terrain layer differs: $terrain"
-rest=$(od -An -tx1 -j262 -v "$map" | tr -d ' \n' | tr -d 0)
+# After the recovery: the same, with open tundra at columns 10..12 of row 10.
+recovered_expected=""
+for ((i = 0; i < 256; i++)); do
+  if (( i / 16 == 10 && i % 16 >= 10 && i % 16 <= 12 )); then recovered_expected+="00"; else recovered_expected+=${expected:$((2 * i)):2}; fi
+done
+[[ ${recovered_map:12:512} == "$recovered_expected" ]] || fail "the recovered map's terrain differs: ${recovered_map:12:512}"
+rest=$(printf '%s' "${saved_map:524}" | tr -d 0)
 [[ -z "$rest" ]] || fail "layers 2 and 3 are not zero"
 
 # The village file: the first tribe's section holds the village at (4, 3).

@@ -2,6 +2,7 @@
 
 #include "files/support/FailingFileWriting.h"
 #include "support/MapFolder.h"
+#include "support/SmallFileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,6 @@
 
 #include <cerrno>
 #include <cstring>
-
-#include <sys/mount.h>
-#include <unistd.h>
 
 namespace arvenna {
 namespace {
@@ -209,25 +207,15 @@ TEST(SafeFileWrite, FailedMapRenameWithoutAnOldVillageFileLeavesNone)
 // A small file system of its own that the test fills up.
 class FullFileSystem : public ::testing::Test {
 protected:
-    static constexpr int Page = 4096;
+    static constexpr int Page = testing::SmallFileSystem::Page;
 
     void SetUp() override
     {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "mounting a small tmpfs needs root; the seam tests cover the same paths";
-        ASSERT_TRUE(dir_.isValid());
-        mountPoint_ = QFile::encodeName(dir_.path()).toStdString();
-        if (::mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, "size=128k,nr_inodes=256") != 0)
-            GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
-        mounted_ = true;
-    }
-    void TearDown() override
-    {
-        if (mounted_)
-            ::umount2(mountPoint_.c_str(), MNT_DETACH);
+        if (!disk_.skipReason().isEmpty())
+            GTEST_SKIP() << disk_.skipReason().toStdString();
     }
 
-    QString path(const QString& name) const { return dir_.filePath(name); }
+    QString path(const QString& name) const { return disk_.path(name); }
     void write(const QString& name, const QByteArray& bytes) const
     {
         QFile file(path(name));
@@ -241,35 +229,17 @@ protected:
         QFile file(path(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    // Fills the rest of the file system with one-page files; returns their count.
-    int fill() const
-    {
-        int count = 0;
-        for (;; ++count) {
-            QFile file(path(QStringLiteral("filler%1").arg(count)));
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(QByteArray(Page, 'f')) != Page) {
-                file.close();
-                file.remove();
-                return count;
-            }
-        }
-    }
-    void freePages(int first, int count) const
-    {
-        for (int i = first; i < first + count; ++i)
-            QFile::remove(path(QStringLiteral("filler%1").arg(i)));
-    }
+    int fill() const { return disk_.fill(); }
+    void freePages(int first, int count) const { disk_.freePages(first, count); }
     void expectOldPairOnly() const
     {
         EXPECT_EQ(read("west.mp"), OldMap);
         EXPECT_EQ(read("west.mpp"), OldVillages);
-        for (const QString& name : FilesIn(dir_.path()))
+        for (const QString& name : FilesIn(path("")))
             EXPECT_TRUE(name.startsWith("filler") || name == "west.mp" || name == "west.mpp") << name.toStdString();
     }
 
-    QTemporaryDir dir_;
-    std::string mountPoint_;
-    bool mounted_ = false;
+    testing::SmallFileSystem disk_{128};
 };
 
 TEST_F(FullFileSystem, NothingFitsAndTheOldPairStays)

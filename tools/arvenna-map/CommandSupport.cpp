@@ -2,6 +2,8 @@
 
 #include "core/LoadTerrainCatalog.h"
 
+#include <QStringDecoder>
+
 namespace arvenna {
 
 namespace {
@@ -13,6 +15,24 @@ QString OneLine(QString text)
 }
 
 }  // namespace
+
+std::optional<QString> ArgumentNotUtf8(const QList<QByteArray>& arguments)
+{
+    for (const QByteArray& argument : arguments) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString decoded = utf8.decode(argument);
+        if (!utf8.hasError())
+            continue;
+        QString shown;
+        for (const char byte : argument) {
+            const auto value = static_cast<unsigned char>(byte);
+            shown +=
+                value < 0x80 ? QString(QChar(value)) : QStringLiteral("\\x") + QString::number(value, 16).toUpper();
+        }
+        return shown;
+    }
+    return std::nullopt;
+}
 
 void Fail(ToolContext& context, const QString& message)
 {

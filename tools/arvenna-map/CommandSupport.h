@@ -20,6 +20,11 @@ void Fail(ToolContext& context, const QString& message);
 // Fail with a hint at --help; returns ExitFailure.
 int UsageError(ToolContext& context, const QString& message);
 
+// Names are read as UTF-8; a name that is not (a file named in another
+// encoding) would only be found missing. The first argument that is not,
+// with its bytes beyond ASCII written as \xHH, or none when all are.
+std::optional<QString> ArgumentNotUtf8(const QList<QByteArray>& arguments);
+
 // Reads kelvor.txt and the tribe pictures from the program's folder; reports a failure.
 bool LoadCatalog(ToolContext& context, TerrainCatalog& catalog);
 

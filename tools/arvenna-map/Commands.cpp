@@ -24,9 +24,10 @@ const QString Usage =
                    "  render FILE.mp OUT.png|OUT.bmp [--zoom full|half|third|quarter] [--region X,Y,W,H]\n"
                    "      Draws the map (or a region of cells) as the editor shows it.\n"
                    "  generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N] "
-                   "[--symmetry none|mirror|rotate2|rotate4]\n"
+                   "[--symmetry none|mirror|rotate2|rotate4] [--force]\n"
                    "      Writes a random map and its village file; without --seed it prints the seed it used.\n"
                    "\n"
+                   "Put -- before a file name that begins with a dash: arvenna-map info -- -west.mp\n"
                    "Exit status 2 when a file cannot be read or written, or the command line is wrong.");
 
 // The options of generate, which has a parser of its own, as its help lists

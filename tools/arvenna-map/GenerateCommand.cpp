@@ -3,6 +3,7 @@
 #include "files/FileWriting.h"
 #include "files/MapFiles.h"
 #include "files/MapSize.h"
+#include "files/VillageFileFormat.h"
 #include "generate/Generator.h"
 #include "generate/Symmetry.h"
 
@@ -10,6 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <optional>
@@ -23,12 +25,15 @@ QString Usage()
     return QStringLiteral("Generate a random map and its village file.\n"
                           "\n"
                           "  %1 generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N]\n"
-                          "                     [--symmetry none|mirror|rotate2|rotate4]\n"
+                          "                     [--symmetry none|mirror|rotate2|rotate4] [--force]\n"
                           "\n"
                           "The map has at least %2 cells each way and at most %3 cells. Without\n"
                           "--seed a random seed is used and printed; the same seed and values make\n"
                           "the same map again. When the land cannot give every tribe a fair start,\n"
-                          "a warning on stderr names the tribes that got less.")
+                          "a warning on stderr names the tribes that got less. An existing map file\n"
+                          "or village file is replaced only with --force.\n"
+                          "Put -- before a file name that begins with a dash, after the options:\n"
+                          "%1 generate --width 20 --height 20 -- -west.mp")
         .arg(ProgramName)
         .arg(SmallestMapSide)
         .arg(LargestMapCellCount);
@@ -42,6 +47,13 @@ std::optional<int> Bounded(const QString& text, int least, int most)
     if (!ok || value < least || value > most)
         return std::nullopt;
     return value;
+}
+
+bool WholeNumber(const QString& text)
+{
+    bool ok = false;
+    text.trimmed().toLongLong(&ok);
+    return ok;
 }
 
 }  // namespace
@@ -74,7 +86,9 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
         QStringLiteral("Mirror the map left to right, or turn it half or a quarter round (a square map), with the "
                        "tribes' homes in each other's places (default none)."),
         QStringLiteral("none|mirror|rotate2|rotate4"));
-    parser.addOptions({help, width, height, seed, land, villages, symmetry});
+    const QCommandLineOption force(QStringLiteral("force"),
+                                   QStringLiteral("Replace the map file and village file if they exist."));
+    parser.addOptions({help, width, height, seed, land, villages, symmetry, force});
     parser.addPositionalArgument(QStringLiteral("OUT.mp"), QStringLiteral("The map file to write."));
 
     if (!parser.parse(QStringList{ProgramName + QStringLiteral(" generate")} + arguments))
@@ -88,6 +102,23 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
         return UsageError(context, QStringLiteral("generate takes one map file to write"));
     if (!parser.isSet(width) || !parser.isSet(height))
         return UsageError(context, QStringLiteral("generate needs --width and --height"));
+
+    for (const QCommandLineOption* side : {&width, &height}) {
+        const QString text = parser.value(*side);
+        if (!WholeNumber(text))
+            return UsageError(context, QStringLiteral("--%1 takes a whole number: '%2' is not a whole number")
+                                           .arg(side->names().constFirst(), text));
+    }
+    // An existing pair is work someone may want: it is replaced only when asked.
+    if (!parser.isSet(force)) {
+        for (const QString& file : {files.first(), VillageFilePath(files.first())}) {
+            if (QFileInfo(file).exists() || QFileInfo(file).isSymLink()) {
+                Fail(context,
+                     QStringLiteral("%1: the file exists; --force replaces it").arg(QDir::toNativeSeparators(file)));
+                return ExitFailure;
+            }
+        }
+    }
 
     GeneratorSettings settings;
     const MapSizeTexts size{parser.value(width), parser.value(height)};

@@ -1,12 +1,15 @@
 #include "CommandSupport.h"
 #include "MapImage.h"
 #include "core/PictureSets.h"
+#include "files/SafeFileWrite.h"
 #include "view/CellGeometry.h"
 #include "view/MapRenderer.h"
 #include "view/Viewport.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdint>
@@ -99,21 +102,41 @@ int RunRender(const RenderArguments& arguments, ToolContext& context)
         return ExitFailure;
     }
 
+    // A picture file is written beside its name and takes it only when
+    // whole: a render that fails or is stopped leaves the earlier picture. A
+    // pipe or a device (/dev/stdout) is written straight: it holds no earlier
+    // picture, and a rename would put a file in its place.
+    DiskFileWriting disk;
+    const QDateTime started = QDateTime::currentDateTime();
+    const QFileInfo existing(arguments.outFile);
+    const bool straight = existing.exists() && !existing.isFile() && !existing.isDir();
+    const QString target = straight ? arguments.outFile : FollowLinks(arguments.outFile);
+    if (const std::optional<QString> refusal = disk.writeRefusal(target)) {
+        Fail(context, arguments.outFile + QStringLiteral(": ") + *refusal);
+        return ExitFailure;
+    }
+    const QString written = straight ? target : TemporaryFor(target);
     const double tileSize = TileSizeAtZoom(arguments.zoomLevel);
     std::unique_ptr<ImageRowWriter> writer = MakeImageRowWriter(arguments.format, ProcessorThreads());
     MapRenderer renderer(pictures, catalog.tribes);
     ProgressLine progress(context);
-    const bool written = WriteMapImage(map->grid(), renderer, cells, tileSize, *writer, arguments.outFile,
-                                       [&progress](int done, int total) { progress.update(done, total); });
-    if (!written) {
-        const QString reason = writer->errorString();
-        writer.reset();
-        QFile::remove(arguments.outFile);
-        Fail(context,
-             arguments.outFile + QStringLiteral(": ") + (reason.isEmpty() ? QStringLiteral("out of memory") : reason));
-        return ExitFailure;
+    const bool finished = WriteMapImage(map->grid(), renderer, cells, tileSize, *writer, written,
+                                        [&progress](int done, int total) { progress.update(done, total); });
+    QString reason = writer->errorString();
+    writer.reset();
+    if (finished && straight)
+        return ExitClean;
+    if (finished) {
+        if (const std::optional<FileWriteProblem> problem = PutInPlace(disk, written, target, started))
+            reason = problem->reason;
+        else
+            return ExitClean;
     }
-    return ExitClean;
+    if (!straight)
+        disk.remove(written);
+    Fail(context,
+         arguments.outFile + QStringLiteral(": ") + (reason.isEmpty() ? QStringLiteral("out of memory") : reason));
+    return ExitFailure;
 }
 
 }  // namespace arvenna

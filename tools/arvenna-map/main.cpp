@@ -1,6 +1,6 @@
 // arvenna-map: the editor's map reading, checking and drawing on the command
 // line, for scripts and for machines without a display.
-#include "Commands.h"
+#include "CommandSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +23,13 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
     arvenna::ToolContext context{QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/', out, err,
                                  isatty(STDERR_FILENO) == 1};
+    QList<QByteArray> raw;
+    for (int i = 1; i < argc; ++i)
+        raw.append(QByteArray(argv[i]));
+    if (const std::optional<QString> shown = arvenna::ArgumentNotUtf8(raw)) {
+        arvenna::Fail(context, QStringLiteral("%1: the name is not valid UTF-8").arg(*shown));
+        return arvenna::ExitFailure;
+    }
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     try {

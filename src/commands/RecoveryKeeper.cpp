@@ -1,0 +1,201 @@
+#include "RecoveryKeeper.h"
+
+#include "core/DocumentEvents.h"
+
+#include <QSettings>
+
+#include <condition_variable>
+#include <mutex>
+#include <new>
+#include <thread>
+#include <variant>
+
+namespace arvenna {
+
+namespace {
+
+const QString IntervalKey = QStringLiteral("recovery/intervalSeconds");
+constexpr int DefaultIntervalSeconds = 30;
+constexpr std::chrono::milliseconds LongestIdle{3000};
+
+struct RemoveCopy {};
+using Job = std::variant<RecoverySnapshot, RemoveCopy>;
+
+}  // namespace
+
+// The thread that writes and removes the copy. Only the newest job waits: a
+// copy that a newer one replaces is never written.
+class RecoveryKeeper::Writer {
+public:
+    Writer(RecoveryFolder& folder, RecoveryKeeper& keeper) : folder_(folder), keeper_(keeper)
+    {
+        thread_ = std::thread([this] { run(); });
+    }
+    ~Writer()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
+    }
+
+    void post(Job job)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            pending_ = std::move(job);
+        }
+        changed_.notify_all();
+    }
+    // Returns once every job posted so far is done.
+    void finish()
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !pending_ && !busy_; });
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return pending_ || stopping_; });
+            if (!pending_)
+                return;
+            Job job = std::move(*pending_);
+            pending_.reset();
+            busy_ = true;
+            lock.unlock();
+            const std::optional<QString> problem = carryOut(job);
+            if (problem) {
+                QMetaObject::invokeMethod(
+                    &keeper_, [keeper = &keeper_, reason = *problem] { emit keeper->copyFailed(reason); },
+                    Qt::QueuedConnection);
+            }
+            lock.lock();
+            busy_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    std::optional<QString> carryOut(const Job& job)
+    {
+        if (std::holds_alternative<RemoveCopy>(job)) {
+            folder_.remove();
+            return std::nullopt;
+        }
+        try {
+            return folder_.write(EncodeRecoveryCopy(std::get<RecoverySnapshot>(job)));
+        } catch (const std::bad_alloc&) {
+            return QStringLiteral("not enough memory");
+        }
+    }
+
+    RecoveryFolder& folder_;
+    RecoveryKeeper& keeper_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::optional<Job> pending_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+RecoveryKeeper::Timing RecoveryKeeper::TimingFromSettings()
+{
+    const int seconds = std::max(0, QSettings().value(IntervalKey, DefaultIntervalSeconds).toInt());
+    const std::chrono::milliseconds interval = std::chrono::seconds(seconds);
+    return {std::min(LongestIdle, interval), interval};
+}
+
+RecoveryKeeper::RecoveryKeeper(RecoveryFolder& folder, Timing timing, QObject* parent)
+    : QObject(parent), timing_(timing), writer_(std::make_unique<Writer>(folder, *this))
+{
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::writeDue);
+}
+
+RecoveryKeeper::~RecoveryKeeper()
+{
+    writer_->post(RemoveCopy{});
+    writer_->finish();
+}
+
+RecoverySnapshot RecoveryKeeper::Snapshot(const MapDocument& document)
+{
+    return {document.grid(),     document.villages(),          document.filePath(),
+            document.readOnly(), document.villageFileUnread(), QDateTime::currentDateTime()};
+}
+
+void RecoveryKeeper::watch(const MapDocument& document)
+{
+    document_ = &document;
+    const DocumentEvents& events = document.events();
+    // A new map or an opened one: the copy of the map before goes, and the
+    // new one is copied once it is changed.
+    connect(&events, &DocumentEvents::mapReplaced, this, [this] {
+        edited_ = false;
+        discard();
+    });
+    // Every edit changes cells: a village marks its cell. (The village list
+    // changes with a new map too, which is no edit.)
+    connect(&events, &DocumentEvents::cellsChanged, this, [this] {
+        edited_ = true;
+        changed();
+    });
+    connect(&events, &DocumentEvents::savedStateChanged, this, &RecoveryKeeper::changed);
+}
+
+void RecoveryKeeper::changed()
+{
+    if (document_->empty() || !document_->dirty())
+        discard();
+    else if (edited_)
+        schedule();
+}
+
+void RecoveryKeeper::schedule()
+{
+    if (timing_.interval.count() == 0)
+        return;
+    const Clock::time_point now = Clock::now();
+    if (!firstUnwritten_)
+        firstUnwritten_ = now;
+    Clock::time_point due = std::min(now + timing_.idle, *firstUnwritten_ + timing_.interval);
+    if (lastWrite_)
+        due = std::max(due, *lastWrite_ + timing_.interval);
+    timer_.start(std::max(std::chrono::milliseconds(0), std::chrono::ceil<std::chrono::milliseconds>(due - now)));
+}
+
+void RecoveryKeeper::copyNow()
+{
+    edited_ = true;
+    writeDue();
+    writer_->finish();
+}
+
+void RecoveryKeeper::writeDue()
+{
+    timer_.stop();
+    if (!document_ || document_->empty() || !document_->dirty())
+        return;
+    lastWrite_ = Clock::now();
+    firstUnwritten_.reset();
+    try {
+        writer_->post(Snapshot(*document_));
+    } catch (const std::bad_alloc&) {
+        emit copyFailed(QStringLiteral("not enough memory"));
+    }
+}
+
+void RecoveryKeeper::discard()
+{
+    timer_.stop();
+    firstUnwritten_.reset();
+    lastWrite_.reset();
+    writer_->post(RemoveCopy{});
+}
+
+}  // namespace arvenna
