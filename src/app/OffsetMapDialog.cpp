@@ -61,30 +61,11 @@ void OffsetMapDialog::buildControls(const MapDialogSetup& setup)
     form->addRow(QString(), wrap_);
     form->addRow(tr("Empty cells"), fill_);
 
-    preview_ = new QLabel(this);
-    preview_->setFixedSize(ReshapePreviewSize);
-    note_ = new QLabel(this);
-    note_->setWordWrap(true);
-    note_->setTextFormat(Qt::PlainText);
-
-    offset_ = new QPushButton(tr("Offset"), this);
-    offset_->setDefault(true);
-    cancel_ = new QPushButton(tr("Cancel"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(offset_);
-    buttons->addWidget(cancel_);
-
-    auto* left = new QVBoxLayout;
-    left->addLayout(form);
-    left->addWidget(note_);
-    left->addStretch(1);
-    auto* top = new QHBoxLayout;
-    top->addLayout(left, 1);
-    top->addWidget(preview_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(buttons);
+    const ReshapeDialogFrame frame = LayOutReshapeDialog(this, form, tr("Offset"));
+    preview_ = frame.preview;
+    note_ = frame.note;
+    offset_ = frame.accept;
+    cancel_ = frame.cancel;
 }
 
 OffsetChoices OffsetMapDialog::choices() const

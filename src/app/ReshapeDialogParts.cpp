@@ -5,8 +5,14 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -33,8 +39,8 @@ QImage ReshapePreview(const QImage& thumbnail, QSize from, const MapReshape& res
     const QRect oldMap(reshape.shift, from);
     const QRect shown = reshape.wrap ? newMap : newMap | oldMap;
     // Cells to pixels, the whole of what is shown in the middle of the box.
-    const double scale = std::min({(box.width() - 2.0) / shown.width(), (box.height() - 2.0) / shown.height(),
-                                   MostPixelsPerCell});
+    const double scale =
+        std::min({(box.width() - 2.0) / shown.width(), (box.height() - 2.0) / shown.height(), MostPixelsPerCell});
     const QPointF origin = QPointF(box.width() - shown.width() * scale, box.height() - shown.height() * scale) / 2.0
                            - QPointF(shown.topLeft()) * scale;
     const auto pixels = [&](const QRect& cells) {
@@ -90,6 +96,36 @@ QComboBox* GroundChooser(const MapDialogSetup& setup, int entry, QWidget* parent
     }
     box->setCurrentIndex(box->findData(entry));
     return box;
+}
+
+ReshapeDialogFrame LayOutReshapeDialog(QDialog* dialog, QFormLayout* form, const QString& acceptText)
+{
+    ReshapeDialogFrame frame;
+    frame.preview = new QLabel(dialog);
+    frame.preview->setFixedSize(ReshapePreviewSize);
+    frame.note = new QLabel(dialog);
+    frame.note->setWordWrap(true);
+    frame.note->setTextFormat(Qt::PlainText);
+
+    frame.accept = new QPushButton(acceptText, dialog);
+    frame.accept->setDefault(true);
+    frame.cancel = new QPushButton(QCoreApplication::translate("arvenna::ReshapeDialog", "Cancel"), dialog);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(frame.accept);
+    buttons->addWidget(frame.cancel);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(form);
+    left->addWidget(frame.note);
+    left->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 1);
+    top->addWidget(frame.preview);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+    return frame;
 }
 
 }  // namespace arvenna

@@ -7,6 +7,10 @@
 #include <QSize>
 
 class QComboBox;
+class QDialog;
+class QFormLayout;
+class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace arvenna {
@@ -29,5 +33,18 @@ QString VillageLossNote(const VillageList* villages, QSize from, const MapReshap
 // A list of the grounds (palette entries 0..10) by the palette's names, each
 // with its colour, `entry` chosen.
 QComboBox* GroundChooser(const MapDialogSetup& setup, int entry, QWidget* parent);
+
+// The controls every reshape dialog lays out the same way around its form.
+struct ReshapeDialogFrame {
+    QLabel* preview = nullptr;
+    QLabel* note = nullptr;
+    QPushButton* accept = nullptr;
+    QPushButton* cancel = nullptr;
+};
+
+// Lays out `dialog`: `form` with the note under it on the left, the preview
+// on the right, and the accepting button (`acceptText`, the default) beside
+// Cancel below.
+ReshapeDialogFrame LayOutReshapeDialog(QDialog* dialog, QFormLayout* form, const QString& acceptText);
 
 }  // namespace arvenna

@@ -84,30 +84,11 @@ void ResizeMapDialog::buildControls(const MapDialogSetup& setup)
     form->addRow(tr("Anchor"), buildAnchorGrid());
     form->addRow(tr("New cells"), fill_);
 
-    preview_ = new QLabel(this);
-    preview_->setFixedSize(ReshapePreviewSize);
-    note_ = new QLabel(this);
-    note_->setWordWrap(true);
-    note_->setTextFormat(Qt::PlainText);
-
-    resize_ = new QPushButton(tr("Resize"), this);
-    resize_->setDefault(true);
-    cancel_ = new QPushButton(tr("Cancel"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(resize_);
-    buttons->addWidget(cancel_);
-
-    auto* left = new QVBoxLayout;
-    left->addLayout(form);
-    left->addWidget(note_);
-    left->addStretch(1);
-    auto* top = new QHBoxLayout;
-    top->addLayout(left, 1);
-    top->addWidget(preview_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(buttons);
+    const ReshapeDialogFrame frame = LayOutReshapeDialog(this, form, tr("Resize"));
+    preview_ = frame.preview;
+    note_ = frame.note;
+    resize_ = frame.accept;
+    cancel_ = frame.cancel;
 }
 
 QWidget* ResizeMapDialog::buildAnchorGrid()
@@ -119,9 +100,9 @@ QWidget* ResizeMapDialog::buildAnchorGrid()
     anchorGroup_ = new QButtonGroup(this);
     anchorGroup_->setExclusive(true);
     static const char* const Names[MapAnchorCount] = {
-        QT_TR_NOOP("north-west"), QT_TR_NOOP("north"), QT_TR_NOOP("north-east"),
+        QT_TR_NOOP("north-west"), QT_TR_NOOP("north"),  QT_TR_NOOP("north-east"),
         QT_TR_NOOP("west"),       QT_TR_NOOP("middle"), QT_TR_NOOP("east"),
-        QT_TR_NOOP("south-west"), QT_TR_NOOP("south"), QT_TR_NOOP("south-east"),
+        QT_TR_NOOP("south-west"), QT_TR_NOOP("south"),  QT_TR_NOOP("south-east"),
     };
     for (int i = 0; i < MapAnchorCount; ++i) {
         auto* button = new QToolButton(grid);
