@@ -167,6 +167,13 @@ const MapGrid& MapOf(MapKind kind)
     return *maps[kind];
 }
 
+// The full HD view of the middle of the map at cells of `tileSize` pixels.
+QRect MiddleView(double tileSize)
+{
+    const int middle = CellEdge(MapSide, tileSize) / 2;
+    return {QPoint(middle - ViewSize.width() / 2, middle - ViewSize.height() / 2), ViewSize};
+}
+
 // A full HD view of the middle of the map, drawn from nothing: the cache of
 // composed cells starts empty every time, as after opening a map.
 void FullView(benchmark::State& state)
@@ -175,8 +182,7 @@ void FullView(benchmark::State& state)
     const double tileSize = TileSizeAtZoom(static_cast<int>(state.range(1)));
     const ProgramPictures& pictures = LoadedPictures();
     MapRenderer renderer(pictures.sets, pictures.catalog.tribes);
-    const int middle = CellEdge(MapSide, tileSize) / 2;
-    const QRect area(QPoint(middle - ViewSize.width() / 2, middle - ViewSize.height() / 2), ViewSize);
+    const QRect area = MiddleView(tileSize);
     QImage target(ViewSize, QImage::Format_RGB32);
     for (auto _ : state) {
         renderer.cache().clear();
@@ -195,8 +201,7 @@ BENCHMARK(FullView)
 void GridOverFullView(benchmark::State& state)
 {
     const double tileSize = TileSizeAtZoom(static_cast<int>(state.range(0)));
-    const int middle = CellEdge(MapSide, tileSize) / 2;
-    const QRect area(QPoint(middle - ViewSize.width() / 2, middle - ViewSize.height() / 2), ViewSize);
+    const QRect area = MiddleView(tileSize);
     QImage target(ViewSize, QImage::Format_RGB32);
     target.fill(Qt::white);
     for (auto _ : state) {
@@ -215,8 +220,7 @@ void FullViewLayersHidden(benchmark::State& state)
     const ProgramPictures& pictures = LoadedPictures();
     MapRenderer renderer(pictures.sets, pictures.catalog.tribes);
     renderer.setLayers(MapLayers{.forests = false, .rivers = false});
-    const int middle = CellEdge(MapSide, tileSize) / 2;
-    const QRect area(QPoint(middle - ViewSize.width() / 2, middle - ViewSize.height() / 2), ViewSize);
+    const QRect area = MiddleView(tileSize);
     QImage target(ViewSize, QImage::Format_RGB32);
     for (auto _ : state) {
         renderer.cache().clear();
@@ -234,8 +238,7 @@ void FirstFrameAtZoom(benchmark::State& state)
     const MapGrid& grid = MapOf(Random);
     const double tileSize = TileSizeAtZoom(static_cast<int>(state.range(0)));
     const ProgramPictures& pictures = LoadedPictures();
-    const int middle = CellEdge(MapSide, tileSize) / 2;
-    const QRect area(QPoint(middle - ViewSize.width() / 2, middle - ViewSize.height() / 2), ViewSize);
+    const QRect area = MiddleView(tileSize);
     QImage target(ViewSize, QImage::Format_RGB32);
     for (auto _ : state) {
         MapRenderer renderer(pictures.sets, pictures.catalog.tribes);
