@@ -44,8 +44,10 @@ for _ in $(seq 100); do [[ -s "$display_file" ]] && break; sleep 0.1; done
 [[ -s "$display_file" ]] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$display_file")"
 
-# A home of its own, so that no remembered dialog state leaks in.
+# A home of its own, emptied first, so that no remembered dialog state,
+# window place or recovery copy of an earlier run leaks in.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
+rm -rf "$HOME" "$XDG_RUNTIME_DIR"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 # Waits (bounded) for a window whose title matches, and prints its id.
