@@ -50,6 +50,23 @@ QString ShortcutTip(const QAction& action, const QString& description)
     return tip;
 }
 
+// A caption as the eye reads it: without its mnemonic marks.
+QString PlainCaption(QString caption)
+{
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(u'&');
+    return caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+}
+
+// "Brush > Size": the menu and the menus it lies in.
+QString MenuPlace(const QMenu* menu)
+{
+    QStringList titles;
+    for (const QWidget* w = menu; const auto* m = qobject_cast<const QMenu*>(w); w = w->parentWidget())
+        titles.prepend(PlainCaption(m->title()));
+    return titles.join(QStringLiteral(" > "));
+}
+
 }  // namespace
 
 MainMenus::MainMenus(QMenuBar* bar, QObject* owner) : QObject(owner)
@@ -94,6 +111,7 @@ QAction* MainMenus::add(QMenu* menu, const QString& name, const QString& caption
     connect(action, &QAction::changed, this, showTip);
     showTip();
     actions_.push_back(action);
+    origins_[action] = {MenuPlace(menu) + QStringLiteral(" > ") + PlainCaption(caption), shortcuts};
     return action;
 }
 
@@ -108,6 +126,7 @@ void MainMenus::buildFileMenu(QMenuBar* bar)
     // Shift+F12 as designed, shown in the menu; Ctrl+Shift+S as in every other program.
     saveAs = add(file, "file.saveAs", QStringLiteral("Save &As"),
                  {QKeySequence(Qt::SHIFT | Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    exportImage = add(file, "file.exportImage", tr("&Export as Image..."), {QKeySequence(Qt::CTRL | Qt::Key_E)});
     file->addSeparator();
     exit = add(file, "file.exit", QStringLiteral("&Exit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 }
@@ -118,6 +137,9 @@ void MainMenus::buildEditMenu(QMenuBar* bar)
     undo = add(edit, "edit.undo", UndoText, {QKeySequence::Undo});
     redo = add(edit, "edit.redo", RedoText,
                {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addSeparator();
+    preferences = add(edit, "edit.preferences", tr("&Preferences..."), {QKeySequence(Qt::CTRL | Qt::Key_Comma)});
+    preferences->setMenuRole(QAction::PreferencesRole);
 }
 
 void MainMenus::buildZoomMenu(QMenuBar* bar)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <map>
 #include <vector>
 
 class QAction;
@@ -36,6 +37,14 @@ public:
     // which come and go, are not among them.
     const std::vector<QAction*>& actions() const { return actions_; }
 
+    // What an action of actions() was built with: where it stands in the
+    // menus ("Brush > Size > 9") and its shortcuts before any preference.
+    struct ActionOrigin {
+        QString place;
+        QList<QKeySequence> shortcuts;
+    };
+    const ActionOrigin& origin(const QAction* action) const { return origins_.at(action); }
+
     QMenu* file = nullptr;
     QAction* newMap = nullptr;
     QAction* open = nullptr;
@@ -43,11 +52,13 @@ public:
     QAction* generate = nullptr;
     QAction* save = nullptr;
     QAction* saveAs = nullptr;
+    QAction* exportImage = nullptr;
     QAction* exit = nullptr;
 
     QMenu* edit = nullptr;
     QAction* undo = nullptr;
     QAction* redo = nullptr;
+    QAction* preferences = nullptr;
 
     QMenu* zoom = nullptr;
     std::array<QAction*, 4> zoomLevels{};  // level 1..4 at index level - 1
@@ -118,6 +129,7 @@ private:
     void buildHelpMenu(QMenuBar* bar);
 
     std::vector<QAction*> actions_;
+    std::map<const QAction*, ActionOrigin> origins_;
 };
 
 }  // namespace arvenna

@@ -10,6 +10,7 @@
 #include "PaletteWidget.h"
 #include "QtPlatform.h"
 #include "TribeChooser.h"
+#include "commands/ExportImageCommand.h"
 #include "commands/FileCommands.h"
 #include "commands/GenerateMapCommand.h"
 #include "commands/OpenMapCheck.h"
@@ -191,6 +192,7 @@ void MainWindow::connectMenus()
     connectTools();
     connect(menus_->howToEdit, &QAction::triggered, this, &MainWindow::showHowToEdit);
     connect(menus_->about, &QAction::triggered, this, &MainWindow::showAboutBox);
+    connect(menus_->preferences, &QAction::triggered, this, &MainWindow::showPreferences);
     connect(menus_->check, &QAction::triggered, this, &MainWindow::showMapCheck);
     // The document announces what they change.
     connect(menus_->resize, &QAction::triggered, this, [this] { RunResize(state_, platform_); });
@@ -212,6 +214,8 @@ void MainWindow::connectFileMenu()
     connect(menus_->generate, &QAction::triggered, this, run(RunGenerateMap));
     connect(menus_->save, &QAction::triggered, this, run(RunSave));
     connect(menus_->saveAs, &QAction::triggered, this, run(RunSaveAs));
+    connect(menus_->exportImage, &QAction::triggered, this,
+            [this] { RunExportImage(state_, platform_, selectedCells().boundingRect()); });
     connect(menus_->recent, &QMenu::aboutToShow, this, &MainWindow::showRecentMenu);
     connect(menus_->exit, &QAction::triggered, this, [this] { ending_ = RunExit(state_, platform_); });
 }
@@ -365,6 +369,7 @@ bool MainWindow::start(const QString& programFolder)
     blink_->start();
     client_->installEventFilter(this);
     restoreViewSettings();
+    applyStartPreferences();
     showState();
     return true;
 }
@@ -440,6 +445,7 @@ void MainWindow::showEditingEnabled()
         menu->setEnabled(editing);
     menus_->save->setEnabled(editing);
     menus_->saveAs->setEnabled(editing);
+    menus_->exportImage->setEnabled(editing);
     menus_->overview->setEnabled(editing);
     cmdIndian_->setEnabled(editing);
 }

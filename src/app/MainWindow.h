@@ -7,6 +7,7 @@
 #include "view/MainWindowDesign.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QRegion>
 
 #include <array>
@@ -31,6 +32,8 @@ class HowToEditPage;
 class MapWidget;
 class OverviewWindow;
 class PaletteWidget;
+struct Preferences;
+class PreferencesDialog;
 class TribeChooser;
 
 // The main window `MapEditor`: builds the designed controls, hands every
@@ -92,6 +95,11 @@ public:
     // Help, How to Edit: a short page beside the window.
     void showHowToEdit();
 
+    // Edit > Preferences, window-modal; OK keeps the choices and applies them.
+    void showPreferences();
+    // The Preferences dialog while it is up, else null.
+    PreferencesDialog* preferencesDialog() const { return preferences_; }
+
     // Opens a map named on the command line, dropped on the window or chosen
     // from the recent maps, as Open would. True when it was opened.
     bool openMapFile(const QString& path);
@@ -138,6 +146,10 @@ private:
     void connectView();
     // The layers, the grid and the window's geometry of the last run.
     void restoreViewSettings();
+    // The history budget, recovery interval, grid colour and shortcuts of
+    // the preferences (MainWindowPreferences.cpp); at start the zoom too.
+    void applyPreferences(const Preferences& preferences);
+    void applyStartPreferences();
     void storeWindowGeometry() const;
     void showVillageCount();
     // Moves a tool window to `wanted`, or as near as keeps it on the screen.
@@ -196,6 +208,7 @@ private:
 
     MainMenus* menus_ = nullptr;
     OverviewWindow* overview_ = nullptr;
+    QPointer<PreferencesDialog> preferences_;
 };
 
 }  // namespace arvenna

@@ -13,7 +13,8 @@ void MainWindow::startRecovery()
 {
     recoveryFolder_ = std::make_unique<RecoveryFolder>(
         QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/recovery"));
-    recovery_ = std::make_unique<RecoveryKeeper>(*recoveryFolder_, RecoveryKeeper::TimingFromSettings());
+    // The preferences give the interval (applyPreferences).
+    recovery_ = std::make_unique<RecoveryKeeper>(*recoveryFolder_, RecoveryKeeper::Timing{});
     recovery_->watch(state_.document);
     connect(recovery_.get(), &RecoveryKeeper::copyFailed, this, [this](const QString& reason) {
         platform_.showStatus(QStringLiteral("The recovery copy could not be written: %1").arg(reason));

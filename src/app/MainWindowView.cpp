@@ -9,7 +9,6 @@
 #include "view/VillageCount.h"
 
 #include <QAction>
-#include <QColor>
 #include <QLabel>
 #include <QScreen>
 #include <QSettings>
@@ -22,7 +21,6 @@ namespace arvenna {
 namespace {
 
 const QString GeometryKey = QStringLiteral("window/geometry");
-const QString GridColourKey = QStringLiteral("view/gridColour");
 
 struct LayerSetting {
     const char* key;
@@ -68,9 +66,6 @@ void MainWindow::restoreViewSettings()
         const QSignalBlocker quiet(menus_->*layer.action);
         (menus_->*layer.action)->setChecked(shown);
     }
-    // Preferences may choose the grid's colour.
-    if (const QColor colour(settings.value(GridColourKey).toString()); colour.isValid())
-        state_.view.gridColour = colour.rgba();
     map_->showLayers();
     // The first start keeps the designed size.
     const QByteArray geometry = settings.value(GeometryKey).toByteArray();

@@ -1,5 +1,6 @@
 #include "QtPlatform.h"
 
+#include "ExportImageDialog.h"
 #include "FileDialog.h"
 #include "GenerateMapDialog.h"
 #include "NewMapDialog.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -44,6 +46,36 @@ void SetUpMessageBox(QMessageBox& box, const QString& text, const QString& title
         break;
     }
 }
+
+// A QProgressDialog that shows itself once a task has run a moment; while it
+// is up, each step lets the window repaint and the Cancel button work.
+class ProgressWindow final : public TaskProgress {
+public:
+    ProgressWindow(const QString& text, const QString& title, QWidget* owner) : dialog_(owner)
+    {
+        dialog_.setWindowTitle(title);
+        dialog_.setLabelText(text);
+        dialog_.setWindowModality(Qt::WindowModal);
+        dialog_.setMinimumDuration(ShowAfterMs);
+        dialog_.setAutoReset(false);
+        dialog_.setAutoClose(false);
+        dialog_.setValue(0);
+    }
+
+    void show(int done, int total) override
+    {
+        if (dialog_.maximum() != total)
+            dialog_.setMaximum(total);
+        dialog_.setValue(done);
+    }
+
+    bool cancelled() override { return dialog_.wasCanceled(); }
+
+private:
+    // A task done sooner shows no window.
+    static constexpr int ShowAfterMs = 400;
+    QProgressDialog dialog_;
+};
 
 }  // namespace
 
@@ -160,6 +192,19 @@ std::optional<ReplaceChoices> QtPlatform::askReplace(const MapDialogSetup& setup
     if (!runOwningMessages(dialog))
         return std::nullopt;
     return dialog.choices();
+}
+
+std::optional<ExportImageChoices> QtPlatform::askExportImage(const ExportImageSetup& setup)
+{
+    ExportImageDialog dialog(setup, owner_);
+    if (!runOwningMessages(dialog))
+        return std::nullopt;
+    return dialog.choices();
+}
+
+std::unique_ptr<TaskProgress> QtPlatform::startProgress(const QString& text, const QString& title)
+{
+    return std::make_unique<ProgressWindow>(text, title, owner_);
 }
 
 bool QtPlatform::fileExists(const QString& path)

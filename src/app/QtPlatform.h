@@ -32,6 +32,8 @@ public:
     std::optional<OffsetChoices> askOffset(const MapDialogSetup& setup) override;
     std::optional<ReplaceChoices> askReplace(const MapDialogSetup& setup, bool inSelection,
                                              const ReplaceCounter& count) override;
+    std::optional<ExportImageChoices> askExportImage(const ExportImageSetup& setup) override;
+    std::unique_ptr<TaskProgress> startProgress(const QString& text, const QString& title) override;
     bool fileExists(const QString& path) override;
     std::optional<bool> isReadOnly(const QString& path) override;
     void endProgram(int status) override;

@@ -1,5 +1,7 @@
 #include "MainWindow.h"
+#include "Preferences.h"
 #include "QtPlatform.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -57,10 +59,14 @@ int main(int argc, char* argv[])
         return 2;
     }
     QApplication app(argc, argv);
-    // Where the recent maps are kept.
+    // Where the recent maps and the preferences are kept.
     QCoreApplication::setOrganizationName(QStringLiteral("Arvenna"));
     QCoreApplication::setApplicationName(QStringLiteral("MapEditor"));
     const QString map = MapFileArgument(app);
+    // The desktop's language, or the one chosen in the preferences.
+    arvenna::Translations translations;
+    translations.install(QCoreApplication::applicationDirPath(),
+                         arvenna::LanguageCode(arvenna::Preferences::Load().language));
 
     arvenna::QtPlatform platform;
     arvenna::MainWindow window(platform);

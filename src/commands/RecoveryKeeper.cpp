@@ -2,8 +2,6 @@
 
 #include "core/DocumentEvents.h"
 
-#include <QSettings>
-
 #include <condition_variable>
 #include <mutex>
 #include <new>
@@ -14,8 +12,6 @@ namespace arvenna {
 
 namespace {
 
-const QString IntervalKey = QStringLiteral("recovery/intervalSeconds");
-constexpr int DefaultIntervalSeconds = 30;
 constexpr std::chrono::milliseconds LongestIdle{3000};
 
 struct RemoveCopy {};
@@ -103,11 +99,21 @@ private:
     std::thread thread_;
 };
 
-RecoveryKeeper::Timing RecoveryKeeper::TimingFromSettings()
+RecoveryKeeper::Timing RecoveryKeeper::TimingEvery(std::chrono::seconds interval)
 {
-    const int seconds = std::max(0, QSettings().value(IntervalKey, DefaultIntervalSeconds).toInt());
-    const std::chrono::milliseconds interval = std::chrono::seconds(seconds);
-    return {std::min(LongestIdle, interval), interval};
+    const std::chrono::milliseconds every = std::max(interval, std::chrono::seconds(0));
+    return {std::min(LongestIdle, every), every};
+}
+
+void RecoveryKeeper::setTiming(Timing timing)
+{
+    timing_ = timing;
+    if (timing_.interval.count() == 0) {
+        timer_.stop();
+        firstUnwritten_.reset();
+    } else if (document_ && !document_->empty() && document_->dirty() && edited_) {
+        schedule();
+    }
 }
 
 RecoveryKeeper::RecoveryKeeper(RecoveryFolder& folder, Timing timing, QObject* parent)

@@ -27,9 +27,9 @@ public:
         std::chrono::milliseconds idle{3000};
         std::chrono::milliseconds interval{30000};  // zero keeps no copies
     };
-    // From the settings: "recovery/intervalSeconds" (30 when not set, 0 for
-    // no copies); the idle time is 3 seconds, or the interval when shorter.
-    static Timing TimingFromSettings();
+    // A copy every `interval` (0 for no copies); the idle time is 3 seconds,
+    // or the interval when shorter.
+    static Timing TimingEvery(std::chrono::seconds interval);
 
     RecoveryKeeper(RecoveryFolder& folder, Timing timing, QObject* parent = nullptr);
     // The editor ends cleanly: the copy goes.
@@ -38,6 +38,8 @@ public:
     // Follows what `document` announces: an edit schedules a copy; a save,
     // an undo back to the saved map and a new or opened map remove it.
     void watch(const MapDocument& document);
+    // Follows a new timing from now on: a copy already due comes by it.
+    void setTiming(Timing timing);
     // Writes a copy of the document now and returns once it is on the disk.
     void copyNow();
 

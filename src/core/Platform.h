@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ImageFormat.h"
 #include "Look.h"
 #include "MapGrid.h"
 #include "MapReshape.h"
 #include "MapSymmetry.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace arvenna {
@@ -92,6 +95,32 @@ struct ReplaceCount {
     std::size_t villagesRemoved = 0;
 };
 
+// File > Export as Image: what the dialog offers.
+struct ExportImageSetup {
+    QSize mapSize;          // in cells
+    QRect selection;        // the cells around the selection; empty when there is none
+    int zoomLevel = 1;      // proposed: the view's, 1..4
+    QString suggestedPath;  // the picture's file, proposed
+};
+
+// What was chosen in it.
+struct ExportImageChoices {
+    bool selectionOnly = false;
+    int zoomLevel = 1;
+    ImageFormat format = ImageFormat::Png;
+    QString path;
+};
+
+// How far a long task has come, shown while it runs with a way to cancel it.
+class TaskProgress {
+public:
+    virtual ~TaskProgress() = default;
+    // `done` of `total` steps; lets the window repaint and take the Cancel.
+    virtual void show(int done, int total) = 0;
+    // Whether the user asked to stop.
+    virtual bool cancelled() = 0;
+};
+
 // The services of the desktop that the editor's logic needs. The Qt
 // implementation shows real windows; tests script the answers.
 class Platform {
@@ -131,6 +160,13 @@ public:
     using ReplaceCounter = std::function<ReplaceCount(const ReplaceChoices&)>;
     virtual std::optional<ReplaceChoices> askReplace(const MapDialogSetup& setup, bool inSelection,
                                                      const ReplaceCounter& count) = 0;
+
+    // File > Export as Image, modal; none when the user cancels.
+    virtual std::optional<ExportImageChoices> askExportImage(const ExportImageSetup& setup) = 0;
+
+    // A progress window with Cancel for a long task, `text` saying what it
+    // does; it closes when the returned object goes.
+    virtual std::unique_ptr<TaskProgress> startProgress(const QString& text, const QString& title) = 0;
 
     virtual bool fileExists(const QString& path) = 0;
     // Whether the file may not be changed; nullopt when that cannot be told.

@@ -101,6 +101,27 @@ TEST_F(Recovery, ACopyFollowsTheUnsavedChangesAndGoesWithThem)
     EXPECT_FALSE(copyExists()) << "an untouched new map has nothing to recover";
 }
 
+TEST_F(Recovery, ANewIntervalHoldsFromNowOn)
+{
+    EXPECT_EQ(RecoveryKeeper::TimingEvery(1s).idle, 1s);  // no longer idle than the interval
+    EXPECT_EQ(RecoveryKeeper::TimingEvery(60s).idle, 3s);
+
+    RecoveryKeeper keeper(folder, RecoveryKeeper::TimingEvery(0s));  // no copies
+    keeper.watch(state.document);
+    paint(3);
+    ProcessEventsFor(150ms);
+    EXPECT_FALSE(copyExists());
+    // Turned on: the edits made while it was off are copied.
+    keeper.setTiming({.idle = 20ms, .interval = 100ms});
+    ASSERT_TRUE(EventuallyWithin(2000ms, [&] { return copyExists(); }));
+    // Turned off again: later edits wait.
+    keeper.setTiming(RecoveryKeeper::TimingEvery(0s));
+    paint(4, 7);
+    ProcessEventsFor(250ms);
+    ASSERT_TRUE(copy());
+    EXPECT_NE(copy()->grid.at(4, 1), (Tile{.terrain = 7}));
+}
+
 TEST_F(Recovery, AnEditorThatEndsCleanlyLeavesNoCopy)
 {
     {

@@ -1,4 +1,4 @@
-#include "MapImage.h"
+#include "render/MapImage.h"
 
 #include "ToolFixtures.h"
 #include "ToolMap.h"

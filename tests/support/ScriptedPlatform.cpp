@@ -132,6 +132,42 @@ std::optional<ReplaceChoices> ScriptedPlatform::askReplace(const MapDialogSetup&
     return choices;
 }
 
+std::optional<ExportImageChoices> ScriptedPlatform::askExportImage(const ExportImageSetup& setup)
+{
+    exportDialogs.push_back(setup);
+    return NextReply(exportReplies, "export");
+}
+
+namespace {
+
+// Records what it shows in the platform's list (by index: the list grows).
+class ScriptedProgress final : public TaskProgress {
+public:
+    ScriptedProgress(std::vector<ScriptedPlatform::Progress>& windows, std::optional<int> cancelAfter)
+        : windows_(windows), index_(windows.size() - 1), cancelAfter_(cancelAfter)
+    {}
+    ~ScriptedProgress() override { windows_[index_].closed = true; }
+
+    void show(int done, int total) override { windows_[index_].steps.emplace_back(done, total); }
+    bool cancelled() override
+    {
+        return cancelAfter_ && static_cast<int>(windows_[index_].steps.size()) >= *cancelAfter_;
+    }
+
+private:
+    std::vector<ScriptedPlatform::Progress>& windows_;
+    std::size_t index_;
+    std::optional<int> cancelAfter_;
+};
+
+}  // namespace
+
+std::unique_ptr<TaskProgress> ScriptedPlatform::startProgress(const QString& text, const QString&)
+{
+    progressWindows.push_back({text, {}, false});
+    return std::make_unique<ScriptedProgress>(progressWindows, cancelProgressAfter);
+}
+
 bool ScriptedPlatform::fileExists(const QString& path)
 {
     return QFileInfo(path).isFile();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace arvenna::testing {
@@ -43,6 +44,10 @@ public:
     std::deque<std::optional<ResizeChoices>> resizeReplies;
     std::deque<std::optional<OffsetChoices>> offsetReplies;
     std::deque<std::optional<ReplaceChoices>> replaceReplies;
+    std::deque<std::optional<ExportImageChoices>> exportReplies;  // none: cancel
+    // Progress windows press Cancel once they have shown this many steps;
+    // none never.
+    std::optional<int> cancelProgressAfter;
 
     std::vector<Message> messages;
     std::vector<Choice> choices;
@@ -57,6 +62,14 @@ public:
     // looked at the selection only.
     std::vector<ReplaceCount> replaceCounts;
     std::vector<bool> replaceInSelection;
+    std::vector<ExportImageSetup> exportDialogs;
+    // Each progress window: its text, and the steps it showed as (done, total).
+    struct Progress {
+        QString text;
+        std::vector<std::pair<int, int>> steps;
+        bool closed = false;
+    };
+    std::vector<Progress> progressWindows;
 
     MessageReply showMessage(const QString& text, const QString& title, MessageButtons buttons,
                              MessageIcon icon) override;
@@ -69,6 +82,8 @@ public:
     std::optional<OffsetChoices> askOffset(const MapDialogSetup& setup) override;
     std::optional<ReplaceChoices> askReplace(const MapDialogSetup& setup, bool inSelection,
                                              const ReplaceCounter& count) override;
+    std::optional<ExportImageChoices> askExportImage(const ExportImageSetup& setup) override;
+    std::unique_ptr<TaskProgress> startProgress(const QString& text, const QString& title) override;
     bool fileExists(const QString& path) override;
     std::optional<bool> isReadOnly(const QString& path) override;
     void endProgram(int status) override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Commands.h"
-#include "ImageRowWriter.h"
+#include "render/ImageRowWriter.h"
 #include "ToolMap.h"
 
 #include <QRect>

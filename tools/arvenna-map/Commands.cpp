@@ -1,7 +1,7 @@
 #include "Commands.h"
 
 #include "CommandSupport.h"
-#include "MapImage.h"
+#include "render/MapImage.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

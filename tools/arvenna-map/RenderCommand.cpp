@@ -1,15 +1,10 @@
 #include "CommandSupport.h"
-#include "MapImage.h"
 #include "core/PictureSets.h"
-#include "files/SafeFileWrite.h"
-#include "view/CellGeometry.h"
+#include "files/FileWriting.h"
+#include "render/MapImageFile.h"
 #include "view/MapRenderer.h"
-#include "view/Viewport.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cstdint>
@@ -102,40 +97,17 @@ int RunRender(const RenderArguments& arguments, ToolContext& context)
         return ExitFailure;
     }
 
-    // A picture file is written beside its name and takes it only when
-    // whole: a render that fails or is stopped leaves the earlier picture. A
-    // pipe or a device (/dev/stdout) is written straight: it holds no earlier
-    // picture, and a rename would put a file in its place.
+    // The picture takes its name only when whole: a render that fails or is
+    // stopped leaves the earlier picture.
     DiskFileWriting disk;
-    const QDateTime started = QDateTime::currentDateTime();
-    const QFileInfo existing(arguments.outFile);
-    const bool straight = existing.exists() && !existing.isFile() && !existing.isDir();
-    const QString target = straight ? arguments.outFile : FollowLinks(arguments.outFile);
-    if (const std::optional<QString> refusal = disk.writeRefusal(target)) {
-        Fail(context, arguments.outFile + QStringLiteral(": ") + *refusal);
-        return ExitFailure;
-    }
-    const QString written = straight ? target : TemporaryFor(target);
-    const double tileSize = TileSizeAtZoom(arguments.zoomLevel);
-    std::unique_ptr<ImageRowWriter> writer = MakeImageRowWriter(arguments.format, ProcessorThreads());
     MapRenderer renderer(pictures, catalog.tribes);
     ProgressLine progress(context);
-    const bool finished = WriteMapImage(map->grid(), renderer, cells, tileSize, *writer, written,
-                                        [&progress](int done, int total) { progress.update(done, total); });
-    QString reason = writer->errorString();
-    writer.reset();
-    if (finished && straight)
+    const MapImageResult result =
+        WriteMapImageFile(map->grid(), renderer, {cells, arguments.zoomLevel, arguments.format, arguments.outFile},
+                          disk, [&progress](int done, int total) { progress.update(done, total); });
+    if (result.outcome == MapImageOutcome::Written)
         return ExitClean;
-    if (finished) {
-        if (const std::optional<FileWriteProblem> problem = PutInPlace(disk, written, target, started))
-            reason = problem->reason;
-        else
-            return ExitClean;
-    }
-    if (!straight)
-        disk.remove(written);
-    Fail(context,
-         arguments.outFile + QStringLiteral(": ") + (reason.isEmpty() ? QStringLiteral("out of memory") : reason));
+    Fail(context, arguments.outFile + QStringLiteral(": ") + result.reason);
     return ExitFailure;
 }
 

@@ -23,12 +23,15 @@ constexpr qsizetype BandPixelBudget = qsizetype{1} << 18;
 
 // Called after each band with the picture rows written so far and in all.
 using RenderProgress = std::function<void(int rowsWritten, int rowsTotal)>;
+// Asked after each band; true stops the render, which then returns false.
+using RenderCancelled = std::function<bool()>;
 
 // Draws `cells` of the map at `tileSize` exactly as the editor's view does,
 // band of cell rows by band, into the picture file `path` through the writer:
 // begins it (with the palette of the cells' colours when the writer keeps
 // one and they fit), hands it every band and finishes it.
 bool WriteMapImage(const MapGrid& grid, MapRenderer& renderer, const QRect& cells, double tileSize,
-                   ImageRowWriter& writer, const QString& path, const RenderProgress& progress = {});
+                   ImageRowWriter& writer, const QString& path, const RenderProgress& progress = {},
+                   const RenderCancelled& cancelled = {});
 
 }  // namespace arvenna

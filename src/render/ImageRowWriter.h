@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ImageFormat.h"
+
 #include <QImage>
 #include <QRgb>
 #include <QSize>
@@ -57,11 +59,6 @@ private:
 
 // The buffer between the writers and their file.
 constexpr std::size_t FileBufferSize = std::size_t{1} << 20;
-
-enum class ImageFormat { Png, Bmp };
-
-// The format an output file's extension names, case ignored; none for any other.
-std::optional<ImageFormat> ImageFormatOf(const QString& path);
 
 // zlib level 3 for PNGs in full colour, the last of its fast levels: maps
 // repeat a few cell pictures, which the fast levels find nearly as well as

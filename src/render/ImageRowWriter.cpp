@@ -44,15 +44,6 @@ bool ImageRowWriter::systemError()
     return false;
 }
 
-std::optional<ImageFormat> ImageFormatOf(const QString& path)
-{
-    if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        return ImageFormat::Png;
-    if (path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
-        return ImageFormat::Bmp;
-    return std::nullopt;
-}
-
 QImage& ImageRowWriter::bandBuffer(QSize size, QImage::Format format)
 {
     if (band_.width() < size.width() || band_.height() < size.height() || band_.format() != format)

@@ -32,7 +32,8 @@ std::optional<int> ZoomLevelNamed(const QString& name)
 }
 
 bool WriteMapImage(const MapGrid& grid, MapRenderer& renderer, const QRect& cells, double tileSize,
-                   ImageRowWriter& writer, const QString& path, const RenderProgress& progress)
+                   ImageRowWriter& writer, const QString& path, const RenderProgress& progress,
+                   const RenderCancelled& cancelled)
 {
     const QRect pixels = PixelsOfCells(cells, tileSize);
     PaletteLooks looks;
@@ -60,6 +61,8 @@ bool WriteMapImage(const MapGrid& grid, MapRenderer& renderer, const QRect& cell
             return false;
         if (progress)
             progress(area.bottom() + 1 - pixels.top(), pixels.height());
+        if (cancelled && cancelled())
+            return false;
     }
     return writer.finish();
 }
