@@ -82,7 +82,7 @@ void StrokeWithRecovery(benchmark::State& bench)
     using namespace std::chrono_literals;
     const bool on = bench.range(0) != 0;
     RecoveryKeeper keeper(recovery, bench.range(0) == 2 ? RecoveryKeeper::Timing{0ms, 1ms}
-                                                        : RecoveryKeeper::TimingFromSettings());
+                                                        : RecoveryKeeper::Timing{});  // the editor's default
     QObject::connect(&keeper, &RecoveryKeeper::copyFailed,
                      [&bench](const QString&) { bench.SkipWithError("a copy failed"); });
     if (on)

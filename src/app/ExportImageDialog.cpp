@@ -29,15 +29,13 @@ ExportImageDialog::ExportImageDialog(const ExportImageSetup& setup, QWidget* par
 
 void ExportImageDialog::buildControls()
 {
-    wholeMap_ = new QRadioButton(tr("The &whole map (%1 x %2 cells)")
-                                     .arg(setup_.mapSize.width())
-                                     .arg(setup_.mapSize.height()),
-                                 this);
-    selection_ = new QRadioButton(setup_.selection.isEmpty() ? tr("The &selection (nothing is selected)")
-                                                             : tr("The &selection (%1 x %2 cells)")
-                                                                   .arg(setup_.selection.width())
-                                                                   .arg(setup_.selection.height()),
-                                  this);
+    wholeMap_ = new QRadioButton(
+        tr("The &whole map (%1 x %2 cells)").arg(setup_.mapSize.width()).arg(setup_.mapSize.height()), this);
+    selection_ = new QRadioButton(
+        setup_.selection.isEmpty()
+            ? tr("The &selection (nothing is selected)")
+            : tr("The &selection (%1 x %2 cells)").arg(setup_.selection.width()).arg(setup_.selection.height()),
+        this);
     selection_->setEnabled(!setup_.selection.isEmpty());
     auto* cells = new QButtonGroup(this);
     cells->addButton(wholeMap_);
@@ -73,7 +71,9 @@ void ExportImageDialog::buildControls()
     form->addRow(QString(), selection_);
     form->addRow(tr("&Zoom:"), zoom_);
     form->addRow(tr("&Format:"), format_);
-    form->addRow(tr("F&ile:"), fileRow);
+    auto* fileLabel = new QLabel(tr("F&ile:"), this);
+    fileLabel->setBuddy(file_);
+    form->addRow(fileLabel, fileRow);
     form->addRow(tr("Picture:"), size_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -114,8 +114,7 @@ QPushButton* ExportImageDialog::exportButton() const
 void ExportImageDialog::chooseFile()
 {
     const ImageFormat format = static_cast<ImageFormat>(format_->currentData().toInt());
-    const QString filter =
-        format == ImageFormat::Png ? tr("PNG pictures (*.png)") : tr("BMP pictures (*.bmp)");
+    const QString filter = format == ImageFormat::Png ? tr("PNG pictures (*.png)") : tr("BMP pictures (*.bmp)");
     // The export asks before it replaces a file, once.
     const QString path = QFileDialog::getSaveFileName(this, tr("Export as Image"), choices().path, filter, nullptr,
                                                       QFileDialog::DontConfirmOverwrite);

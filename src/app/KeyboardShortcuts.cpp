@@ -18,8 +18,7 @@ std::vector<ShortcutRow> ShortcutRows(const MainMenus& menus, const ShortcutChan
     return rows;
 }
 
-std::optional<std::size_t> ShortcutOwner(const std::vector<ShortcutRow>& rows, std::size_t row,
-                                         const QKeySequence& key)
+std::optional<std::size_t> ShortcutOwner(const std::vector<ShortcutRow>& rows, std::size_t row, const QKeySequence& key)
 {
     if (key.isEmpty())
         return std::nullopt;

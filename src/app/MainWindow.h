@@ -98,7 +98,7 @@ public:
     // Edit > Preferences, window-modal; OK keeps the choices and applies them.
     void showPreferences();
     // The Preferences dialog while it is up, else null.
-    PreferencesDialog* preferencesDialog() const { return preferences_; }
+    PreferencesDialog* preferencesDialog() const;
 
     // Opens a map named on the command line, dropped on the window or chosen
     // from the recent maps, as Open would. True when it was opened.

@@ -29,6 +29,11 @@ void MainWindow::showPreferences()
     dialog->open();
 }
 
+PreferencesDialog* MainWindow::preferencesDialog() const
+{
+    return preferences_;
+}
+
 void MainWindow::applyPreferences(const Preferences& preferences)
 {
     state_.document.setHistoryBudget(preferences.historyBudgetBytes());

@@ -63,8 +63,13 @@ Preferences Preferences::Load()
     p.startZoomLevel = NumberIn(settings, StartZoomKey, 1, ZoomLevelCount, 1);
     QSettings shortcuts;
     shortcuts.beginGroup(ShortcutsGroup);
-    for (const QString& name : shortcuts.childKeys())
-        p.shortcuts[name] = QKeySequence::listFromString(shortcuts.value(name).toString(), QKeySequence::PortableText);
+    for (const QString& name : shortcuts.childKeys()) {
+        // An empty text: the action's shortcuts were taken away.
+        QList<QKeySequence> keys =
+            QKeySequence::listFromString(shortcuts.value(name).toString(), QKeySequence::PortableText);
+        keys.removeIf([](const QKeySequence& key) { return key.isEmpty(); });
+        p.shortcuts[name] = keys;
+    }
     return p;
 }
 

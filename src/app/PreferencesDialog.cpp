@@ -93,7 +93,9 @@ QWidget* PreferencesDialog::buildGeneralPage(const Preferences& current)
     form->addRow(QString(), languageNote);
     form->addRow(tr("Undo &history:"), history_);
     form->addRow(tr("&Recovery copy every:"), recovery_);
-    form->addRow(tr("&Grid colour:"), gridRow);
+    auto* gridLabel = new QLabel(tr("&Grid colour:"), page);
+    gridLabel->setBuddy(gridColour_);
+    form->addRow(gridLabel, gridRow);
     form->addRow(tr("&Zoom at start:"), startZoom_);
     return page;
 }
@@ -118,15 +120,20 @@ QWidget* PreferencesDialog::buildShortcutsPage()
     const QStringList slotNames = {tr("&Shortcut:"), tr("&Alternative:")};
     for (int slot = 0; slot < KeySlots; ++slot) {
         QKeySequenceEdit* edit = keyEdits_[slot] = new QKeySequenceEdit(page);
-        edit->setClearButtonEnabled(true);
-        form->addRow(slotNames[slot], edit);
-        // A key recorded or cleared.
-        connect(edit, &QKeySequenceEdit::editingFinished, this,
-                [this, slot, edit] { assignKey(slot, edit->keySequence()); });
-        connect(edit, &QKeySequenceEdit::keySequenceChanged, this, [this, slot, edit](const QKeySequence& key) {
-            if (key.isEmpty())
-                assignKey(slot, key);
+        // A button of our own: the edit's clears itself at the start of
+        // every recording too, which is no choice of the user's.
+        auto* clear = clearButtons_[slot] = new QPushButton(tr("Clear"), page);
+        auto* row = new QHBoxLayout;
+        row->addWidget(edit, 1);
+        row->addWidget(clear);
+        auto* label = new QLabel(slotNames[slot], page);
+        label->setBuddy(edit);
+        form->addRow(label, row);
+        connect(edit, &QKeySequenceEdit::editingFinished, this, [this, slot, edit] {
+            if (!edit->keySequence().isEmpty())
+                assignKey(slot, edit->keySequence());
         });
+        connect(clear, &QPushButton::clicked, this, [this, slot] { assignKey(slot, {}); });
     }
     note_ = new QLabel(page);
     note_->setWordWrap(true);
@@ -214,6 +221,7 @@ void PreferencesDialog::showSelectedKeys()
     for (int slot = 0; slot < KeySlots; ++slot) {
         const QSignalBlocker quiet(keyEdits_[slot]);
         keyEdits_[slot]->setEnabled(row >= 0);
+        clearButtons_[slot]->setEnabled(row >= 0 && slot < rows_[std::size_t(row)].keys.size());
         keyEdits_[slot]->setKeySequence(row >= 0 ? rows_[std::size_t(row)].keys.value(slot) : QKeySequence());
     }
 }

@@ -48,6 +48,7 @@ public:
     QComboBox* startZoomBox() const { return startZoom_; }
     QTreeWidget* shortcutList() const { return list_; }
     QKeySequenceEdit* keyEdit(int slot) const { return keyEdits_[slot]; }
+    QPushButton* clearButton(int slot) const { return clearButtons_[slot]; }
     QLabel* shortcutNote() const { return note_; }
     QPushButton* resetShortcutsButton() const { return reset_; }
 
@@ -71,6 +72,7 @@ private:
     QComboBox* startZoom_ = nullptr;
     QTreeWidget* list_ = nullptr;
     std::array<QKeySequenceEdit*, KeySlots> keyEdits_{};
+    std::array<QPushButton*, KeySlots> clearButtons_{};
     QLabel* note_ = nullptr;
     QPushButton* reset_ = nullptr;
 };

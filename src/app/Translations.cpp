@@ -18,7 +18,8 @@ Translations::~Translations()
 bool Translations::install(const QString& programFolder, const QString& languageCode)
 {
     auto own = std::make_unique<QTranslator>();
-    if (!own->load(QStringLiteral("arvenna_") + languageCode, QDir(programFolder).filePath(QStringLiteral("translations"))))
+    if (!own->load(QStringLiteral("arvenna_") + languageCode,
+                   QDir(programFolder).filePath(QStringLiteral("translations"))))
         return false;
     QCoreApplication::installTranslator(own.get());
     installed_.push_back(std::move(own));

@@ -32,8 +32,8 @@ int ViewZoomLevel(const EditorState& state)
 
 MapImageResult WritePicture(const EditorState& state, Platform& platform, const MapImageRequest& request)
 {
-    const std::unique_ptr<TaskProgress> progress =
-        platform.startProgress(QCoreApplication::translate("ExportImage", "Writing %1...").arg(QFileInfo(request.path).fileName()), Title());
+    const std::unique_ptr<TaskProgress> progress = platform.startProgress(
+        QCoreApplication::translate("ExportImage", "Writing %1...").arg(QFileInfo(request.path).fileName()), Title());
     try {
         MapRenderer renderer(state.loaded.pictures, state.loaded.catalog.tribes);
         DiskFileWriting disk;
@@ -63,14 +63,16 @@ void RunExportImage(const EditorState& state, Platform& platform, const QRect& s
         return;
     const QRect whole(QPoint(0, 0), document.size());
     const QRect selected = selection & whole;
-    const std::optional<ExportImageChoices> choices =
-        platform.askExportImage({document.size(), selected, ViewZoomLevel(state), SuggestedImagePath(document.filePath())});
+    const std::optional<ExportImageChoices> choices = platform.askExportImage(
+        {document.size(), selected, ViewZoomLevel(state), SuggestedImagePath(document.filePath())});
     if (!choices || choices->path.isEmpty())
         return;
     const QString shownPath = QDir::toNativeSeparators(choices->path);
     if (platform.fileExists(choices->path)
-        && platform.showMessage(QCoreApplication::translate("ExportImage", "%1 already exists. Do you want to replace it?").arg(shownPath), Title(),
-                                MessageButtons::YesNo, MessageIcon::Information)
+        && platform.showMessage(
+               QCoreApplication::translate("ExportImage", "%1 already exists. Do you want to replace it?")
+                   .arg(shownPath),
+               Title(), MessageButtons::YesNo, MessageIcon::Information)
                != MessageReply::Yes)
         return;
 
@@ -80,16 +82,19 @@ void RunExportImage(const EditorState& state, Platform& platform, const QRect& s
     switch (result.outcome) {
     case MapImageOutcome::Written: {
         const QSize pixels = PixelsOfCells(cells, TileSizeAtZoom(zoomLevel)).size();
-        platform.showStatus(
-            QCoreApplication::translate("ExportImage", "Exported %1 (%2 x %3 pixels)").arg(shownPath).arg(pixels.width()).arg(pixels.height()));
+        platform.showStatus(QCoreApplication::translate("ExportImage", "Exported %1 (%2 x %3 pixels)")
+                                .arg(shownPath)
+                                .arg(pixels.width())
+                                .arg(pixels.height()));
         break;
     }
     case MapImageOutcome::Cancelled:
         platform.showStatus(QCoreApplication::translate("ExportImage", "Export cancelled: no picture was written"));
         break;
     case MapImageOutcome::Failed:
-        platform.showMessage(QCoreApplication::translate("ExportImage", "The picture %1 could not be written: %2").arg(shownPath, result.reason), Title(),
-                             MessageButtons::Ok, MessageIcon::Error);
+        platform.showMessage(QCoreApplication::translate("ExportImage", "The picture %1 could not be written: %2")
+                                 .arg(shownPath, result.reason),
+                             Title(), MessageButtons::Ok, MessageIcon::Error);
         break;
     }
 }

@@ -1,9 +1,9 @@
 // Edit > Preferences: what the settings keep, the Keyboard Shortcuts page's
 // refusals and reset, and what the window takes from them at start and
 // after OK.
+#include "app/Preferences.h"
 #include "app/KeyboardShortcuts.h"
 #include "app/MainWindow.h"
-#include "app/Preferences.h"
 #include "app/PreferencesDialog.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowFixture.h"
@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QKeySequenceEdit>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTreeWidget>
@@ -83,9 +84,11 @@ protected:
         }
         return {};
     }
-    // A key recorded in the edit, as the user's typing ends it.
+    // A key recorded in the edit as typing does: the edit empties itself
+    // first, then takes the key, and the recording ends.
     void record(int slot, const QKeySequence& key)
     {
+        dialog.keyEdit(slot)->clear();
         dialog.keyEdit(slot)->setKeySequence(key);
         emit dialog.keyEdit(slot)->editingFinished();
     }
@@ -98,8 +101,9 @@ protected:
 TEST_F(ShortcutsPage, ListsEveryActionWithTheShortcutsOfTheMenus)
 {
     EXPECT_EQ(dialog.shortcutList()->topLevelItemCount(), int(window.menus().actions().size()));
-    EXPECT_EQ(listed("file.saveAs"), QKeySequence::listToString({ShiftF12, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-                                                                 QKeySequence::NativeText));
+    EXPECT_EQ(listed("file.saveAs"),
+              QKeySequence::listToString({ShiftF12, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                                         QKeySequence::NativeText));
     EXPECT_EQ(dialog.shortcutList()->topLevelItem(0)->text(0), QStringLiteral("File > New"));
     select("brush.size.9");
     EXPECT_EQ(dialog.shortcutList()->currentItem()->text(0), QStringLiteral("Brush > Size > 9"));
@@ -109,15 +113,17 @@ TEST_F(ShortcutsPage, AKeyAnotherActionHasIsRefusedWithANoteThatNamesIt)
 {
     select("file.save");
     record(0, CtrlN);
-    EXPECT_TRUE(dialog.shortcutNote()->text().contains(QStringLiteral("File > New"))) << dialog.shortcutNote()->text();
+    EXPECT_TRUE(dialog.shortcutNote()->text().contains(QStringLiteral("File > New")))
+        << dialog.shortcutNote()->text().toStdString();
     EXPECT_EQ(dialog.keyEdit(0)->keySequence(), QKeySequence(Qt::CTRL | Qt::Key_S));  // the edit goes back
     EXPECT_TRUE(dialog.chosen().shortcuts.empty());
 
     record(0, CtrlAltS);
     EXPECT_TRUE(dialog.shortcutNote()->text().isEmpty());
     select("file.saveAs");
-    record(1, {});  // the alternative cleared
-    const ShortcutChanges expected = {{QStringLiteral("file.save"), {CtrlAltS}}, {QStringLiteral("file.saveAs"), {ShiftF12}}};
+    dialog.clearButton(1)->click();  // the alternative
+    const ShortcutChanges expected = {{QStringLiteral("file.save"), {CtrlAltS}},
+                                      {QStringLiteral("file.saveAs"), {ShiftF12}}};
     EXPECT_EQ(dialog.chosen().shortcuts, expected);
     // Ctrl+Shift+S is free now.
     select("file.exit");

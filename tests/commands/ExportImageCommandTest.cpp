@@ -84,7 +84,8 @@ TEST(ExportImage, CancelledLeavesNoFileAndTheEarlierPictureAsItWas)
         if (earlier)
             folder.write(QStringLiteral("map.png"), "earlier");
         testing::ScriptedPlatform platform;
-        platform.exportReplies = {ExportImageChoices{false, 1, ImageFormat::Png, folder.path(QStringLiteral("map.png"))}};
+        platform.exportReplies = {
+            ExportImageChoices{false, 1, ImageFormat::Png, folder.path(QStringLiteral("map.png"))}};
         if (earlier)
             platform.messageReplies = {MessageReply::Yes};  // replace it
         platform.cancelProgressAfter = 1;
@@ -94,8 +95,9 @@ TEST(ExportImage, CancelledLeavesNoFileAndTheEarlierPictureAsItWas)
         EXPECT_EQ(platform.progressWindows[0].steps.size(), 1u);
         EXPECT_LT(platform.progressWindows[0].steps[0].first, platform.progressWindows[0].steps[0].second);
         EXPECT_EQ(FilesIn(folder), earlier ? QStringList{QStringLiteral("map.png")} : QStringList{});
-        if (earlier)
+        if (earlier) {
             EXPECT_EQ(folder.read(QStringLiteral("map.png")), "earlier");
+        }
         ASSERT_EQ(platform.statusNotes.size(), 1);
         EXPECT_TRUE(platform.statusNotes[0].contains(QStringLiteral("cancelled")));
     }
