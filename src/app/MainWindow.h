@@ -120,8 +120,15 @@ private:
     void showMapCheck();
     void goToCell(QPoint cell);
     // The cells a command that works on "the selection when there is one"
-    // works on; empty for the whole map. No selection yet: always the whole map.
-    QRegion selectedCells() const { return {}; }
+    // works on; empty for the whole map.
+    QRegion selectedCells() const { return state_.document.selection().region(); }
+    // The Edit menu's selecting, cutting, copying, pasting, flipping and
+    // turning, and Map > Crop to Selection (MainWindowSelection.cpp).
+    void connectSelection();
+    // Which of them may be chosen now.
+    void showSelectionMenus();
+    // The floating paste where it is now, and the menus and hint that follow it.
+    void showFloating();
     // The map view: zoom menu, scroll bars and the blinking cursor frame.
     void connectViewport();
     void showViewport();
