@@ -187,6 +187,10 @@ QRegion MapWidget::brushOutline() const
     const std::optional<QPoint> centre = hoveredCell();
     if (!centre || buttonsHeld_)
         return {};
+    // Selecting and floating cells paint nothing under the brush.
+    const MapTool tool = state_.tools.tool();
+    if (tool == MapTool::Select || tool == MapTool::MagicWand || state_.tools.floating)
+        return {};
     return CellPixels(BrushPreview(state_.tools, state_.document.size(), *centre), state_.view.tileSize);
 }
 

@@ -69,7 +69,7 @@ std::int64_t CellSelection::count() const
 
 void CellSelection::combine(const QRect& cells, SelectionCombine how)
 {
-    const QRect on = cells.normalized() & QRect(QPoint(0, 0), size_);
+    const QRect on = cells & QRect(QPoint(0, 0), size_);
     if (how == SelectionCombine::Replace)
         clear();
     if (on.isEmpty() || (how == SelectionCombine::Subtract && empty()))

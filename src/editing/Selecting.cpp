@@ -1,6 +1,7 @@
 #include "Selecting.h"
 
 #include "FloodFill.h"
+#include "ShapeTools.h"
 
 namespace arvenna {
 
@@ -18,7 +19,7 @@ std::optional<SelectionCombine> SelectionCombineOf(ShiftKeys shift)
 CellSelection DraggedSelection(const SelectDrag& drag, QPoint to)
 {
     CellSelection selection = drag.before;
-    selection.combine(QRect(drag.from, to).normalized(), drag.how);
+    selection.combine(CornersRect(drag.from, to), drag.how);
     return selection;
 }
 
