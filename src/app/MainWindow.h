@@ -199,6 +199,7 @@ private:
     QTimer* blink_ = nullptr;
     TribeChooser* chooser_ = nullptr;
     MapCheckWindow* checkWindow_ = nullptr;
+    bool clipboardHasCells_ = false;  // Paste has cells of this program to paste
     bool ending_ = false;  // Exit has ended the program: closing asks nothing more
 
     MainMenus* menus_ = nullptr;

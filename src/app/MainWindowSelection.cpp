@@ -52,8 +52,16 @@ void MainWindow::connectSelection()
             showFloating();
         });
     }
-    // Paste waits for cells of this program.
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::showSelectionMenus);
+    // Paste waits for cells of this program. The clipboard is asked when it
+    // changes, not at every change of the selection: another program owns
+    // it, and asking it takes a round trip.
+    const auto showClipboard = [this] {
+        const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+        clipboardHasCells_ = clipboard && clipboard->hasFormat(CellsMimeType);
+        showSelectionMenus();
+    };
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, showClipboard);
+    showClipboard();
 }
 
 void MainWindow::showFloating()
@@ -76,8 +84,7 @@ void MainWindow::showSelectionMenus()
     for (QAction* action :
          {menus_->flipHorizontal, menus_->flipVertical, menus_->rotateClockwise, menus_->rotateAnticlockwise})
         action->setEnabled(turnable);
-    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    menus_->paste->setEnabled(editing && clipboard && clipboard->hasFormat(CellsMimeType));
+    menus_->paste->setEnabled(editing && clipboardHasCells_);
 }
 
 }  // namespace arvenna
