@@ -28,13 +28,13 @@ constexpr int Desert = 1;
 // land changes with every pass, so that every move really changes cells.
 struct DragStep {
     QPointF position;
-    int entry;
+    PaletteEntry entry;
 };
 
 DragStep NthDragStep(int n, double tileSize)
 {
     const double cell = 2 + n % 12 + 0.5;
-    return {QPointF(cell * tileSize, cell * tileSize), (n / 12) % 2 ? Desert : Grassland};
+    return {QPointF(cell * tileSize, cell * tileSize), (n / 12) % 2 ? PaletteEntry::Desert : PaletteEntry::Grassland};
 }
 
 // Starts the window, opens a large map of plains in it with the 5x5 brush
@@ -88,7 +88,7 @@ void BrushDragMove(benchmark::State& bench, void (*chooseBrush)(ToolSettings&))
         constexpr int pass = 22;
         const int k = n % pass;
         const double cell = 10 + (k <= pass / 2 ? k : pass - k) + 0.5;
-        state.tools.selectedTerrain = (n++ / pass) % 2 ? Desert : Grassland;
+        state.tools.selectedTerrain = (n++ / pass) % 2 ? PaletteEntry::Desert : PaletteEntry::Grassland;
         const QPointF at(cell * state.view.tileSize, cell * state.view.tileSize);
         QMouseEvent move(QEvent::MouseMove, at, map->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
         QApplication::sendEvent(map, &move);
@@ -138,7 +138,7 @@ void FastStrokeMove(benchmark::State& bench)
     };
     int n = 0;
     for (auto _ : bench) {
-        state.tools.selectedTerrain = n++ % 2 ? Desert : Grassland;
+        state.tools.selectedTerrain = n++ % 2 ? PaletteEntry::Desert : PaletteEntry::Grassland;
         const double y = (3 + n % 20 + 0.5) * state.view.tileSize;
         const QPointF from(2.5 * state.view.tileSize, y);
         const QPointF to(202.5 * state.view.tileSize, y);
@@ -183,7 +183,7 @@ EditorState MapWithOneStep(bool everyCell)
         }
         state.document.endEdit();
     } else {
-        state.tools.selectedTerrain = Grassland;
+        state.tools.selectedTerrain = PaletteEntry::Grassland;
         MapMousePress(state, platform, MouseButton::Left, ShiftKey::Shift, QPointF(40, 40));
         for (int n = 0; n < 200; ++n)  // a winding path across 200 cells
             MapMouseMove(state, platform, MouseButton::Left, ShiftKey::Shift, QPointF(40 + n * 32, 40 + (n % 40) * 32));

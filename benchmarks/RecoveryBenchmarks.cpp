@@ -90,7 +90,7 @@ void StrokeWithRecovery(benchmark::State& bench)
     const auto told = [] { QCoreApplication::processEvents(); };
     int stroke = 0;
     for (auto _ : bench) {
-        state.tools.selectedTerrain = stroke++ % 2 ? 1 : 4;
+        state.tools.selectedTerrain = stroke++ % 2 ? PaletteEntry::Desert : PaletteEntry::Grassland;
         MapMousePress(state, platform, MouseButton::Left, ShiftKey::Shift, QPointF(40, 40));
         told();
         for (int n = 0; n < 200; ++n) {

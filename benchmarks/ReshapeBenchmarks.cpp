@@ -66,8 +66,8 @@ void Resize(EditorState& state, Platform& platform)
 // Replace of grassland by plains (or back) in the whole map, as Map > Replace makes it.
 void Replace(EditorState& state, Platform& platform, int n)
 {
-    const ReplaceChoices choices =
-        n % 2 ? ReplaceChoices{{Plains, 0}, {Grassland, 0}} : ReplaceChoices{{Grassland, 0}, {Plains, 0}};
+    const ReplaceChoices choices = n % 2 ? ReplaceChoices{{PaletteEntry::Plains, 0}, {PaletteEntry::Grassland, 0}}
+                                         : ReplaceChoices{{PaletteEntry::Grassland, 0}, {PaletteEntry::Plains, 0}};
     EditRefusals refusals;
     GuardedEdit(state.document, platform, [&] { ReplaceLookInArea(state.document, choices, {}, refusals); });
 }

@@ -22,12 +22,11 @@ namespace arvenna {
 namespace {
 
 constexpr int Side = 1000;
-constexpr int PlainsEntry = 2;
 
 // Fills alternate between land and ocean, so that every fill floods the whole map.
-int NthFillEntry(int n)
+PaletteEntry NthFillEntry(int n)
 {
-    return n % 2 ? OceanEntry : PlainsEntry;
+    return n % 2 ? PaletteEntry::Ocean : PaletteEntry::Plains;
 }
 
 EditorState OceanEditor()
@@ -58,7 +57,7 @@ void UndoWholeMapFill(benchmark::State& bench)
 {
     EditorState state = OceanEditor();
     QtPlatform platform;
-    state.tools.selectedTerrain = PlainsEntry;
+    state.tools.selectedTerrain = PaletteEntry::Plains;
     ToolPress(state, platform, MouseButton::Left, ShiftKey::Shift, QPointF(5, 5));
     const WindowStandIn window(state);
     for (auto _ : bench) {
@@ -177,7 +176,7 @@ void OverviewStrokeStep(benchmark::State& bench)
     int n = 0;
     for (auto _ : bench) {
         bench.PauseTiming();
-        state.tools.selectedTerrain = n % 2 ? ForestEntry : 4;
+        state.tools.selectedTerrain = n % 2 ? PaletteEntry::Forest : PaletteEntry::Grassland;
         const double cell = 100 + n++ % 50 + 0.5;
         MapMouseMove(state, platform, MouseButton::Left, ShiftKey::Shift, QPointF(cell * 32, cell * 32));
         const MapChanges redraw = CellsToRedraw(changed, state.document.size());

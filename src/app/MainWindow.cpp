@@ -363,7 +363,7 @@ bool MainWindow::start(const QString& programFolder)
         return false;
     QStringList tips;
     for (int entry = 0; entry < PaletteCellCount; ++entry)
-        tips << PaletteEntryTip(entry, state_.loaded.catalog);
+        tips << PaletteEntryTip(EntryAt(entry), state_.loaded.catalog);
     terrains_->setEntryTips(tips);
     const auto colours = TribeColours(state_.loaded.catalog.tribes);
     for (int tribe = 1; tribe <= TribeCount; ++tribe)

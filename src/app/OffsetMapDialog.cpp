@@ -54,7 +54,7 @@ void OffsetMapDialog::buildControls(const MapDialogSetup& setup)
     down_ = ShiftBox(size_.height(), this);
     wrap_ = new QCheckBox(tr("Wrap around the edges"), this);
     wrap_->setChecked(true);
-    fill_ = GroundChooser(setup, OceanEntry, this);
+    fill_ = GroundChooser(setup, PaletteEntry::Ocean, this);
     auto* form = new QFormLayout;
     form->addRow(tr("Right"), right_);
     form->addRow(tr("Down"), down_);
@@ -70,7 +70,7 @@ void OffsetMapDialog::buildControls(const MapDialogSetup& setup)
 
 OffsetChoices OffsetMapDialog::choices() const
 {
-    return {QPoint(right_->value(), down_->value()), wrap_->isChecked(), fill_->currentData().toInt()};
+    return {QPoint(right_->value(), down_->value()), wrap_->isChecked(), EntryAt(fill_->currentData().toInt())};
 }
 
 void OffsetMapDialog::update()

@@ -44,8 +44,8 @@ bool PaletteWidget::event(QEvent* event)
         return QWidget::event(event);
     // The entry that a press there would choose; none beside the cells.
     auto* help = static_cast<QHelpEvent*>(event);
-    if (const std::optional<int> entry = PaletteEntryAt(help->pos())) {
-        QToolTip::showText(help->globalPos(), tips_.value(*entry), this, PaletteEntryArea(*entry));
+    if (const std::optional<PaletteEntry> entry = PaletteEntryAt(help->pos())) {
+        QToolTip::showText(help->globalPos(), tips_.value(EntryIndex(*entry)), this, PaletteEntryArea(*entry));
     } else {
         QToolTip::hideText();
         event->ignore();

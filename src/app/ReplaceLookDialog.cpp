@@ -26,11 +26,11 @@ Tile SampleCell(Look look)
     case LookClass::Ground:
         return GroundTile(look.entry);
     case LookClass::Overlay:
-        if (look.entry == ForestEntry)
+        if (look.entry == PaletteEntry::Forest)
             cell.kind = ForestedLand;
-        cell.river = look.entry == MinorRiverEntry || look.entry == MajorRiverEntry;
-        cell.hills = look.entry == HillsEntry || look.entry == MountainsEntry;
-        cell.major = look.entry == MajorRiverEntry || look.entry == MountainsEntry;
+        cell.river = IsRiverEntry(look.entry);
+        cell.hills = IsReliefEntry(look.entry);
+        cell.major = look.entry == PaletteEntry::MajorRiver || look.entry == PaletteEntry::Mountains;
         return cell;
     case LookClass::Village:
         cell.tribe = static_cast<std::uint8_t>(look.tribe);
@@ -107,7 +107,7 @@ QString ReplaceLookDialog::nameOf(Look look) const
     switch (ClassOf(look)) {
     case LookClass::Ground:
     case LookClass::Overlay:
-        return setup_.entryNames.value(look.entry);
+        return setup_.entryNames.value(EntryIndex(look.entry));
     case LookClass::Village:
         return tr("Villages of %1").arg(setup_.tribeNames.value(look.tribe - 1));
     case LookClass::Nothing:

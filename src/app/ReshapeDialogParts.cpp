@@ -86,15 +86,15 @@ QString VillageLossNote(const VillageList* villages, QSize from, const MapReshap
                      : QCoreApplication::translate("ReshapeDialogParts", "%1 villages would be removed.").arg(lost);
 }
 
-QComboBox* GroundChooser(const MapDialogSetup& setup, int entry, QWidget* parent)
+QComboBox* GroundChooser(const MapDialogSetup& setup, PaletteEntry entry, QWidget* parent)
 {
     auto* box = new QComboBox(parent);
-    for (int ground = FirstLandEntry; ground <= SeaLaneEntry; ++ground) {
+    for (int ground = EntryIndex(PaletteEntry::Tundra); ground <= EntryIndex(PaletteEntry::SeaLane); ++ground) {
         QPixmap swatch(SwatchSide, SwatchSide);
-        swatch.fill(QColor::fromRgb(PreviewColour(GroundTile(ground))));
+        swatch.fill(QColor::fromRgb(PreviewColour(GroundTile(EntryAt(ground)))));
         box->addItem(QIcon(swatch), setup.entryNames.value(ground), ground);
     }
-    box->setCurrentIndex(box->findData(entry));
+    box->setCurrentIndex(box->findData(EntryIndex(entry)));
     return box;
 }
 

@@ -32,7 +32,7 @@ QString VillageLossNote(const VillageList* villages, QSize from, const MapReshap
 
 // A list of the grounds (palette entries 0..10) by the palette's names, each
 // with its colour, `entry` chosen.
-QComboBox* GroundChooser(const MapDialogSetup& setup, int entry, QWidget* parent);
+QComboBox* GroundChooser(const MapDialogSetup& setup, PaletteEntry entry, QWidget* parent);
 
 // The controls every reshape dialog lays out the same way around its form.
 struct ReshapeDialogFrame {

@@ -77,7 +77,7 @@ void ResizeMapDialog::buildControls(const MapDialogSetup& setup)
 {
     width_ = SideBox(from_.width(), this);
     height_ = SideBox(from_.height(), this);
-    fill_ = GroundChooser(setup, OceanEntry, this);
+    fill_ = GroundChooser(setup, PaletteEntry::Ocean, this);
     auto* form = new QFormLayout;
     form->addRow(tr("Width"), width_);
     form->addRow(tr("Height"), height_);
@@ -127,7 +127,7 @@ void ResizeMapDialog::showAnchor()
 ResizeChoices ResizeMapDialog::choices() const
 {
     return {QSize(width_->value(), height_->value()), static_cast<MapAnchor>(anchorGroup_->checkedId()),
-            fill_->currentData().toInt()};
+            EntryAt(fill_->currentData().toInt())};
 }
 
 void ResizeMapDialog::update()

@@ -16,7 +16,7 @@ MapDialogSetup SetupOf(const EditorState& state)
     setup.villages = &state.document.villages();
     const TerrainCatalog& catalog = state.loaded.catalog;
     for (int entry = 0; entry < PaletteCellCount; ++entry)
-        setup.entryNames << catalog.terrainNames[entry];
+        setup.entryNames << EntryName(catalog, EntryAt(entry));
     for (int tribe = 1; tribe <= TribeCount; ++tribe)
         setup.tribeNames << catalog.tribes[tribe].name;
     return setup;

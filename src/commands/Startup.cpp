@@ -51,8 +51,8 @@ bool RunStartup(EditorState& state, Platform& platform, const QString& programFo
     if (auto failure = LoadTerrainCatalog(state.loaded.appPath, state.loaded.catalog))
         return Fail(platform, *failure);
 
-    if (!state.loaded.catalog.terrainNames[VillageEntry].isEmpty())
-        state.controls.villageButtonCaption = state.loaded.catalog.terrainNames[VillageEntry];
+    if (const QString& village = EntryName(state.loaded.catalog, PaletteEntry::Village); !village.isEmpty())
+        state.controls.villageButtonCaption = village;
     state.controls.palette =
         DrawPalette(state.loaded.pictures, DesignOf(ControlId::Terrains).geometry.size(), hooks.paletteBackground);
     return true;

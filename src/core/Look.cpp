@@ -6,11 +6,11 @@ namespace arvenna {
 
 LookClass ClassOf(Look look)
 {
-    if (look.entry >= FirstLandEntry && look.entry <= SeaLaneEntry)
+    if (IsGroundEntry(look.entry))
         return LookClass::Ground;
-    if (look.entry >= ForestEntry && look.entry <= MountainsEntry)
+    if (IsOverlayEntry(look.entry))
         return LookClass::Overlay;
-    if (look.entry == VillageEntry)
+    if (look.entry == PaletteEntry::Village)
         return LookClass::Village;
     return LookClass::Nothing;
 }
@@ -18,23 +18,23 @@ LookClass ClassOf(Look look)
 bool HasLook(const Tile& cell, Look look)
 {
     switch (look.entry) {
-    case ForestEntry:
+    case PaletteEntry::Forest:
         return cell.kind == ForestedLand;
-    case MinorRiverEntry:
-    case MajorRiverEntry:
-        return cell.river && cell.major == (look.entry == MajorRiverEntry);
-    case HillsEntry:
-    case MountainsEntry:
-        return cell.hills && cell.major == (look.entry == MountainsEntry);
-    case VillageEntry:
+    case PaletteEntry::MinorRiver:
+    case PaletteEntry::MajorRiver:
+        return cell.river && cell.major == (look.entry == PaletteEntry::MajorRiver);
+    case PaletteEntry::Hills:
+    case PaletteEntry::Mountains:
+        return cell.hills && cell.major == (look.entry == PaletteEntry::Mountains);
+    case PaletteEntry::Village:
         return look.tribe != 0 && cell.tribe == look.tribe;
     default:
         break;
     }
-    if (look.entry >= FirstLandEntry && look.entry <= LastLandEntry)
-        return IsLand(cell) && cell.terrain == look.entry;
-    if (look.entry >= ArcticEntry && look.entry <= SeaLaneEntry)
-        return cell.kind == SpecialTerrain && ShownSpecialTerrain(cell.terrain) == look.entry - ArcticEntry;
+    if (IsLandEntry(look.entry))
+        return IsLand(cell) && cell.terrain == EntryIndex(look.entry);
+    if (IsSpecialTerrainEntry(look.entry))
+        return cell.kind == SpecialTerrain && ShownSpecialTerrain(cell.terrain) == SpecialTerrainOf(look.entry);
     return false;
 }
 
@@ -54,18 +54,18 @@ bool CanReplace(Look from, Look to)
 std::vector<Look> FindableLooks()
 {
     std::vector<Look> looks;
-    for (int entry = FirstLandEntry; entry <= MountainsEntry; ++entry)
-        looks.push_back({entry, 0});
+    for (int entry = EntryIndex(PaletteEntry::Tundra); entry <= EntryIndex(PaletteEntry::Mountains); ++entry)
+        looks.push_back({EntryAt(entry), 0});
     for (int tribe = 1; tribe <= TribeCount; ++tribe)
-        looks.push_back({VillageEntry, tribe});
+        looks.push_back({PaletteEntry::Village, tribe});
     return looks;
 }
 
-Tile GroundTile(int entry)
+Tile GroundTile(PaletteEntry entry)
 {
-    if (entry >= ArcticEntry && entry <= SeaLaneEntry)
-        return {.terrain = static_cast<std::uint8_t>(entry - ArcticEntry), .kind = SpecialTerrain};
-    return {.terrain = static_cast<std::uint8_t>(entry), .kind = OpenLand};
+    if (IsSpecialTerrainEntry(entry))
+        return {.terrain = static_cast<std::uint8_t>(SpecialTerrainOf(entry)), .kind = SpecialTerrain};
+    return {.terrain = static_cast<std::uint8_t>(EntryIndex(entry)), .kind = OpenLand};
 }
 
 }  // namespace arvenna

@@ -7,17 +7,17 @@
 
 namespace arvenna {
 
-// What Map > Replace finds, and what it puts in its place: a ground (palette
-// entry 0..10), an overlay (11..15: forest, minor or major river, hills,
-// mountains), the villages of one tribe (VillageEntry with the tribe), or, as
-// what is put, nothing: the overlay or the village is taken away.
+// What Map > Replace finds, and what it puts in its place: a ground, an
+// overlay (forest, minor or major river, hills, mountains), the villages of
+// one tribe (PaletteEntry::Village with the tribe), or, as what is put,
+// nothing: the overlay or the village is taken away.
 struct Look {
-    int entry = OceanEntry;
-    int tribe = 0;  // 1..8 with VillageEntry
+    PaletteEntry entry = PaletteEntry::Ocean;
+    int tribe = 0;  // 1..8 with PaletteEntry::Village
 
     friend bool operator==(const Look&, const Look&) = default;
 };
-constexpr int NoLookEntry = -1;
+constexpr PaletteEntry NoLookEntry = static_cast<PaletteEntry>(-1);
 constexpr Look NoLook{NoLookEntry, 0};
 
 enum class LookClass { Ground, Overlay, Village, Nothing };
@@ -35,7 +35,7 @@ bool CanReplace(Look from, Look to);
 // villages of each tribe.
 std::vector<Look> FindableLooks();
 
-// The cell of a ground entry (0..10), as a new cell of that ground.
-Tile GroundTile(int entry);
+// The cell of a ground entry, as a new cell of that ground.
+Tile GroundTile(PaletteEntry entry);
 
 }  // namespace arvenna

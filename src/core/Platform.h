@@ -67,7 +67,7 @@ struct MapDialogSetup {
 struct ResizeChoices {
     QSize size;
     MapAnchor anchor = MapAnchor::Centre;
-    int fillEntry = OceanEntry;  // a ground, 0..10
+    PaletteEntry fillEntry = PaletteEntry::Ocean;  // a ground
 };
 
 // Map > Offset: how far every cell moves, and whether cells pushed over an
@@ -76,7 +76,7 @@ struct ResizeChoices {
 struct OffsetChoices {
     QPoint by;
     bool wrap = true;
-    int fillEntry = OceanEntry;
+    PaletteEntry fillEntry = PaletteEntry::Ocean;
 };
 
 // Map > Replace: the look found and the look put in its place.

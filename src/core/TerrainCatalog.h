@@ -30,6 +30,12 @@ struct TerrainCatalog {
     TribeTable tribes;
 };
 
+// The configuration file's name of a palette entry; empty where it gives none.
+inline const QString& EntryName(const TerrainCatalog& names, PaletteEntry entry)
+{
+    return names.terrainNames[EntryIndex(entry)];
+}
+
 // The tribe's name from the configuration file, or "tribe N" where it gives
 // none, so that a report names every tribe.
 inline QString TribeNameOrNumber(const TerrainCatalog& names, int tribe)

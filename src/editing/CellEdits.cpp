@@ -4,7 +4,7 @@
 
 namespace arvenna {
 
-void ApplyEntryToCell(MapDocument& document, int x, int y, int entry, BrushAction action)
+void ApplyEntryToCell(MapDocument& document, int x, int y, PaletteEntry entry, BrushAction action)
 {
     const Tile cell = document.grid().at(x, y);
     if (action == BrushAction::Erase) {
@@ -17,7 +17,7 @@ void ApplyEntryToCell(MapDocument& document, int x, int y, int entry, BrushActio
         document.removeVillage(x, y);
 }
 
-void ApplyEntryToCells(MapDocument& document, const std::vector<QPoint>& cells, int entry, BrushAction action,
+void ApplyEntryToCells(MapDocument& document, const std::vector<QPoint>& cells, PaletteEntry entry, BrushAction action,
                        Symmetry symmetry)
 {
     // The views hear of all the cells at once.

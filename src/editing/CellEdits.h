@@ -21,9 +21,9 @@ namespace arvenna {
 // With a symmetry the cells' copies change too, copy by copy. The paint and
 // erase rules give a cell the same look however often they are applied, so
 // a cell that is its own copy, or lies in two copies, changes as once.
-void ApplyEntryToCells(MapDocument& document, const std::vector<QPoint>& cells, int entry, BrushAction action,
+void ApplyEntryToCells(MapDocument& document, const std::vector<QPoint>& cells, PaletteEntry entry, BrushAction action,
                        Symmetry symmetry = Symmetry::Off);
-void ApplyEntryToCell(MapDocument& document, int x, int y, int entry, BrushAction action);
+void ApplyEntryToCell(MapDocument& document, int x, int y, PaletteEntry entry, BrushAction action);
 
 // Tells the user that an edit was taken back for want of memory.
 void ReportEditOutOfMemory(Platform& platform);

@@ -40,10 +40,10 @@ struct ToolSettings {
     // Strokes, fills, lines, rectangles and villages are repeated at the
     // symmetric cells, while the map's shape allows the symmetry chosen.
     Symmetry symmetry = Symmetry::Off;
-    bool copiesTakeNextTribe = false;  // each village copy takes the next tribe in table order
-    bool fillGroundOnly = false;       // Fill floods the ground whatever the overlays on it
-    int selectedTerrain = 0;           // palette entry 0..15, or 16 in village mode
-    int currentTribe = 1;              // the tribe chooser's selection, 1..8
+    bool copiesTakeNextTribe = false;                     // each village copy takes the next tribe in table order
+    bool fillGroundOnly = false;                          // Fill floods the ground whatever the overlays on it
+    PaletteEntry selectedTerrain = PaletteEntry::Tundra;  // PaletteEntry::Village in village mode
+    int currentTribe = 1;                                 // the tribe chooser's selection, 1..8
     // The cell the brush last painted in the stroke under way, so that a
     // fast drag paints the cells in between; none between strokes.
     std::optional<QPoint> strokeCell;
@@ -69,7 +69,7 @@ struct ToolSettings {
     // A paste following the pointer, or the selection dragged by the Select tool.
     std::optional<FloatingPaste> floating;
 
-    bool villageMode() const { return selectedTerrain == VillageEntry; }
+    bool villageMode() const { return selectedTerrain == PaletteEntry::Village; }
     // The symmetry the tools apply on a map of `mapSize` cells: the one
     // chosen, or none where it does not fit the map.
     Symmetry symmetryOn(QSize mapSize) const { return SymmetryFits(symmetry, mapSize) ? symmetry : Symmetry::Off; }

@@ -85,14 +85,14 @@ void FloodRuns(const MapGrid& grid, QPoint start, FillMatch match, const Tile& l
     }
 }
 
-Tile EntryApplied(const Tile& cell, int entry, BrushAction action)
+Tile EntryApplied(const Tile& cell, PaletteEntry entry, BrushAction action)
 {
     return action == BrushAction::Erase ? EraseCell(cell, entry) : PaintCell(cell, entry);
 }
 
 // Whether a paint that keeps the ground `like` still removes villages: it
 // does where the ground cannot hold one and a village stands on it.
-bool RemovesVillagesOn(const MapDocument& document, const Tile& like, int entry, BrushAction action)
+bool RemovesVillagesOn(const MapDocument& document, const Tile& like, PaletteEntry entry, BrushAction action)
 {
     if (action != BrushAction::Paint || CanHoldVillage(PaintCell(like, entry)))
         return false;
@@ -120,12 +120,12 @@ std::vector<QPoint> FloodRegion(const MapGrid& grid, QPoint start, FillMatch mat
     return region;
 }
 
-void FillRegion(MapDocument& document, QPoint start, int entry, BrushAction action, FillMatch match)
+void FillRegion(MapDocument& document, QPoint start, PaletteEntry entry, BrushAction action, FillMatch match)
 {
     FillRegions(document, {start}, entry, action, match);
 }
 
-void FillRegions(MapDocument& document, const std::vector<QPoint>& starts, int entry, BrushAction action,
+void FillRegions(MapDocument& document, const std::vector<QPoint>& starts, PaletteEntry entry, BrushAction action,
                  FillMatch match)
 {
     const MapGrid& grid = document.grid();

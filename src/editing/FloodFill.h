@@ -3,6 +3,7 @@
 #include "BrushAction.h"
 #include "core/MapDocument.h"
 #include "core/MapGrid.h"
+#include "core/PaletteEntry.h"
 
 #include <QPoint>
 
@@ -43,12 +44,12 @@ std::vector<QPoint> FloodRegion(const MapGrid& grid, QPoint start, FillMatch mat
 // remembers the region's row runs instead (one entry a run, not a cell):
 // a whole-terrain fill does that only when a village it must remove lies
 // on its ground.
-void FillRegion(MapDocument& document, QPoint start, int entry, BrushAction action,
+void FillRegion(MapDocument& document, QPoint start, PaletteEntry entry, BrushAction action,
                 FillMatch match = FillMatch::SameTerrain);
 // The same from each of `starts` in turn (the symmetric copies of a click),
 // each region as its start found it before the first fill: a start that an
 // earlier fill of the same use reached is not filled again.
-void FillRegions(MapDocument& document, const std::vector<QPoint>& starts, int entry, BrushAction action,
+void FillRegions(MapDocument& document, const std::vector<QPoint>& starts, PaletteEntry entry, BrushAction action,
                  FillMatch match);
 
 }  // namespace arvenna

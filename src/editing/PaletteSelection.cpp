@@ -23,34 +23,34 @@ int PaletteCellIndex(double pixels)
 
 }  // namespace
 
-std::optional<int> PaletteEntryAt(QPointF position)
+std::optional<PaletteEntry> PaletteEntryAt(QPointF position)
 {
     const int column = PaletteCellIndex(position.x());
     const int row = PaletteCellIndex(position.y());
     if (column < 0 || column >= PaletteColumns || row < 0 || row >= PaletteRows)
         return std::nullopt;
-    return PaletteColumns * row + column;
+    return EntryAt(PaletteColumns * row + column);
 }
 
-QRect PaletteEntryArea(int entry)
+QRect PaletteEntryArea(PaletteEntry entry)
 {
     return QRect(PaletteCellPitch * PaletteColumn(entry) + PaletteHitOffset,
                  PaletteCellPitch * PaletteRow(entry) + PaletteHitOffset, PaletteCellPitch, PaletteCellPitch);
 }
 
-int NearestPaletteEntry(QPointF position)
+PaletteEntry NearestPaletteEntry(QPointF position)
 {
-    if (const std::optional<int> entry = PaletteEntryAt(position))
+    if (const std::optional<PaletteEntry> entry = PaletteEntryAt(position))
         return *entry;
     // Beside the cells a press takes the nearest column of its row; above them
     // the first entry and below them the last, whatever the column.
     const int column = std::clamp(PaletteCellIndex(position.x()), 0, PaletteColumns - 1);
     const int row = PaletteCellIndex(position.y());
     if (row < 0)
-        return 0;
+        return EntryAt(0);
     if (row >= PaletteRows)
-        return PaletteCellCount - 1;
-    return PaletteColumns * row + column;
+        return EntryAt(PaletteCellCount - 1);
+    return EntryAt(PaletteColumns * row + column);
 }
 
 void PressPalette(MainWindowControls& controls, ToolSettings& tools, QPointF position)
@@ -58,7 +58,7 @@ void PressPalette(MainWindowControls& controls, ToolSettings& tools, QPointF pos
     ChoosePaletteEntry(controls, tools, NearestPaletteEntry(position));
 }
 
-void ChoosePaletteEntry(MainWindowControls& controls, ToolSettings& tools, int entry)
+void ChoosePaletteEntry(MainWindowControls& controls, ToolSettings& tools, PaletteEntry entry)
 {
     if (!controls.terrainMarkVisible) {
         // Clearing the village button raises its click, which leaves village mode.

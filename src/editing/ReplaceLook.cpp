@@ -35,7 +35,8 @@ void ReplaceOverlay(MapDocument& document, int x, int y, const ReplaceChoices& c
     }
     const Tile painted = PaintCell(without, choices.to.entry);
     if (!HasLook(painted, choices.to)) {
-        refusals.add(choices.to.entry == ForestEntry ? PaintRefusal::ForestGround : PaintRefusal::ReliefOnWater);
+        refusals.add(choices.to.entry == PaletteEntry::Forest ? PaintRefusal::ForestGround
+                                                              : PaintRefusal::ReliefOnWater);
         return;
     }
     document.setCellLook(x, y, painted);

@@ -14,7 +14,7 @@ void DescribeTile(EditorState& state, const QString& statusText)
                                    : QString();
     state.controls.labelCaptions = StatusCaptions(
         state.controls.labelTags,
-        {cursor, grid.size(), state.loaded.catalog.terrainNames[state.tools.selectedTerrain], statusText, cursorCell});
+        {cursor, grid.size(), EntryName(state.loaded.catalog, state.tools.selectedTerrain), statusText, cursorCell});
 }
 
 }  // namespace arvenna

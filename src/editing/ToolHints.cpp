@@ -13,17 +13,13 @@ namespace {
 const QString Separator = QStringLiteral(" · ");
 const QString MoveCursor = QStringLiteral("drag: move the cursor");
 
-QString EntryName(const TerrainCatalog& names, int entry)
-{
-    return names.terrainNames[entry];
-}
-
 // "Forest, Minor River, Major River, Hills or Mountains": what can be erased.
 QString ErasableNames(const TerrainCatalog& names)
 {
     return QStringLiteral("%1, %2, %3, %4 or %5")
-        .arg(EntryName(names, ForestEntry), EntryName(names, MinorRiverEntry), EntryName(names, MajorRiverEntry),
-             EntryName(names, HillsEntry), EntryName(names, MountainsEntry));
+        .arg(EntryName(names, PaletteEntry::Forest), EntryName(names, PaletteEntry::MinorRiver),
+             EntryName(names, PaletteEntry::MajorRiver), EntryName(names, PaletteEntry::Hills),
+             EntryName(names, PaletteEntry::Mountains));
 }
 
 QString VillageHint(const ToolSettings& tools, const TerrainCatalog& names)
@@ -36,7 +32,7 @@ QString VillageHint(const ToolSettings& tools, const TerrainCatalog& names)
 
 // The hint of a tool that paints the chosen entry: `paint` and `erase` say
 // what the Shift-press of each button does with it.
-QString TerrainHint(const QString& paint, const QString& erase, const QString& last, int entry,
+QString TerrainHint(const QString& paint, const QString& erase, const QString& last, PaletteEntry entry,
                     const TerrainCatalog& names)
 {
     QStringList parts{paint};
@@ -50,7 +46,7 @@ QString TerrainHint(const QString& paint, const QString& erase, const QString& l
 
 }  // namespace
 
-QString PaletteEntryTip(int entry, const TerrainCatalog& names)
+QString PaletteEntryTip(PaletteEntry entry, const TerrainCatalog& names)
 {
     const QString name = EntryName(names, entry);
     QString tip = name + QStringLiteral("\nClick to choose; then Shift+drag on the map paints %1").arg(name);
@@ -61,21 +57,21 @@ QString PaletteEntryTip(int entry, const TerrainCatalog& names)
 
 QString HiddenLayerNote(const ToolSettings& tools, const MapLayers& layers, const TerrainCatalog& names)
 {
-    const int entry = tools.selectedTerrain;
+    const PaletteEntry entry = tools.selectedTerrain;
     bool hidden = false;
     switch (entry) {
-    case ForestEntry:
+    case PaletteEntry::Forest:
         hidden = !layers.forests;
         break;
-    case MinorRiverEntry:
-    case MajorRiverEntry:
+    case PaletteEntry::MinorRiver:
+    case PaletteEntry::MajorRiver:
         hidden = !layers.rivers;
         break;
-    case HillsEntry:
-    case MountainsEntry:
+    case PaletteEntry::Hills:
+    case PaletteEntry::Mountains:
         hidden = !layers.relief;
         break;
-    case VillageEntry:
+    case PaletteEntry::Village:
         hidden = !layers.villages;
         break;
     default:
@@ -84,9 +80,9 @@ QString HiddenLayerNote(const ToolSettings& tools, const MapLayers& layers, cons
     return hidden ? QStringLiteral("%1 is hidden (View menu)").arg(EntryName(names, entry)) : QString();
 }
 
-bool EntryErases(int entry)
+bool EntryErases(PaletteEntry entry)
 {
-    return entry >= ForestEntry && entry <= MountainsEntry;
+    return IsOverlayEntry(entry);
 }
 
 QString ToolHint(const ToolSettings& tools, const TerrainCatalog& names, bool mapOpen)
@@ -99,7 +95,7 @@ QString ToolHint(const ToolSettings& tools, const TerrainCatalog& names, bool ma
             .join(Separator);
     if (tools.villageMode())
         return VillageHint(tools, names);
-    const int entry = tools.selectedTerrain;
+    const PaletteEntry entry = tools.selectedTerrain;
     const QString name = EntryName(names, entry);
     switch (tools.tool()) {
     case MapTool::Brush:
@@ -135,7 +131,7 @@ QString NothingErasedNote(const ToolSettings& tools, const TerrainCatalog& names
 {
     if (tools.villageMode())
         return QStringLiteral("Nothing removed: there is no village there");
-    const int entry = tools.selectedTerrain;
+    const PaletteEntry entry = tools.selectedTerrain;
     const QString name = EntryName(names, entry);
     if (!EntryErases(entry))
         return QStringLiteral("Nothing to erase with %1: Shift+right-drag erases %2; paint another ground over %1")
@@ -143,10 +139,11 @@ QString NothingErasedNote(const ToolSettings& tools, const TerrainCatalog& names
     return QStringLiteral("Nothing erased: there is no %1 there").arg(name);
 }
 
-QString SharedFlagNote(const MapGrid& grid, const std::vector<QPoint>& cells, int entry, const TerrainCatalog& names)
+QString SharedFlagNote(const MapGrid& grid, const std::vector<QPoint>& cells, PaletteEntry entry,
+                       const TerrainCatalog& names)
 {
-    const bool river = entry == MinorRiverEntry || entry == MajorRiverEntry;
-    const bool relief = entry == HillsEntry || entry == MountainsEntry;
+    const bool river = IsRiverEntry(entry);
+    const bool relief = IsReliefEntry(entry);
     if (!river && !relief)
         return {};
     for (const QPoint& at : cells) {
@@ -155,14 +152,14 @@ QString SharedFlagNote(const MapGrid& grid, const std::vector<QPoint>& cells, in
         if (before.major == after.major)
             continue;
         // The other layer of the cell, which keeps its place but takes the new size.
-        int from = 0;
-        int to = 0;
+        PaletteEntry from;
+        PaletteEntry to;
         if (river && before.hills && after.hills) {
-            from = before.major ? MountainsEntry : HillsEntry;
-            to = after.major ? MountainsEntry : HillsEntry;
+            from = ReliefEntry(before.major);
+            to = ReliefEntry(after.major);
         } else if (relief && before.river && after.river) {
-            from = before.major ? MajorRiverEntry : MinorRiverEntry;
-            to = after.major ? MajorRiverEntry : MinorRiverEntry;
+            from = RiverEntry(before.major);
+            to = RiverEntry(after.major);
         } else {
             continue;
         }

@@ -20,7 +20,7 @@ namespace arvenna {
 QString ToolHint(const ToolSettings& tools, const TerrainCatalog& names, bool mapOpen);
 
 // The palette's tooltip for `entry`: its name, then what choosing it does.
-QString PaletteEntryTip(int entry, const TerrainCatalog& names);
+QString PaletteEntryTip(PaletteEntry entry, const TerrainCatalog& names);
 
 // While the layer that the chosen entry paints is hidden (View menu), the
 // hint begins with this: "Forest is hidden (View menu)"; empty otherwise.
@@ -28,7 +28,7 @@ QString HiddenLayerNote(const ToolSettings& tools, const MapLayers& layers, cons
 
 // Only forests, rivers and relief can be erased: a ground or water entry
 // erases nothing (it is painted over instead).
-bool EntryErases(int entry);
+bool EntryErases(PaletteEntry entry);
 
 // Why an erase that changed nothing changed nothing: the entry erases
 // nothing, the cells had nothing of it, or there was no village to remove.
@@ -38,7 +38,8 @@ QString NothingErasedNote(const ToolSettings& tools, const TerrainCatalog& names
 // on relief of the other size (or relief on such a river) changes the size of
 // both. Says so for the first cell of `cells` where painting `entry` would;
 // empty when no cell changes that way.
-QString SharedFlagNote(const MapGrid& grid, const std::vector<QPoint>& cells, int entry, const TerrainCatalog& names);
+QString SharedFlagNote(const MapGrid& grid, const std::vector<QPoint>& cells, PaletteEntry entry,
+                       const TerrainCatalog& names);
 
 // The notes above, shown in the status bar. An erase stroke that made no
 // step says why (not on a read-only map, which has said so already); the

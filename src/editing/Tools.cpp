@@ -263,29 +263,29 @@ bool ToolKey(EditorState& state, int keyCode)
     return true;
 }
 
-int TopLayerEntry(const Tile& cell)
+PaletteEntry TopLayerEntry(const Tile& cell)
 {
     if (cell.tribe != 0)
-        return VillageEntry;
+        return PaletteEntry::Village;
     // Open water shows no river or relief of its own.
     if (!IsOpenWater(cell)) {
         if (cell.river)
-            return cell.major ? MajorRiverEntry : MinorRiverEntry;
+            return RiverEntry(cell.major);
         if (cell.hills)
-            return cell.major ? MountainsEntry : HillsEntry;
+            return ReliefEntry(cell.major);
     }
     if (cell.kind == ForestedLand)
-        return ForestEntry;
+        return PaletteEntry::Forest;
     if (cell.kind == SpecialTerrain)
-        return ArcticEntry + ShownSpecialTerrain(cell.terrain);
-    return cell.terrain < LandTerrainCount ? int{cell.terrain} : int{FirstLandEntry};
+        return SpecialTerrainEntry(ShownSpecialTerrain(cell.terrain));
+    return cell.terrain < LandTerrainCount ? EntryAt(cell.terrain) : PaletteEntry::Tundra;
 }
 
 void PickCell(const MapGrid& grid, MainWindowControls& controls, ToolSettings& tools, QPoint cell)
 {
     const Tile& picked = grid.at(cell.x(), cell.y());
-    const int entry = TopLayerEntry(picked);
-    if (entry != VillageEntry) {
+    const PaletteEntry entry = TopLayerEntry(picked);
+    if (entry != PaletteEntry::Village) {
         ChoosePaletteEntry(controls, tools, entry);
         return;
     }

@@ -36,8 +36,8 @@ void ToolRelease(EditorState& state, Platform& platform, QPointF position);
 bool ToolKey(EditorState& state, int keyCode);
 
 // The palette entry of a cell's top layer: village, then river, relief,
-// forest, and last the ground; a village gives VillageEntry.
-int TopLayerEntry(const Tile& cell);
+// forest, and last the ground; a village gives PaletteEntry::Village.
+PaletteEntry TopLayerEntry(const Tile& cell);
 
 // Pick on `cell`: the palette entry of its top layer is chosen as a palette
 // press would choose it; a village turns village mode on with its tribe.

@@ -9,11 +9,11 @@ namespace arvenna {
 namespace {
 
 // The palette entry whose cell the mark stands on.
-int EntryUnderMark(QPoint mark)
+PaletteEntry EntryUnderMark(QPoint mark)
 {
     const double row = mark.y() / double(PaletteCellPitch);
     const double column = mark.x() / double(PaletteCellPitch);
-    return static_cast<int>(std::lround(PaletteColumns * row + column));
+    return EntryAt(static_cast<int>(std::lround(PaletteColumns * row + column)));
 }
 
 }  // namespace
@@ -28,7 +28,7 @@ void VillageModeToggled(MainWindowControls& controls, ToolSettings& tools)
     if (controls.villageButtonChecked) {
         controls.tribeChooserVisible = true;
         controls.terrainMarkVisible = false;
-        tools.selectedTerrain = VillageEntry;
+        tools.selectedTerrain = PaletteEntry::Village;
     } else {
         // Hidden, not closed, so that the chosen tribe survives.
         controls.tribeChooserVisible = false;

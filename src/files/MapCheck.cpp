@@ -18,7 +18,7 @@ QString SpecialTerrainName(const TerrainCatalog& names, int terrain)
 {
     static const std::array<QString, SpecialTerrainCount> plain = {QStringLiteral("arctic"), QStringLiteral("ocean"),
                                                                    QStringLiteral("sea lane")};
-    const QString& name = names.terrainNames[ArcticEntry + terrain];
+    const QString& name = EntryName(names, SpecialTerrainEntry(terrain));
     return name.isEmpty() ? plain[terrain] : name;
 }
 
@@ -85,9 +85,10 @@ void CheckVillageTerrain(const MapGrid& grid, const VillageList& villages, const
         const Tile& tile = grid.at(village.x, village.y);
         if (IsLand(tile) || IsUndrawable(tile))
             continue;
-        problems.push_back({CheckRule::VillageTerrain, QPoint(village.x, village.y),
-                            QStringLiteral("a village of %1 on %2")
-                                .arg(TribeNameOrNumber(names, village.tribe), SpecialTerrainName(names, tile.terrain))});
+        problems.push_back(
+            {CheckRule::VillageTerrain, QPoint(village.x, village.y),
+             QStringLiteral("a village of %1 on %2")
+                 .arg(TribeNameOrNumber(names, village.tribe), SpecialTerrainName(names, tile.terrain))});
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace arvenna {
 
-QPoint PalettePicturePosition(int entry)
+QPoint PalettePicturePosition(PaletteEntry entry)
 {
     return {PalettePictureInset + PaletteCellPitch * PaletteColumn(entry),
             PalettePictureInset + PaletteCellPitch * PaletteRow(entry)};
@@ -21,10 +21,10 @@ QImage DrawPalette(const PictureSets& pictures, QSize surfaceSize, QColor backgr
     int entry = 0;
     auto copy = [&](const QImage& picture) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(PalettePicturePosition(entry++), picture);
+        painter.drawImage(PalettePicturePosition(EntryAt(entry++)), picture);
     };
     auto overlay = [&](const QImage& pattern, const QImage& picture) {
-        const QPoint at = PalettePicturePosition(entry++);
+        const QPoint at = PalettePicturePosition(EntryAt(entry++));
         painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
         painter.drawImage(at, pattern);
         painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PaletteEntry.h"
 #include "core/PictureSets.h"
 
 #include <QColor>
@@ -9,7 +10,7 @@
 namespace arvenna {
 
 // Top-left corner of a palette entry's picture on the palette surface.
-QPoint PalettePicturePosition(int entry);
+QPoint PalettePicturePosition(PaletteEntry entry);
 
 // The palette surface: the sixteen entries in two columns of eight over the
 // background, overlays as masks with AND and pictures with OR.

@@ -59,13 +59,13 @@ QString DescribeCell(const TerrainCatalog& catalog, const Tile& cell)
     default:
         // Files of other programs may hold special terrains beyond sea lane:
         // they take the names that follow it in the table.
-        description = names[cell.terrain + ArcticEntry];
+        description = names[cell.terrain + EntryIndex(PaletteEntry::Arctic)];
         break;
     }
     if (cell.hills)
-        description += QStringLiteral(", ") + names[cell.major ? MountainsEntry : HillsEntry];
+        description += QStringLiteral(", ") + EntryName(catalog, ReliefEntry(cell.major));
     if (cell.river)
-        description += QStringLiteral(", ") + names[cell.major ? MajorRiverEntry : MinorRiverEntry];
+        description += QStringLiteral(", ") + EntryName(catalog, RiverEntry(cell.major));
     if (cell.tribe != 0 && cell.tribe <= TribeCount)
         description += QStringLiteral(" with ") + catalog.tribes[cell.tribe].name + QStringLiteral(" village");
     return description;

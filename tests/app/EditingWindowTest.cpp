@@ -49,7 +49,7 @@ protected:
 
 TEST_F(EditingWindow, ShiftDragPaintsUnderEveryMoveAndTheReleaseShowsTheCell)
 {
-    state().tools.selectedTerrain = ForestEntry;
+    state().tools.selectedTerrain = PaletteEntry::Forest;
     QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(2, 3));
     testing::DragTo(map(), testing::CellCentre(3, 3), Qt::LeftButton, Qt::ShiftModifier);
     testing::DragTo(map(), testing::CellCentre(4, 3), Qt::LeftButton, Qt::NoModifier);  // Shift let go: nothing
@@ -70,7 +70,7 @@ TEST_F(EditingWindow, CtrlZUndoesTheStrokeAndCtrlYRedoesIt)
     QAction* redo = window.redoAction();
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_EQ(undo->text(), "&Undo");
-    state().tools.selectedTerrain = 6;
+    state().tools.selectedTerrain = EntryAt(6);
     QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(2, 3));
     testing::DragTo(map(), testing::CellCentre(3, 3), Qt::LeftButton, Qt::ShiftModifier);
     QTest::mouseRelease(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(3, 3));
@@ -96,7 +96,7 @@ TEST_F(EditingWindow, CtrlZUndoesTheStrokeAndCtrlYRedoesIt)
 
 TEST_F(EditingWindow, ShiftWithCtrlOrWithoutShiftDoesNotPaint)
 {
-    state().tools.selectedTerrain = OceanEntry;
+    state().tools.selectedTerrain = PaletteEntry::Ocean;
     QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, testing::CellCentre(1, 1));
     testing::DragTo(map(), testing::CellCentre(2, 1), Qt::LeftButton, Qt::NoModifier);
     QTest::mouseRelease(map(), Qt::LeftButton, Qt::NoModifier, testing::CellCentre(2, 1));
@@ -108,7 +108,7 @@ TEST_F(EditingWindow, ShiftWithCtrlOrWithoutShiftDoesNotPaint)
 TEST_F(EditingWindow, ReadOnlyMapAnswersEveryShiftPressWithAMessage)
 {
     testing::SetUpFile(state(), QStringLiteral("map.mp"), true, false);
-    state().tools.selectedTerrain = OceanEntry;
+    state().tools.selectedTerrain = PaletteEntry::Ocean;
     QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(1, 1));
     QTest::mouseRelease(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(1, 1));
     EXPECT_FALSE(state().document.dirty()) << "a refused paint leaves the map unchanged";
@@ -174,7 +174,7 @@ TEST_F(EditingWindow, VillageButtonShowsTheTribeChooser)
     EXPECT_EQ(chooser->parentWidget(), &window);
     EXPECT_EQ(chooser->windowType(), Qt::Tool);
     EXPECT_FALSE(chooser->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(state().tools.selectedTerrain, VillageEntry);
+    EXPECT_EQ(state().tools.selectedTerrain, PaletteEntry::Village);
     EXPECT_EQ(label(2), "T16");
 
     // Options 0..3 down the left column, 4..7 down the right, tab order by index.
@@ -233,7 +233,7 @@ TEST_F(EditingWindow, ChosenTribeSurvivesHidingAndTheCloseBox)
     // A palette press leaves village mode; the button brings the chooser back as it was.
     QTest::mouseClick(window.control(ControlId::Terrains), Qt::LeftButton, Qt::NoModifier, QPoint(60, 20));
     EXPECT_FALSE(villageButton()->isChecked());
-    EXPECT_EQ(state().tools.selectedTerrain, 1);
+    EXPECT_EQ(state().tools.selectedTerrain, EntryAt(1));
     EXPECT_EQ(label(2), "T1");
     QTest::mouseClick(villageButton(), Qt::LeftButton);
     EXPECT_EQ(window.tribeChooser(), chooser);
@@ -242,7 +242,7 @@ TEST_F(EditingWindow, ChosenTribeSurvivesHidingAndTheCloseBox)
 
     QTest::mouseClick(villageButton(), Qt::LeftButton);
     EXPECT_FALSE(chooser->isVisible());
-    EXPECT_EQ(state().tools.selectedTerrain, 1) << "the entry chosen before village mode";
+    EXPECT_EQ(state().tools.selectedTerrain, EntryAt(1)) << "the entry chosen before village mode";
 }
 
 TEST_F(EditingWindow, ClosingTheWindowClosesItsOtherWindowsToo)

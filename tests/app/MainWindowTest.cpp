@@ -37,7 +37,7 @@ TEST_F(StartedWindow, ShowsTheDesignedControlsForAnEmptyMap)
               window.state().loaded.catalog.terrainNames[0]);
     EXPECT_EQ(static_cast<QLabel*>(window.control(ControlId::Label3))->text(), "");
     EXPECT_EQ(static_cast<QPushButton*>(window.control(ControlId::CmdIndian))->text(),
-              window.state().loaded.catalog.terrainNames[VillageEntry]);
+              window.state().loaded.catalog.terrainNames[EntryIndex(PaletteEntry::Village)]);
     EXPECT_FALSE(window.control(ControlId::MapContainer)->isEnabled());
     EXPECT_FALSE(window.control(ControlId::Info)->isEnabled());
 
@@ -72,11 +72,11 @@ TEST_F(StartedWindow, PaletteShowsLandCopiedAndOverlaysMasked)
     const PictureSets& pictures = window.state().loaded.pictures;
 
     // Entry 9 (ocean): a plain copy at column 1, row 4.
-    const QPoint ocean = PalettePicturePosition(OceanEntry);
+    const QPoint ocean = PalettePicturePosition(PaletteEntry::Ocean);
     EXPECT_EQ(shown.copy(QRect(ocean, QSize(32, 32))), pictures.specialPictures[Ocean]);
 
     // Entry 15 (mountains): the mask cut out of the background, the picture in it.
-    const QPoint mountains = PalettePicturePosition(MountainsEntry);
+    const QPoint mountains = PalettePicturePosition(PaletteEntry::Mountains);
     const QImage& pattern = pictures.reliefPatterns[OverlayIndex(1, 0)];
     const QImage& picture = pictures.reliefPictures[OverlayIndex(1, 0)];
     const QRgb background = shown.pixel(mountains - QPoint(2, 2));

@@ -86,7 +86,7 @@ TEST_F(WindowWithTools, VillageModeDisablesTheTerrainToolsAndUsesTheBrush)
 TEST_F(WindowWithTools, ARectangleDragShowsItsOutlineAndEscapeDropsIt)
 {
     window.toolAction(MapTool::Rectangle)->trigger();
-    state().tools.selectedTerrain = OceanEntry;
+    state().tools.selectedTerrain = PaletteEntry::Ocean;
     QTest::mousePress(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(2, 2));
     testing::DragTo(map(), testing::CellCentre(5, 4), Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_TRUE(state().tools.shapeDrag);
@@ -118,7 +118,7 @@ TEST_F(WindowWithTools, TheOverviewShowsTheMapFollowsAStrokeAndScrollsTheView)
     const QRgb plains = image.pixel(0, 0);
 
     // A Shift-click with the brush reaches the overview through the same changes.
-    state().tools.selectedTerrain = OceanEntry;
+    state().tools.selectedTerrain = PaletteEntry::Ocean;
     QTest::mouseClick(map(), Qt::LeftButton, Qt::ShiftModifier, testing::CellCentre(3, 2));
     EXPECT_NE(image.pixel(3 * scale, 2 * scale), plains);
     EXPECT_EQ(image.pixel(5 * scale, 2 * scale), plains);

@@ -6,9 +6,9 @@
 #include "app/OverviewWindow.h"
 #include "app/ReplaceLookDialog.h"
 #include "app/ResizeMapDialog.h"
+#include "editing/ReplaceLook.h"
 #include "files/MapSize.h"
 #include "generate/MapPreview.h"
-#include "editing/ReplaceLook.h"
 #include "support/EditorFixture.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowFixture.h"
@@ -90,7 +90,7 @@ TEST_F(ReshapeDialogsTest, ThePreviewShowsTheNewCellsAndTheVillagesLost)
     EXPECT_EQ(dialog.noteLabel()->text(), QStringLiteral("Now 20 x 20 cells. 1 village would be removed."));
     EXPECT_EQ(dialog.choices().size, QSize(16, 20));
     EXPECT_EQ(dialog.choices().anchor, MapAnchor::West);
-    EXPECT_EQ(dialog.choices().fillEntry, 1);
+    EXPECT_EQ(dialog.choices().fillEntry, PaletteEntry::Desert);
 }
 
 TEST_F(ReshapeDialogsTest, ResizeGoesThroughOnlyWithASizeTheLimitsAllow)
@@ -136,24 +136,24 @@ TEST_F(ReshapeDialogsTest, ReplaceOffersLooksOfTheSameKindAndCountsTheMatches)
     EXPECT_EQ(dialog.scopeLabel()->text(), QStringLiteral("In the whole map."));
 
     // Plains: 400 cells, and the other grounds to put.
-    ASSERT_TRUE(dialog.chooseFind({2, 0}));
+    ASSERT_TRUE(dialog.chooseFind({PaletteEntry::Plains, 0}));
     EXPECT_EQ(dialog.replacementBox()->count(), 10);
     EXPECT_EQ(dialog.countLabel()->text(), QStringLiteral("400 cells match."));
-    ASSERT_TRUE(dialog.chooseReplacement({OceanEntry, 0}));
+    ASSERT_TRUE(dialog.chooseReplacement({PaletteEntry::Ocean, 0}));
     EXPECT_EQ(dialog.countLabel()->text(), QStringLiteral("400 cells match. 1 village there will be removed."));
 
     // Hills: the other overlays, or nothing.
-    ASSERT_TRUE(dialog.chooseFind({HillsEntry, 0}));
+    ASSERT_TRUE(dialog.chooseFind({PaletteEntry::Hills, 0}));
     EXPECT_EQ(dialog.replacementBox()->count(), 5);
     EXPECT_EQ(dialog.replacementBox()->itemText(4), QStringLiteral("Nothing (take it away)"));
-    EXPECT_FALSE(dialog.chooseReplacement({OceanEntry, 0}));
+    EXPECT_FALSE(dialog.chooseReplacement({PaletteEntry::Ocean, 0}));
     EXPECT_EQ(dialog.countLabel()->text(), QStringLiteral("5 cells match."));
-    ASSERT_TRUE(dialog.chooseReplacement({MountainsEntry, 0}));
+    ASSERT_TRUE(dialog.chooseReplacement({PaletteEntry::Mountains, 0}));
     EXPECT_TRUE(dialog.replaceButton()->isEnabled());
-    EXPECT_EQ(dialog.choices().to, (Look{MountainsEntry, 0}));
+    EXPECT_EQ(dialog.choices().to, (Look{PaletteEntry::Mountains, 0}));
 
     // Nothing matches: nothing to replace.
-    ASSERT_TRUE(dialog.chooseFind({VillageEntry, 5}));
+    ASSERT_TRUE(dialog.chooseFind({PaletteEntry::Village, 5}));
     EXPECT_EQ(dialog.countLabel()->text(), QStringLiteral("0 cells match."));
     EXPECT_FALSE(dialog.replaceButton()->isEnabled());
     EXPECT_EQ(dialog.replacementBox()->itemText(0), QStringLiteral("Villages of Tribe1"));

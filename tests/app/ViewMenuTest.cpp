@@ -75,7 +75,7 @@ TEST_F(ViewWindow, AHiddenLayerIsStillPaintedAndTheChoiceIsKept)
     EXPECT_FALSE(window->state().view.layers.forests);
     // Painting forest while it is hidden changes the map, and the status bar says it is hidden.
     QTest::mouseClick(window->control(ControlId::Terrains), Qt::LeftButton, {}, QPoint(36 + 18, 5 * 36 + 18));
-    const QString forest = window->state().loaded.catalog.terrainNames[ForestEntry];
+    const QString forest = window->state().loaded.catalog.terrainNames[EntryIndex(PaletteEntry::Forest)];
     EXPECT_TRUE(window->hintLabel()->text().startsWith(forest + " is hidden (View menu) · Shift+drag: paint"));
     shiftPress(Qt::LeftButton, CellCentre(2, 3));
     EXPECT_EQ(window->state().document.grid().at(2, 3).kind, ForestedLand);

@@ -152,7 +152,8 @@ TEST_F(GuidedWindow, StatusBarDescribesTheCellUnderThePointerBelowTheDesignedAre
     QTest::mouseMove(map(), QPoint(3 * 32 + 5, 2 * 32 + 5));
     const auto& names = window.state().loaded.catalog;
     EXPECT_EQ(window.hoverLabel()->text(),
-              QStringLiteral("3, 2: %1 Forest, %2").arg(names.forestNames[4], names.terrainNames[MinorRiverEntry]));
+              QStringLiteral("3, 2: %1 Forest, %2")
+                  .arg(names.forestNames[4], names.terrainNames[EntryIndex(PaletteEntry::MinorRiver)]));
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(map(), &leave);
     EXPECT_EQ(window.hoverLabel()->text(), "");
@@ -164,7 +165,7 @@ TEST_F(GuidedWindow, TooltipsNameThePaletteEntriesAndTheVillageButton)
     const QPoint forest(36 + 18, 5 * 36 + 18);  // entry 11
     QHelpEvent help(QEvent::ToolTip, forest, palette->mapToGlobal(forest));
     QApplication::sendEvent(palette, &help);
-    const QString forestName = window.state().loaded.catalog.terrainNames[ForestEntry];
+    const QString forestName = window.state().loaded.catalog.terrainNames[EntryIndex(PaletteEntry::Forest)];
     EXPECT_TRUE(QToolTip::text().startsWith(forestName + '\n')) << QToolTip::text().toStdString();
     EXPECT_TRUE(QToolTip::text().contains("Shift+right-drag erases")) << "what choosing it does";
     QToolTip::hideText();
@@ -196,7 +197,7 @@ TEST_F(GuidedWindow, TheStatusBarSaysWhatTheToolDoesWithTheChosenEntry)
     QTest::mouseClick(palette, Qt::LeftButton, {}, QPoint(36 + 18, 5 * 36 + 18));  // forest
     EXPECT_EQ(window.hintLabel()->text(), QStringLiteral("Shift+drag: paint %1 · Shift+right-drag: erase %1 · drag: "
                                                          "move the cursor")
-                                              .arg(names[ForestEntry]));
+                                              .arg(names[EntryIndex(PaletteEntry::Forest)]));
     window.toolAction(MapTool::Fill)->trigger();
     EXPECT_TRUE(window.hintLabel()->text().startsWith("Shift+click: fill the region"));
     static_cast<QPushButton*>(window.control(ControlId::CmdIndian))->click();

@@ -44,7 +44,7 @@ TEST(ReshapeCommands, ResizeSaysNewsMessagesUntilASizeFitsAndMakesOneStep)
     EditorState state = testing::OpenMap(100, 100);
     testing::ScriptedPlatform platform;
     platform.resizeReplies = {ResizeChoices{{110, 110}}, ResizeChoices{{15, 100}},
-                              ResizeChoices{{120, 100}, MapAnchor::East, 1}};
+                              ResizeChoices{{120, 100}, MapAnchor::East, PaletteEntry::Desert}};
     RunResize(state, platform);
 
     ASSERT_EQ(platform.messages.size(), 2u);
@@ -54,7 +54,7 @@ TEST(ReshapeCommands, ResizeSaysNewsMessagesUntilASizeFitsAndMakesOneStep)
     EXPECT_EQ(platform.messages[1].text,
               QStringLiteral("To not totally confuse the AI the map must be at least 16x16 tiles big."));
     ASSERT_EQ(platform.mapDialogs.size(), 1u);
-    EXPECT_EQ(platform.mapDialogs[0].entryNames.value(OceanEntry), QStringLiteral("T9"));
+    EXPECT_EQ(platform.mapDialogs[0].entryNames.value(EntryIndex(PaletteEntry::Ocean)), QStringLiteral("T9"));
     EXPECT_EQ(state.document.size(), QSize(120, 100));
     EXPECT_EQ(state.document.grid().at(0, 50), (Tile{.terrain = 1, .kind = OpenLand}));  // desert in the west
     EXPECT_EQ(state.document.grid().at(119, 50), testing::PlainsTile);
@@ -107,7 +107,7 @@ TEST(ReshapeCommands, ReplaceCountsBeforeAndTellsTheRefusalsAfter)
         villages = {{2, 5, 5}, {2, 6, 6}};
     });
     testing::ScriptedPlatform platform;
-    platform.replaceReplies = {ReplaceChoices{{VillageEntry, 2}, {VillageEntry, 7}}};
+    platform.replaceReplies = {ReplaceChoices{{PaletteEntry::Village, 2}, {PaletteEntry::Village, 7}}};
     RunReplace(state, platform, QRegion(0, 0, 10, 10));
 
     EXPECT_EQ(platform.replaceInSelection, std::vector<bool>{true});

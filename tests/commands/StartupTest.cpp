@@ -25,7 +25,8 @@ TEST(Startup, ShippedFolderGivesTheStartState)
     EXPECT_TRUE(state.loaded.appPath.endsWith('/'));
     EXPECT_EQ(state.controls.labelTags[0], "(%X,%Y)");
     EXPECT_EQ(state.controls.labelTags[3], "%SELTERRAIN%");
-    EXPECT_EQ(state.controls.villageButtonCaption, state.loaded.catalog.terrainNames[VillageEntry]);
+    EXPECT_EQ(state.controls.villageButtonCaption,
+              state.loaded.catalog.terrainNames[EntryIndex(PaletteEntry::Village)]);
     for (int t = 1; t <= TribeCount; ++t) {
         EXPECT_FALSE(state.loaded.catalog.tribes[t].name.isEmpty());
         EXPECT_FALSE(state.loaded.catalog.tribes[t].picture.isNull());

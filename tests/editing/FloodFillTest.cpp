@@ -136,12 +136,14 @@ TEST(FillRegion, GroundOnlyAppliesTheRulesToEachCellOfTheGround)
 {
     const Rows map = {"~~~~~~", "~fhrv~", "~m..g~", "~~~~~~"};
     const Rows region = {"------", "-****-", "-***--", "------"};
-    for (const auto& [entry, action] : std::vector<std::pair<int, BrushAction>>{{OceanEntry, BrushAction::Paint},
-                                                                                {ForestEntry, BrushAction::Paint},
-                                                                                {1, BrushAction::Paint},
-                                                                                {ForestEntry, BrushAction::Erase},
-                                                                                {MountainsEntry, BrushAction::Erase}}) {
-        SCOPED_TRACE(::testing::Message() << "entry " << entry << (action == BrushAction::Erase ? " erased" : ""));
+    for (const auto& [entry, action] :
+         std::vector<std::pair<PaletteEntry, BrushAction>>{{PaletteEntry::Ocean, BrushAction::Paint},
+                                                           {PaletteEntry::Forest, BrushAction::Paint},
+                                                           {PaletteEntry::Desert, BrushAction::Paint},
+                                                           {PaletteEntry::Forest, BrushAction::Erase},
+                                                           {PaletteEntry::Mountains, BrushAction::Erase}}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "entry " << EntryIndex(entry) << (action == BrushAction::Erase ? " erased" : ""));
         EditorState state = testing::OpenMap(6, 4);
         testing::SetUpMap(state, [&](MapGrid& grid, VillageList& villages) {
             grid = GridOf(map);
@@ -161,7 +163,7 @@ TEST(FillRegion, GroundOnlyAppliesTheRulesToEachCellOfTheGround)
                 EXPECT_EQ(state.document.grid().at(x, y), expected) << x << "," << y;
             }
         }
-        EXPECT_EQ(state.document.villages().size(), entry == OceanEntry ? 0u : 1u);
+        EXPECT_EQ(state.document.villages().size(), entry == PaletteEntry::Ocean ? 0u : 1u);
     }
 }
 

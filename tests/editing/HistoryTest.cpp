@@ -70,33 +70,33 @@ EditorState VariedMap()
 const EditCase EditCases[] = {
     {"a stroke of the 1x1 brush", "Paint",
      [](EditorState& s, auto& p) {
-         s.tools.selectedTerrain = 4;
+         s.tools.selectedTerrain = EntryAt(4);
          Stroke(s, p, MouseButton::Left, {{1, 1}, {2, 1}, {3, 1}, {3, 2}});
      }},
     {"the 3x3 brush laying ocean over a village", "Paint",
      [](EditorState& s, auto& p) {
          ChooseBrushSize(s.tools, 1);
-         s.tools.selectedTerrain = OceanEntry;
+         s.tools.selectedTerrain = PaletteEntry::Ocean;
          Stroke(s, p, MouseButton::Left, {{5, 5}, {6, 5}});
      }},
     {"the 5x5 brush with mountains", "Paint",
      [](EditorState& s, auto& p) {
          ChooseBrushSize(s.tools, 2);
-         s.tools.selectedTerrain = MountainsEntry;
+         s.tools.selectedTerrain = PaletteEntry::Mountains;
          Stroke(s, p, MouseButton::Left, {{4, 4}, {9, 8}});
      }},
     {"the cross brush with a major river", "Paint",
      [](EditorState& s, auto& p) {
          ChooseCrossBrush(s.tools);
-         s.tools.selectedTerrain = MajorRiverEntry;
+         s.tools.selectedTerrain = PaletteEntry::MajorRiver;
          Stroke(s, p, MouseButton::Left, {{2, 5}, {8, 5}});
      }},
     {"erasing hills and rivers", "Erase",
      [](EditorState& s, auto& p) {
          ChooseBrushSize(s.tools, 1);
-         s.tools.selectedTerrain = HillsEntry;
+         s.tools.selectedTerrain = PaletteEntry::Hills;
          Stroke(s, p, MouseButton::Right, {{3, 5}, {7, 5}});
-         s.tools.selectedTerrain = MinorRiverEntry;
+         s.tools.selectedTerrain = PaletteEntry::MinorRiver;
          Stroke(s, p, MouseButton::Right, {{3, 4}});
      }},
     {"placing a village", "Village",
@@ -150,7 +150,7 @@ TEST(History, AStrokeIsOneStepAndAStrokeThatChangesNothingIsNone)
 {
     EditorState state = OpenMap(12, 10);
     testing::ScriptedPlatform platform;
-    state.tools.selectedTerrain = 5;
+    state.tools.selectedTerrain = EntryAt(5);
     Stroke(state, platform, MouseButton::Left, {{1, 1}, {2, 2}, {3, 3}, {4, 4}});
     EXPECT_EQ(state.document.undoStack().count(), 1);
     Stroke(state, platform, MouseButton::Left, {{1, 1}, {2, 2}});
@@ -165,7 +165,7 @@ TEST(History, UndoAnnouncesTheChangedCellsOutsideAnyEdit)
 {
     EditorState state = OpenMap(12, 10);
     testing::ScriptedPlatform platform;
-    state.tools.selectedTerrain = HillsEntry;
+    state.tools.selectedTerrain = PaletteEntry::Hills;
     Stroke(state, platform, MouseButton::Left, {{4, 4}});
     const testing::Announcements announced(state);
     UndoStep(state.document);
@@ -182,7 +182,7 @@ TEST(History, ARefusedEraseOnAReadOnlyMapCountsAsUnsavedAndRecordsNothing)
     EditorState state = OpenMap(12, 10);
     testing::SetUpFile(state, QStringLiteral("m.mp"), true, false);
     testing::ScriptedPlatform platform;
-    state.tools.selectedTerrain = HillsEntry;
+    state.tools.selectedTerrain = PaletteEntry::Hills;
     Stroke(state, platform, MouseButton::Right, {{4, 4}});
     EXPECT_TRUE(state.document.dirty());
     EXPECT_EQ(state.document.undoStack().count(), 0);

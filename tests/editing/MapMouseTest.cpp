@@ -62,7 +62,7 @@ protected:
 TEST_F(MapStroke, FiveByFiveAtTheCornerChangesAndRedrawsOnlyCellsInTheMap)
 {
     ChooseBrushSize(state.tools, 2);
-    state.tools.selectedTerrain = OceanEntry;
+    state.tools.selectedTerrain = PaletteEntry::Ocean;
     paint(0, 0);
     EXPECT_EQ(ChangedCells(state, PlainsTile), SquareInMap(state, 0, 0, 2));        // 3 x 3
     EXPECT_EQ(RedrawnCells(), WithNeighbours(state, SquareInMap(state, 0, 0, 2)));  // 4 x 4 but a corner
@@ -74,7 +74,7 @@ TEST_F(MapStroke, SquareBrushesCoverTheirSizeAndRedrawTheNeighboursToo)
 {
     for (int size = 0; size < BrushSizeCount; ++size) {
         reopen(12, 10);
-        state.tools.selectedTerrain = ForestEntry;
+        state.tools.selectedTerrain = PaletteEntry::Forest;
         ChooseBrushSize(state.tools, size);
         paint(6, 5);
         EXPECT_EQ(ChangedCells(state, PlainsTile), SquareInMap(state, 6, 5, size)) << "size " << size;
@@ -89,7 +89,7 @@ TEST_F(MapStroke, CrossIgnoresTheSizeUntilASizeIsChosenAgain)
                                {7, 5}, {8, 5}, {5, 6}, {6, 6}, {7, 6}, {6, 7}};
     for (int size : {0, 2}) {
         reopen(12, 10);
-        state.tools.selectedTerrain = ForestEntry;
+        state.tools.selectedTerrain = PaletteEntry::Forest;
         ChooseBrushSize(state.tools, size);
         ChooseCrossBrush(state.tools);
         paint(6, 5);
@@ -126,7 +126,7 @@ TEST_F(MapStroke, OnlyShiftWithOneButtonActs)
                            : p.action == BrushAction::Paint ? forested
                                                             : PlainsTile;
         reopen(4, 4, before);
-        state.tools.selectedTerrain = ForestEntry;
+        state.tools.selectedTerrain = PaletteEntry::Forest;
         showFrame();
         MapMouseMove(state, platform, p.buttons, p.shift, CellCentre(state, 1, 1));
 
@@ -144,7 +144,7 @@ TEST_F(MapStroke, ReadOnlyMapRefusesButEraseStillMarksItChanged)
     for (const bool eraseAction : {false, true}) {
         reopen(4, 4);
         testing::SetUpFile(state, QStringLiteral("map.mp"), true, false);
-        state.tools.selectedTerrain = OceanEntry;
+        state.tools.selectedTerrain = PaletteEntry::Ocean;
         showFrame();
         announced->clear();
         platform.messages.clear();
@@ -173,7 +173,7 @@ TEST_F(MapStroke, PressFreezesTheFrameAndPutsTheCursorOnTheNearestCell)
         {{12 * Full, 4 * Full}, {11, 4}},      {{1e12, -1e12}, {11, 0}},
         {{5, 10 * Full + 1}, {0, 9}},
     };
-    state.tools.selectedTerrain = ArcticEntry;
+    state.tools.selectedTerrain = PaletteEntry::Arctic;
     for (const Position& p : positions) {
         showFrame();
         MapMousePress(state, platform, MouseButton::Left, ShiftKey::Shift, p.at);
@@ -189,7 +189,7 @@ TEST_F(MapStroke, AtAThirdOfFullSizeThePixelPicksTheCellDrawnThere)
 {
     // Cell 2 starts at pixel round(21.33) = 21, although 21 / 10.67 is below 2.
     state.view.tileSize = Full / 3;
-    state.tools.selectedTerrain = ArcticEntry;
+    state.tools.selectedTerrain = PaletteEntry::Arctic;
     for (const auto& [pixel, cell] : {std::pair{20.9, 1}, {21.0, 2}, {42.9, 3}, {43.0, 4}}) {
         MapMousePress(state, platform, MouseButton::Left, ShiftKey::Shift, QPointF(pixel, pixel));
         EXPECT_EQ(state.view.cursor.cell(), QPoint(cell, cell)) << pixel;
@@ -201,7 +201,7 @@ TEST_F(MapStroke, AtAThirdOfFullSizeThePixelPicksTheCellDrawnThere)
 TEST_F(MapStroke, PaintingDoesNotRefreshTheLabelsButTheReleaseDoes)
 {
     state.view.tileSize = Full / 2;
-    state.tools.selectedTerrain = MountainsEntry;
+    state.tools.selectedTerrain = PaletteEntry::Mountains;
     MapMousePress(state, platform, MouseButton::Left, ShiftKey::Shift, CellCentre(state, 4, 3));
     paint(5, 3);
     EXPECT_EQ(announced->cursorMoves, 0);
@@ -239,7 +239,7 @@ TEST_F(MapStroke, WaterOverAVillageRemovesItWithEitherBrush)
             ChooseCrossBrush(state.tools);
         else
             ChooseBrushSize(state.tools, 1);
-        state.tools.selectedTerrain = OceanEntry;
+        state.tools.selectedTerrain = PaletteEntry::Ocean;
         paint(6, 5);
 
         EXPECT_EQ(state.document.grid().at(6, 5).tribe, 0);
@@ -257,7 +257,7 @@ TEST_F(MapStroke, WaterOverAVillageRemovesItWithEitherBrush)
 TEST_F(MapStroke, LandOverAVillageKeepsIt)
 {
     testing::SetUpMap(state, [](MapGrid&, VillageList& villages) { villages = {{4, 3, 3}}; });
-    state.tools.selectedTerrain = 6;
+    state.tools.selectedTerrain = EntryAt(6);
     paint(3, 3);
     EXPECT_EQ(state.document.grid().at(3, 3).tribe, 4);
     EXPECT_EQ(state.document.villages().size(), 1u);
@@ -294,7 +294,7 @@ TEST_F(MapStroke, AFastMovePaintsTheWholeLineBetweenTwoEvents)
             reopen(12, 10);
             state.tools.brushShape = brush.shape;
             state.tools.brushSize = brush.size;
-            state.tools.selectedTerrain = ForestEntry;
+            state.tools.selectedTerrain = PaletteEntry::Forest;
             MapMousePress(state, platform, MouseButton::Left, ShiftKey::Shift, CellCentre(state, from.x(), from.y()));
             announced->clear();
             paint(to.x(), to.y());
@@ -327,7 +327,7 @@ TEST_F(MapStroke, AFastMovePaintsTheWholeLineBetweenTwoEvents)
 
 TEST_F(MapStroke, AMoveThatDoesNotPaintBreaksTheLine)
 {
-    state.tools.selectedTerrain = ForestEntry;
+    state.tools.selectedTerrain = PaletteEntry::Forest;
     MapMousePress(state, platform, MouseButton::Left, ShiftKey::Shift, CellCentre(state, 1, 1));
     MapMouseMove(state, platform, MouseButton::Left, {}, CellCentre(state, 5, 1));  // Shift let go
     paint(9, 1);

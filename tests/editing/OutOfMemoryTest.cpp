@@ -72,7 +72,7 @@ void Press(EditorState& state, Platform& platform, QPoint cell, MouseButtons but
 
 std::vector<Gesture> Gestures()
 {
-    const auto tool = [](MapTool chosen, int entry) {
+    const auto tool = [](MapTool chosen, PaletteEntry entry) {
         return [=](EditorState& state) {
             state.tools.selectedTerrain = entry;
             ChooseTool(state.tools, chosen);
@@ -81,17 +81,17 @@ std::vector<Gesture> Gestures()
     return {
         {"fill of land with ocean, over villages",
          [=](EditorState& state, Platform& platform) {
-             tool(MapTool::Fill, OceanEntry)(state);
+             tool(MapTool::Fill, PaletteEntry::Ocean)(state);
              Press(state, platform, {0, 0});
          }},
         {"fill of the lake with ocean, which only takes its village",
          [=](EditorState& state, Platform& platform) {
-             tool(MapTool::Fill, OceanEntry)(state);
+             tool(MapTool::Fill, PaletteEntry::Ocean)(state);
              Press(state, platform, {8, 8});
          }},
         {"line of ocean with the 3x3 brush",
          [=](EditorState& state, Platform& platform) {
-             tool(MapTool::Line, OceanEntry)(state);
+             tool(MapTool::Line, PaletteEntry::Ocean)(state);
              ChooseBrushSize(state.tools, 1);
              Press(state, platform, {1, 1});
              ToolMove(state, platform, MouseButton::Left, ShiftKey::Shift, CellCentre(state, {6, 4}));
@@ -99,13 +99,13 @@ std::vector<Gesture> Gestures()
          }},
         {"rectangle of hills",
          [=](EditorState& state, Platform& platform) {
-             tool(MapTool::Rectangle, HillsEntry)(state);
+             tool(MapTool::Rectangle, PaletteEntry::Hills)(state);
              Press(state, platform, {0, 0});
              ToolRelease(state, platform, CellCentre(state, {10, 9}));
          }},
         {"brush stroke of ocean across villages",
          [=](EditorState& state, Platform& platform) {
-             tool(MapTool::Brush, OceanEntry)(state);
+             tool(MapTool::Brush, PaletteEntry::Ocean)(state);
              Press(state, platform, {1, 2});
              for (const QPoint cell : {QPoint(3, 2), QPoint(5, 3), QPoint(9, 8)})
                  ToolMove(state, platform, MouseButton::Left, ShiftKey::Shift, CellCentre(state, cell));
@@ -115,12 +115,12 @@ std::vector<Gesture> Gestures()
          [=](EditorState& state, Platform& platform) {
              EditRefusals refusals;
              GuardedEdit(state.document, platform, [&] {
-                 ReplaceLookInArea(state.document, {{FirstLandEntry + 2, 0}, {OceanEntry, 0}}, {}, refusals);
+                 ReplaceLookInArea(state.document, {{PaletteEntry::Plains, 0}, {PaletteEntry::Ocean, 0}}, {}, refusals);
              });
          }},
         {"scattered stroke of forest with the round 5 brush, mirrored both ways",
          [=](EditorState& state, Platform& platform) {
-             tool(MapTool::Brush, ForestEntry)(state);
+             tool(MapTool::Brush, PaletteEntry::Forest)(state);
              ChooseBrushShape(state.tools, BrushShape::Round);
              SetBrushSize(state.tools, 5);
              state.tools.scatterPercent = 50;
@@ -132,13 +132,13 @@ std::vector<Gesture> Gestures()
          }},
         {"fill of forest over the plains' ground, whatever is on it",
          [=](EditorState& state, Platform& platform) {
-             tool(MapTool::Fill, ForestEntry)(state);
+             tool(MapTool::Fill, PaletteEntry::Forest)(state);
              state.tools.fillGroundOnly = true;
              Press(state, platform, {0, 0});
          }},
         {"villages placed on both sides of the middle",
          [=](EditorState& state, Platform& platform) {
-             state.tools.selectedTerrain = VillageEntry;
+             state.tools.selectedTerrain = PaletteEntry::Village;
              state.tools.symmetry = Symmetry::MirrorLeftRight;
              state.tools.copiesTakeNextTribe = true;
              Press(state, platform, {3, 4});
@@ -146,7 +146,7 @@ std::vector<Gesture> Gestures()
          }},
         {"village placed",
          [=](EditorState& state, Platform& platform) {
-             state.tools.selectedTerrain = VillageEntry;
+             state.tools.selectedTerrain = PaletteEntry::Village;
              state.tools.currentTribe = 6;
              Press(state, platform, {4, 4});
              ToolRelease(state, platform, CellCentre(state, {4, 4}));
@@ -205,11 +205,11 @@ TEST(OutOfMemory, AFillTooLargeForTheAddressSpaceIsTakenBackNotAnAbort)
         state.document.markUnsaved();
         testing::ScriptedPlatform platform;
         state.tools.chosenTool = MapTool::Fill;
-        state.tools.selectedTerrain = OceanEntry;
+        state.tools.selectedTerrain = PaletteEntry::Ocean;
         Press(state, platform, {Side / 2, Side / 2});
         if (!platform.messages.empty() || state.document.undoStack().count() != 0)
             return 1;
-        state.tools.selectedTerrain = FirstLandEntry + 2;
+        state.tools.selectedTerrain = PaletteEntry::Plains;
         Press(state, platform, {Side / 2, Side / 2});
         if (platform.messageTitles() != QStringList{"Not enough memory"})
             return 2;

@@ -31,8 +31,8 @@ TEST(PalettePress, ChoosesTheNearestEntryAndMovesTheMarkOntoIt)
     for (const Press& p : presses) {
         EditorState state = OpenMap(4, 4);
         PressPalette(state.controls, state.tools, p.at);
-        EXPECT_EQ(state.tools.selectedTerrain, p.entry) << p.at.x() << "," << p.at.y();
-        EXPECT_EQ(state.controls.terrainMark, QPoint(36 * PaletteColumn(p.entry), 36 * PaletteRow(p.entry)))
+        EXPECT_EQ(EntryIndex(state.tools.selectedTerrain), p.entry) << p.at.x() << "," << p.at.y();
+        EXPECT_EQ(state.controls.terrainMark, QPoint(36 * (p.entry % 2), 36 * (p.entry / 2)))
             << p.at.x() << "," << p.at.y();
         DescribeTile(state);
         EXPECT_EQ(state.controls.labelCaptions[2], QStringLiteral("T%1").arg(p.entry));
@@ -42,16 +42,16 @@ TEST(PalettePress, ChoosesTheNearestEntryAndMovesTheMarkOntoIt)
 TEST(PalettePress, TheEntryNamedUnderThePointerIsTheOneAPressThereChooses)
 {
     // The hit areas start 2 pixels into each cell: x 36..37 still belongs to the first column.
-    EXPECT_EQ(PaletteEntryAt(QPointF(37.5, 20)), 0);
-    EXPECT_EQ(PaletteEntryAt(QPointF(38, 20)), 1);
-    EXPECT_EQ(PaletteEntryAt(QPointF(20, 289.5)), 14);
+    EXPECT_EQ(PaletteEntryAt(QPointF(37.5, 20)), PaletteEntry::Tundra);
+    EXPECT_EQ(PaletteEntryAt(QPointF(38, 20)), PaletteEntry::Desert);
+    EXPECT_EQ(PaletteEntryAt(QPointF(20, 289.5)), PaletteEntry::Hills);
     for (const QPointF beside : {QPointF(1, 40), QPointF(74, 40), QPointF(20, 1), QPointF(20, 290)})
         EXPECT_EQ(PaletteEntryAt(beside), std::nullopt) << beside.x() << "," << beside.y();
 
     EditorState state = OpenMap(4, 4);
     for (int y = 0; y < 300; ++y) {
         for (int x = 0; x < 80; ++x) {
-            const std::optional<int> named = PaletteEntryAt(QPointF(x, y));
+            const std::optional<PaletteEntry> named = PaletteEntryAt(QPointF(x, y));
             if (!named)
                 continue;
             PressPalette(state.controls, state.tools, QPointF(x, y));
@@ -69,7 +69,7 @@ TEST(PalettePress, InVillageModeLeavesItFirstThenChoosesThePressedEntry)
     VillageModeToggled(state.controls, state.tools);
 
     PressPalette(state.controls, state.tools, QPointF(20, 200));  // row 5, first column: sea lane
-    EXPECT_EQ(state.tools.selectedTerrain, SeaLaneEntry);
+    EXPECT_EQ(state.tools.selectedTerrain, PaletteEntry::SeaLane);
     EXPECT_FALSE(state.controls.villageButtonChecked);
     EXPECT_FALSE(state.controls.tribeChooserVisible);
     EXPECT_TRUE(state.controls.terrainMarkVisible);

@@ -90,8 +90,8 @@ std::vector<ReplaceCase> Cases()
 {
     return {
         {"desert by ocean: the forest goes and the village on new water",
-         {Desert, 0},
-         {OceanEntry, 0},
+         {PaletteEntry::Desert, 0},
+         {PaletteEntry::Ocean, 0},
          {},
          {3, 1},
          {{{0, 0}, OceanTile}, {{1, 0}, OceanTile}, {{0, 1}, OceanTile}},
@@ -99,8 +99,8 @@ std::vector<ReplaceCase> Cases()
          {},
          {}},
         {"desert by plains in the selected column only",
-         {Desert, 0},
-         {Plains, 0},
+         {PaletteEntry::Desert, 0},
+         {PaletteEntry::Plains, 0},
          QRegion(0, 0, 1, 2),
          {2, 0},
          {{{0, 0}, Land(Plains)}, {{0, 1}, Land(Plains)}},
@@ -108,8 +108,8 @@ std::vector<ReplaceCase> Cases()
          {},
          {}},
         {"hills by mountains: the minor river with them turns major",
-         {HillsEntry, 0},
-         {MountainsEntry, 0},
+         {PaletteEntry::Hills, 0},
+         {PaletteEntry::Mountains, 0},
          {},
          {3, 0},
          {{{2, 0}, WithRelief(Land(Plains), true)},
@@ -119,8 +119,8 @@ std::vector<ReplaceCase> Cases()
          {},
          {}},
         {"major river by hills: the mountains beside it are lowered",
-         {MajorRiverEntry, 0},
-         {HillsEntry, 0},
+         {PaletteEntry::MajorRiver, 0},
+         {PaletteEntry::Hills, 0},
          {},
          {2, 0},
          {{{2, 1}, WithRelief(Land(7), false)}, {{3, 1}, WithRelief(Land(0), false)}},
@@ -128,8 +128,8 @@ std::vector<ReplaceCase> Cases()
          {},
          {}},
         {"minor river by hills: not on the ocean",
-         {MinorRiverEntry, 0},
-         {HillsEntry, 0},
+         {PaletteEntry::MinorRiver, 0},
+         {PaletteEntry::Hills, 0},
          {},
          {2, 0},
          {{{4, 0}, WithRelief(Land(Plains), false)}},
@@ -137,18 +137,26 @@ std::vector<ReplaceCase> Cases()
          {{PaintRefusal::ReliefOnWater, 1}},
          {}},
         {"hills by forest: not on arctic",
-         {HillsEntry, 0},
-         {ForestEntry, 0},
+         {PaletteEntry::Hills, 0},
+         {PaletteEntry::Forest, 0},
          {},
          {3, 0},
          {{{2, 0}, Land(Plains, true)}, {{4, 0}, WithRiver(Land(Plains, true), false)}},
          AllVillages,
          {{PaintRefusal::ForestGround, 1}},
          {}},
-        {"forest by nothing", {ForestEntry, 0}, NoLook, {}, {1, 0}, {{{1, 0}, Land(Desert)}}, AllVillages, {}, {}},
+        {"forest by nothing",
+         {PaletteEntry::Forest, 0},
+         NoLook,
+         {},
+         {1, 0},
+         {{{1, 0}, Land(Desert)}},
+         AllVillages,
+         {},
+         {}},
         {"a tribe's villages by another's: in place, never on arctic",
-         {VillageEntry, 2},
-         {VillageEntry, 5},
+         {PaletteEntry::Village, 2},
+         {PaletteEntry::Village, 5},
          {},
          {1, 0},
          {},
@@ -156,15 +164,23 @@ std::vector<ReplaceCase> Cases()
          {},
          {{VillageRefusal::Terrain, 1}}},
         {"a tribe's villages by another's, keeping their place in the list",
-         {VillageEntry, 3},
-         {VillageEntry, 4},
+         {PaletteEntry::Village, 3},
+         {PaletteEntry::Village, 4},
          {},
          {1, 0},
          {},
          {{1, 0, 1}, {2, 1, 1}, {4, 4, 1}},
          {},
          {}},
-        {"a tribe's villages by nothing", {VillageEntry, 1}, NoLook, {}, {1, 0}, {}, {{2, 1, 1}, {3, 4, 1}}, {}, {}},
+        {"a tribe's villages by nothing",
+         {PaletteEntry::Village, 1},
+         NoLook,
+         {},
+         {1, 0},
+         {},
+         {{2, 1, 1}, {3, 4, 1}},
+         {},
+         {}},
     };
 }
 
@@ -227,7 +243,8 @@ TEST(ReplaceLook, AFullMapRefusesEveryChangeOfTribeInOneMessage)
                                 static_cast<std::int16_t>(i / 20)});
     });
     EditRefusals refusals;
-    EXPECT_FALSE(ReplaceLookInArea(state.document, {{VillageEntry, 1}, {VillageEntry, 3}}, {}, refusals));
+    EXPECT_FALSE(
+        ReplaceLookInArea(state.document, {{PaletteEntry::Village, 1}, {PaletteEntry::Village, 3}}, {}, refusals));
     EXPECT_EQ(refusals.villages().count(VillageRefusal::Limit), MaxPlacedVillages / 2);
     EXPECT_EQ(state.document.undoStack().count(), 0);
 
@@ -266,14 +283,14 @@ TEST(ReplaceLook, RefusalsOfSeveralRulesMakeOneMessageAndNoneMakeNone)
 
 TEST(ReplaceLook, OnlyLooksOfOneKindReplaceEachOther)
 {
-    EXPECT_TRUE(CanReplace({Desert, 0}, {SeaLaneEntry, 0}));
-    EXPECT_FALSE(CanReplace({Desert, 0}, NoLook));            // a cell keeps a ground
-    EXPECT_FALSE(CanReplace({Desert, 0}, {ForestEntry, 0}));  // a ground is not an overlay
-    EXPECT_FALSE(CanReplace({HillsEntry, 0}, {VillageEntry, 2}));
-    EXPECT_FALSE(CanReplace({HillsEntry, 0}, {HillsEntry, 0}));
-    EXPECT_TRUE(CanReplace({MinorRiverEntry, 0}, {MountainsEntry, 0}));
-    EXPECT_TRUE(CanReplace({VillageEntry, 2}, NoLook));
-    EXPECT_FALSE(CanReplace({VillageEntry, 2}, {VillageEntry, 0}));
+    EXPECT_TRUE(CanReplace({PaletteEntry::Desert, 0}, {PaletteEntry::SeaLane, 0}));
+    EXPECT_FALSE(CanReplace({PaletteEntry::Desert, 0}, NoLook));                     // a cell keeps a ground
+    EXPECT_FALSE(CanReplace({PaletteEntry::Desert, 0}, {PaletteEntry::Forest, 0}));  // a ground is not an overlay
+    EXPECT_FALSE(CanReplace({PaletteEntry::Hills, 0}, {PaletteEntry::Village, 2}));
+    EXPECT_FALSE(CanReplace({PaletteEntry::Hills, 0}, {PaletteEntry::Hills, 0}));
+    EXPECT_TRUE(CanReplace({PaletteEntry::MinorRiver, 0}, {PaletteEntry::Mountains, 0}));
+    EXPECT_TRUE(CanReplace({PaletteEntry::Village, 2}, NoLook));
+    EXPECT_FALSE(CanReplace({PaletteEntry::Village, 2}, {PaletteEntry::Village, 0}));
 }
 
 }  // namespace

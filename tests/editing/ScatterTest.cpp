@@ -43,7 +43,7 @@ protected:
     {
         EditorState state = OpenMap(40, 20);
         testing::ScriptedPlatform platform;
-        state.tools.selectedTerrain = ForestEntry;
+        state.tools.selectedTerrain = PaletteEntry::Forest;
         ChooseBrushShape(state.tools, BrushShape::Round);
         SetBrushSize(state.tools, 9);
         state.tools.scatterPercent = percent;
@@ -81,7 +81,7 @@ TEST(ScatterTools, StrokeLineAndRectangleScatterAndUndoAndRedoAreExact)
         testing::ScriptedPlatform platform;
         ChooseTool(state.tools, tool);
         SetBrushSize(state.tools, 5);
-        state.tools.selectedTerrain = HillsEntry;
+        state.tools.selectedTerrain = PaletteEntry::Hills;
         state.tools.scatterPercent = 50;
         const auto drag = [&](QPoint from, QPoint to) {
             ToolPress(state, platform, MouseButton::Left, ShiftKey::Shift, CellCentre(state, from));

@@ -76,7 +76,7 @@ TEST(StatusText, LaterPassesSeeWhatEarlierPassesInserted)
     DescribeTile(state, "");
     EXPECT_EQ(state.controls.labelCaptions[2], "a%Xb");
 
-    state.tools.selectedTerrain = VillageEntry;
+    state.tools.selectedTerrain = PaletteEntry::Village;
     DescribeTile(state);
     EXPECT_EQ(state.controls.labelCaptions[2], "T16");
 }

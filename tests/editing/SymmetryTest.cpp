@@ -27,7 +27,7 @@ protected:
         state = OpenMap(width, height, fill);
         state.tools.symmetry = symmetry;
     }
-    void use(MapTool tool, int entry)
+    void use(MapTool tool, PaletteEntry entry)
     {
         ChooseTool(state.tools, tool);
         state.tools.selectedTerrain = entry;
@@ -118,7 +118,7 @@ TEST_F(SymmetricEdit, EachToolActsAtTheSymmetricCellsInOneStep)
         SCOPED_TRACE(c.name);
         state.tools.symmetry = c.symmetry;
         open(16, 12);
-        use(c.tool, ForestEntry);
+        use(c.tool, PaletteEntry::Forest);
         drag(c.from, c.to);
         EXPECT_EQ(ChangedCells(state, PlainsTile), c.expected);
         EXPECT_EQ(state.document.undoStack().count(), 1);
@@ -140,7 +140,7 @@ TEST_F(SymmetricEdit, EraseTakesTheOverlayAtEveryCopy)
 {
     state.tools.symmetry = Symmetry::Rotate90;
     open(12, 12, Tile{.terrain = 2, .kind = ForestedLand});
-    use(MapTool::Brush, ForestEntry);
+    use(MapTool::Brush, PaletteEntry::Forest);
     click({3, 1}, MouseButton::Right);
     EXPECT_EQ(ChangedCells(state, Tile{.terrain = 2, .kind = ForestedLand}), (Cells{{3, 1}, {10, 3}, {8, 10}, {1, 8}}));
     EXPECT_EQ(state.document.undoStack().undoText(), "Erase");
@@ -156,7 +156,7 @@ TEST_F(SymmetricEdit, FillFillsTheMirroredRegionsToo)
         for (int x = 5; x <= 10; ++x)
             grid.at(x, 6) = OceanTile;
     });
-    use(MapTool::Fill, 4);  // grassland
+    use(MapTool::Fill, PaletteEntry::Grassland);
     click({1, 1});
     click({5, 6});
     const Tile grass{.terrain = 4};

@@ -23,22 +23,25 @@ TEST(ToolHint, SaysWhatEachButtonDoesWithTheToolAndEntry)
     // Names are "T<entry>" and "Tribe<n>" (NamedEditor).
     struct Case {
         MapTool tool;
-        int entry;
+        PaletteEntry entry;
         const char* hint;
     };
     const char* const toErase = "to erase, choose T11, T12, T13, T14 or T15";
     const Case cases[] = {
-        {MapTool::Brush, 1, "Shift+drag: paint T1 · drag: move the cursor · "},
-        {MapTool::Brush, OceanEntry, "Shift+drag: paint T9 · drag: move the cursor · "},
-        {MapTool::Brush, ForestEntry, "Shift+drag: paint T11 · Shift+right-drag: erase T11 · drag: move the cursor"},
-        {MapTool::Fill, MountainsEntry,
+        {MapTool::Brush, PaletteEntry::Desert, "Shift+drag: paint T1 · drag: move the cursor · "},
+        {MapTool::Brush, PaletteEntry::Ocean, "Shift+drag: paint T9 · drag: move the cursor · "},
+        {MapTool::Brush, PaletteEntry::Forest,
+         "Shift+drag: paint T11 · Shift+right-drag: erase T11 · drag: move the cursor"},
+        {MapTool::Fill, PaletteEntry::Mountains,
          "Shift+click: fill the region of like cells with T15 · Shift+right-click: erase T15 from the region · "
          "click: move the cursor"},
-        {MapTool::Fill, 3, "Shift+click: fill the region of like cells with T3 · click: move the cursor · "},
-        {MapTool::Line, MajorRiverEntry,
+        {MapTool::Fill, PaletteEntry::Prairie,
+         "Shift+click: fill the region of like cells with T3 · click: move the cursor · "},
+        {MapTool::Line, PaletteEntry::MajorRiver,
          "Shift+drag: a line of T13 with the brush · Shift+right-drag: erase T13 along a line · Esc: drop it"},
-        {MapTool::Rectangle, SeaLaneEntry, "Shift+drag: a filled rectangle of T10 · Esc: drop it · "},
-        {MapTool::Pick, 0, "Click a cell: choose the palette entry of its top layer (a village: its tribe)"},
+        {MapTool::Rectangle, PaletteEntry::SeaLane, "Shift+drag: a filled rectangle of T10 · Esc: drop it · "},
+        {MapTool::Pick, PaletteEntry::Tundra,
+         "Click a cell: choose the palette entry of its top layer (a village: its tribe)"},
     };
     EditorState state = OpenMap(4, 4);
     for (const Case& c : cases) {
@@ -49,11 +52,11 @@ TEST(ToolHint, SaysWhatEachButtonDoesWithTheToolAndEntry)
         if (expected.endsWith(QStringLiteral(" · ")))
             expected += QString::fromUtf8(toErase);
         EXPECT_EQ(ToolHint(state.tools, state.loaded.catalog, true), expected)
-            << ToolName(c.tool).toStdString() << ", entry " << c.entry;
+            << ToolName(c.tool).toStdString() << ", entry " << EntryIndex(c.entry);
     }
 
     // Village mode paints with the brush whatever the tool, and names the tribe.
-    state.tools.selectedTerrain = VillageEntry;
+    state.tools.selectedTerrain = PaletteEntry::Village;
     state.tools.currentTribe = 3;
     EXPECT_EQ(ToolHint(state.tools, state.loaded.catalog, true),
               "Shift+click: place a Tribe3 village · Shift+right-click: remove a village · drag: move the cursor");
@@ -84,7 +87,7 @@ TEST_F(StrokeNotes, ARiverThatChangesReliefSaysSoOnceForTheStroke)
             grid.at(x, 0).hills = true;  // hills, not major
         grid.at(0, 1) = Tile{.terrain = 2, .kind = OpenLand, .river = true, .major = 1};
     });
-    state.tools.selectedTerrain = MajorRiverEntry;
+    state.tools.selectedTerrain = PaletteEntry::MajorRiver;
     stroke(MouseButton::Left, 0, 5);
     ASSERT_EQ(platform.statusNotes.size(), 1);
     EXPECT_EQ(platform.statusNotes[0],
@@ -98,7 +101,7 @@ TEST_F(StrokeNotes, ARiverThatChangesReliefSaysSoOnceForTheStroke)
     EXPECT_EQ(platform.statusNotes.size(), 2);
 
     // Hills painted on a major river make it minor; a fill says so too.
-    state.tools.selectedTerrain = HillsEntry;
+    state.tools.selectedTerrain = PaletteEntry::Hills;
     ChooseTool(state.tools, MapTool::Fill);
     press(MouseButton::Left, 0, 1);
     release(0, 1);
@@ -110,14 +113,14 @@ TEST_F(StrokeNotes, ARiverThatChangesReliefSaysSoOnceForTheStroke)
 TEST_F(StrokeNotes, AnEraseThatChangedNothingSaysWhy)
 {
     testing::SetUpMap(state, [](MapGrid& grid, VillageList&) { grid.at(2, 0).kind = ForestedLand; });
-    state.tools.selectedTerrain = 4;  // a ground erases nothing
+    state.tools.selectedTerrain = EntryAt(4);  // a ground erases nothing
     stroke(MouseButton::Right, 0, 2);
     ASSERT_EQ(platform.statusNotes.size(), 1);
     EXPECT_EQ(
         platform.statusNotes[0],
         "Nothing to erase with T4: Shift+right-drag erases T11, T12, T13, T14 or T15; paint another ground over T4");
 
-    state.tools.selectedTerrain = ForestEntry;
+    state.tools.selectedTerrain = PaletteEntry::Forest;
     stroke(MouseButton::Right, 0, 1);  // no forest there
     stroke(MouseButton::Right, 0, 2);  // erases the forest: nothing to say
     ChooseTool(state.tools, MapTool::Rectangle);
@@ -125,7 +128,7 @@ TEST_F(StrokeNotes, AnEraseThatChangedNothingSaysWhy)
     EXPECT_EQ(platform.statusNotes, (QStringList{platform.statusNotes[0], "Nothing erased: there is no T11 there",
                                                  "Nothing erased: there is no T11 there"}));
 
-    state.tools.selectedTerrain = VillageEntry;
+    state.tools.selectedTerrain = PaletteEntry::Village;
     stroke(MouseButton::Right, 0, 0);
     EXPECT_EQ(platform.statusNotes.constLast(), "Nothing removed: there is no village there");
     stroke(MouseButton::Left, 0, 0);  // places one: no note
@@ -135,7 +138,7 @@ TEST_F(StrokeNotes, AnEraseThatChangedNothingSaysWhy)
 TEST_F(StrokeNotes, AReadOnlyMapHasSaidWhyAlready)
 {
     state.document.replaceMap(MapGrid(8, 4, PlainsTile), {}, QStringLiteral("/maps/a.mp"), true, false);
-    state.tools.selectedTerrain = 4;
+    state.tools.selectedTerrain = EntryAt(4);
     stroke(MouseButton::Right, 0, 1);
     EXPECT_TRUE(platform.statusNotes.isEmpty());
     EXPECT_FALSE(platform.messages.empty());

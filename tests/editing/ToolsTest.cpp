@@ -148,7 +148,7 @@ TEST_F(ToolGesture, FillPaintsTheRegionAsOneUndoStep)
         villages.push_back({2, 3, 2});
     });
     ChooseTool(state.tools, MapTool::Fill);
-    state.tools.selectedTerrain = OceanEntry;
+    state.tools.selectedTerrain = PaletteEntry::Ocean;
     press({4, 1});
     release({4, 1});
     Cells top;
@@ -174,7 +174,7 @@ TEST_F(ToolGesture, ShiftRightFillErasesTheOverlayOverTheRegion)
         grid.at(8, 0).kind = ForestedLand;  // another forest
     });
     ChooseTool(state.tools, MapTool::Fill);
-    state.tools.selectedTerrain = ForestEntry;
+    state.tools.selectedTerrain = PaletteEntry::Forest;
     press({2, 0}, MouseButton::Right);
     release({2, 0});
     EXPECT_EQ(ChangedCells(state, PlainsTile), (Cells{{8, 0}}));
@@ -188,7 +188,7 @@ TEST_F(ToolGesture, LineAndRectanglePaintTheBrushAlongTheShapeOnRelease)
             state = OpenMap(12, 10);
             state.tools.brushShape = brush.shape;
             state.tools.brushSize = brush.size;
-            state.tools.selectedTerrain = ForestEntry;
+            state.tools.selectedTerrain = PaletteEntry::Forest;
             ChooseTool(state.tools, tool);
             const QPoint from(10, 1);
             const QPoint to(1, 8);
@@ -211,7 +211,7 @@ TEST_F(ToolGesture, LineAndRectanglePaintTheBrushAlongTheShapeOnRelease)
 TEST_F(ToolGesture, EscapeDuringTheDragCancelsIt)
 {
     ChooseTool(state.tools, MapTool::Rectangle);
-    state.tools.selectedTerrain = OceanEntry;
+    state.tools.selectedTerrain = PaletteEntry::Ocean;
     press({1, 1});
     move({6, 6});
     EXPECT_TRUE(ToolKey(state, KeyEscape));
@@ -225,7 +225,7 @@ TEST_F(ToolGesture, EscapeDuringTheDragCancelsIt)
 TEST_F(ToolGesture, ReadOnlyRefusesEachUseOnce)
 {
     testing::SetUpFile(state, QStringLiteral("/maps/a.mp"), true, false);
-    state.tools.selectedTerrain = OceanEntry;
+    state.tools.selectedTerrain = PaletteEntry::Ocean;
     for (const MapTool tool : {MapTool::Fill, MapTool::Line, MapTool::Rectangle}) {
         platform.messages.clear();
         ChooseTool(state.tools, tool);
@@ -308,7 +308,7 @@ TEST_F(ToolGesture, VillageModeWorksWhateverToolCameBefore)
 TEST_F(ToolGesture, NoShiftOrTwoButtonsDoNothing)
 {
     ChooseTool(state.tools, MapTool::Fill);
-    state.tools.selectedTerrain = OceanEntry;
+    state.tools.selectedTerrain = PaletteEntry::Ocean;
     press({1, 1}, MouseButton::Left, {});
     press({1, 1}, MouseButton::Left, ShiftKey::Shift | ShiftKey::Ctrl);
     press({1, 1}, MouseButton::Left | MouseButton::Right);
@@ -322,19 +322,20 @@ TEST(TopLayerEntry, VillageOverRiverOverReliefOverForestOverGround)
     struct Case {
         const char* name;
         Tile cell;
-        int entry;
+        PaletteEntry entry;
     };
     const Case cases[] = {
-        {"land", Tile{.terrain = 5}, 5},
-        {"arctic", Tile{.terrain = Arctic, .kind = SpecialTerrain}, ArcticEntry},
-        {"sea lane", Tile{.terrain = SeaLane, .kind = SpecialTerrain}, SeaLaneEntry},
-        {"forest", Tile{.terrain = 3, .kind = ForestedLand}, ForestEntry},
-        {"hills over forest", Tile{.terrain = 3, .kind = ForestedLand, .hills = true}, HillsEntry},
-        {"mountains", Tile{.terrain = 3, .hills = true, .major = 1}, MountainsEntry},
-        {"minor river over hills", Tile{.terrain = 3, .hills = true, .river = true}, MinorRiverEntry},
-        {"major river", Tile{.terrain = 3, .river = true, .major = 1}, MajorRiverEntry},
-        {"river on ocean does not show", Tile{.terrain = Ocean, .kind = SpecialTerrain, .river = true}, OceanEntry},
-        {"village over all", Tile{.terrain = 3, .river = true, .tribe = 4}, VillageEntry},
+        {"land", Tile{.terrain = 5}, PaletteEntry::Savannah},
+        {"arctic", Tile{.terrain = Arctic, .kind = SpecialTerrain}, PaletteEntry::Arctic},
+        {"sea lane", Tile{.terrain = SeaLane, .kind = SpecialTerrain}, PaletteEntry::SeaLane},
+        {"forest", Tile{.terrain = 3, .kind = ForestedLand}, PaletteEntry::Forest},
+        {"hills over forest", Tile{.terrain = 3, .kind = ForestedLand, .hills = true}, PaletteEntry::Hills},
+        {"mountains", Tile{.terrain = 3, .hills = true, .major = 1}, PaletteEntry::Mountains},
+        {"minor river over hills", Tile{.terrain = 3, .hills = true, .river = true}, PaletteEntry::MinorRiver},
+        {"major river", Tile{.terrain = 3, .river = true, .major = 1}, PaletteEntry::MajorRiver},
+        {"river on ocean does not show", Tile{.terrain = Ocean, .kind = SpecialTerrain, .river = true},
+         PaletteEntry::Ocean},
+        {"village over all", Tile{.terrain = 3, .river = true, .tribe = 4}, PaletteEntry::Village},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TopLayerEntry(c.cell), c.entry) << c.name;
@@ -351,13 +352,13 @@ TEST_F(ToolGesture, PickChoosesTheEntryAndMarkThenReturnsToTheToolBefore)
     ChooseTool(state.tools, MapTool::Pick);
     press({3, 3}, MouseButton::Left, {});
     release({3, 3});
-    EXPECT_EQ(state.tools.selectedTerrain, MountainsEntry);
+    EXPECT_EQ(state.tools.selectedTerrain, PaletteEntry::Mountains);
     EXPECT_EQ(state.controls.terrainMark, QPoint(36, 7 * 36));
     EXPECT_EQ(state.tools.tool(), MapTool::Rectangle);
 
     ChooseTool(state.tools, MapTool::Pick);
     press({5, 5}, MouseButton::Left, {});
-    EXPECT_EQ(state.tools.selectedTerrain, VillageEntry);
+    EXPECT_EQ(state.tools.selectedTerrain, PaletteEntry::Village);
     EXPECT_TRUE(state.controls.villageButtonChecked);
     EXPECT_TRUE(state.controls.tribeChooserVisible);
     EXPECT_EQ(state.tools.currentTribe, 6);
@@ -367,7 +368,7 @@ TEST_F(ToolGesture, PickChoosesTheEntryAndMarkThenReturnsToTheToolBefore)
     // the tool chosen before comes back.
     ChooseTool(state.tools, MapTool::Pick);
     press({0, 0}, MouseButton::Left, {});
-    EXPECT_EQ(state.tools.selectedTerrain, 2);
+    EXPECT_EQ(state.tools.selectedTerrain, EntryAt(2));
     EXPECT_FALSE(state.controls.villageButtonChecked);
     EXPECT_TRUE(state.controls.terrainMarkVisible);
     EXPECT_EQ(state.controls.terrainMark, QPoint(0, 36));

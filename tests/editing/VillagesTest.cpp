@@ -38,7 +38,7 @@ protected:
 
 TEST_F(VillageMode, ButtonShowsTheChooserAndHidesTheMarkUntilCleared)
 {
-    EXPECT_EQ(state.tools.selectedTerrain, VillageEntry);
+    EXPECT_EQ(state.tools.selectedTerrain, PaletteEntry::Village);
     EXPECT_TRUE(state.controls.tribeChooserVisible);
     EXPECT_FALSE(state.controls.terrainMarkVisible);
     DescribeTile(state);
@@ -48,7 +48,7 @@ TEST_F(VillageMode, ButtonShowsTheChooserAndHidesTheMarkUntilCleared)
     state.controls.terrainMark = QPoint(0, 7 * 36);
     state.controls.villageButtonChecked = false;
     VillageModeToggled(state.controls, state.tools);
-    EXPECT_EQ(state.tools.selectedTerrain, HillsEntry);
+    EXPECT_EQ(state.tools.selectedTerrain, PaletteEntry::Hills);
     EXPECT_FALSE(state.controls.tribeChooserVisible);
     EXPECT_TRUE(state.controls.terrainMarkVisible);
     DescribeTile(state);
@@ -149,7 +149,7 @@ TEST_F(VillageMode, ClosingTheChooserKeepsTheTribe)
     ChooseTribe(state.tools, 5);
     TribeChooserClosed(state.controls);
     EXPECT_FALSE(state.controls.tribeChooserVisible);
-    EXPECT_EQ(state.tools.selectedTerrain, VillageEntry);
+    EXPECT_EQ(state.tools.selectedTerrain, PaletteEntry::Village);
     place(4, 4);
     EXPECT_EQ(state.document.villages(), (VillageList{{6, 4, 4}}));
 

@@ -190,7 +190,7 @@ TEST(Commands, InfoCountsCellsOverlaysAndVillages)
     // Forested or not, plains are plains: all but the swamp, ocean and undrawable cells.
     EXPECT_EQ(cells[catalog.terrainNames[2]].toInt(), 20 * 16 - 3);
     EXPECT_EQ(cells[catalog.terrainNames[7]].toInt(), 1);
-    EXPECT_EQ(cells[catalog.terrainNames[OceanEntry]].toInt(), 1);
+    EXPECT_EQ(cells[catalog.terrainNames[EntryIndex(PaletteEntry::Ocean)]].toInt(), 1);
     EXPECT_EQ(info[QStringLiteral("undrawable")].toInt(), 1);
     EXPECT_EQ(info[QStringLiteral("forests")].toInt(), 1);
     EXPECT_EQ(info[QStringLiteral("hills")].toInt(), 1);

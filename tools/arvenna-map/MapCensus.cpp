@@ -56,11 +56,11 @@ QJsonObject HomeLandJson(const MapCensus& census, const TerrainCatalog& names)
 NamedCounts OverlayCounts(const MapCensus& census, const TerrainCatalog& names)
 {
     return {
-        {NameOr(names.terrainNames[ForestEntry], QStringLiteral("Forest")), census.forests},
-        {NameOr(names.terrainNames[HillsEntry], QStringLiteral("Hills")), census.hills},
-        {NameOr(names.terrainNames[MountainsEntry], QStringLiteral("Mountains")), census.mountains},
-        {NameOr(names.terrainNames[MinorRiverEntry], QStringLiteral("Minor River")), census.minorRivers},
-        {NameOr(names.terrainNames[MajorRiverEntry], QStringLiteral("Major River")), census.majorRivers},
+        {NameOr(EntryName(names, PaletteEntry::Forest), QStringLiteral("Forest")), census.forests},
+        {NameOr(EntryName(names, PaletteEntry::Hills), QStringLiteral("Hills")), census.hills},
+        {NameOr(EntryName(names, PaletteEntry::Mountains), QStringLiteral("Mountains")), census.mountains},
+        {NameOr(EntryName(names, PaletteEntry::MinorRiver), QStringLiteral("Minor River")), census.minorRivers},
+        {NameOr(EntryName(names, PaletteEntry::MajorRiver), QStringLiteral("Major River")), census.majorRivers},
     };
 }
 

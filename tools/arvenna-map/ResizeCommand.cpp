@@ -130,7 +130,8 @@ int RunResize(const QStringList& arguments, ToolContext& context)
                              : static_cast<qsizetype>(MapAnchor::Centre);
     if (anchorIndex < 0)
         return UsageError(context, QStringLiteral("--anchor takes nw, n, ne, w, c, e, sw, s or se"));
-    const qsizetype fillEntry = parser.isSet(fill) ? grounds.indexOf(parser.value(fill)) : OceanEntry;
+    const qsizetype fillEntry =
+        parser.isSet(fill) ? grounds.indexOf(parser.value(fill)) : EntryIndex(PaletteEntry::Ocean);
     if (fillEntry < 0)
         return UsageError(context, QStringLiteral("--fill takes %1").arg(grounds.join(QStringLiteral(", "))));
 
@@ -159,7 +160,7 @@ int RunResize(const QStringList& arguments, ToolContext& context)
         return UsageError(context, refusal->text);
 
     const MapReshape reshape =
-        ResizeTo(from, to, static_cast<MapAnchor>(anchorIndex), GroundTile(static_cast<int>(fillEntry)));
+        ResizeTo(from, to, static_cast<MapAnchor>(anchorIndex), GroundTile(EntryAt(static_cast<int>(fillEntry))));
     const QString removed = RemovedVillages(VillagesRemovedByTribe(map.villages(), from, reshape), catalog);
     try {
         map.document.reshapeMap(EditKind::Resize, reshape);
