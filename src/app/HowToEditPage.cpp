@@ -47,6 +47,24 @@ QStringList HowToEditPage::lines()
                        "Rectangle (R): Shift + drag draws a line or a filled rectangle of brush stamps, painted when "
                        "the button is released; Esc drops it. Pick (I): the next click takes the palette entry of the "
                        "cell's top layer, or the tribe of its village, and the tool before comes back."),
+        QStringLiteral("Selecting: Select (S): a drag selects a rectangle of cells, Shift + drag adds one to the "
+                       "selection, Ctrl + drag takes one away; the cursor moves to where the button is released. "
+                       "Magic Wand (W): a click selects the connected cells like the one clicked (same ground, "
+                       "forest, river and relief), Shift + click adds them, Ctrl + click takes them away. Edit > "
+                       "Select Same selects every cell of the map like the cursor cell; Select All (Ctrl+A), "
+                       "Select None (Ctrl+Shift+A) and Invert Selection (Ctrl+I) do what they say."),
+        QStringLiteral("Delete (Del) keeps only the ground of the selected cells: the land terrain, arctic, ocean "
+                       "or sea lane stays, while forest, hills, mountains, rivers and villages go. Cut (Ctrl+X) "
+                       "copies the cells first. Map > Crop to Selection keeps just the rectangle around the "
+                       "selection; villages outside it are asked about once."),
+        QStringLiteral("Copy (Ctrl+C) copies the selected cells with their villages, also for another editor "
+                       "window, and as a picture for image programs. Paste (Ctrl+V) makes a floating copy that "
+                       "follows the pointer: X and Y flip it, Z and Shift+Z turn it, Shift + click places it, Esc "
+                       "drops it. Pasted villages follow the village rules; those that cannot be placed are counted "
+                       "in one message."),
+        QStringLiteral("Dragging inside the selection with Select moves its cells; the cells left behind take the "
+                       "ground that surrounds the selection most (ocean around an island). X, Y, Z and Shift+Z "
+                       "flip and turn the selection in place the same way."),
         QStringLiteral("The Brush menu chooses the brush: its size (] and [ make it bigger and smaller), square, "
                        "round or the cross, how densely it scatters and whether it paints in symmetry."),
         QStringLiteral("Villages need the village button: turn it on, choose a tribe in the chooser, then Shift + "

@@ -33,6 +33,10 @@ constexpr std::array<ToolItem, MainMenus::ToolCount> ToolItems = {{
     {MapTool::Rectangle, "tools.rectangle", "&Rectangle", Qt::Key_R,
      "Shift+drag draws a filled rectangle of brush stamps"},
     {MapTool::Pick, "tools.pick", "P&ick", Qt::Key_I, "The next click takes the palette entry of a cell"},
+    {MapTool::Select, "tools.select", "&Select", Qt::Key_S,
+     "Drag selects a rectangle, Shift+drag adds, Ctrl+drag takes away; drag the selection to move it"},
+    {MapTool::MagicWand, "tools.magicWand", "Magic &Wand", Qt::Key_W,
+     "Click selects the connected cells like the one clicked, Shift+click adds, Ctrl+click takes away"},
 }};
 
 // "Save (Ctrl+S)": the caption without its mnemonic, with the shortcuts as
@@ -137,6 +141,24 @@ void MainMenus::buildEditMenu(QMenuBar* bar)
     undo = add(edit, "edit.undo", UndoText, {QKeySequence::Undo});
     redo = add(edit, "edit.redo", RedoText,
                {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addSeparator();
+    cut = add(edit, "edit.cut", tr("Cu&t"), {QKeySequence::Cut});
+    copy = add(edit, "edit.copy", tr("&Copy"), {QKeySequence::Copy});
+    paste = add(edit, "edit.paste", tr("&Paste"), {QKeySequence::Paste});
+    deleteCells = add(edit, "edit.delete", tr("&Delete"), {QKeySequence::Delete});
+    deleteCells->setWhatsThis(tr("the selected cells keep only their ground"));
+    edit->addSeparator();
+    selectAll = add(edit, "edit.selectAll", tr("Select &All"), {QKeySequence(Qt::CTRL | Qt::Key_A)});
+    selectNone = add(edit, "edit.selectNone", tr("Select &None"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)});
+    invertSelection = add(edit, "edit.invertSelection", tr("&Invert Selection"), {QKeySequence(Qt::CTRL | Qt::Key_I)});
+    selectSame = add(edit, "edit.selectSame", tr("Select &Same"));
+    selectSame->setWhatsThis(tr("every cell of the map like the cursor cell"));
+    edit->addSeparator();
+    flipHorizontal = add(edit, "edit.flipHorizontal", tr("Flip &Horizontal"), {QKeySequence(Qt::Key_X)});
+    flipVertical = add(edit, "edit.flipVertical", tr("Flip &Vertical"), {QKeySequence(Qt::Key_Y)});
+    rotateClockwise = add(edit, "edit.rotateClockwise", tr("Rotate Cl&ockwise"), {QKeySequence(Qt::Key_Z)});
+    rotateAnticlockwise = add(edit, "edit.rotateAnticlockwise", tr("Rotate Anticloc&kwise"),
+                              {QKeySequence(Qt::SHIFT | Qt::Key_Z)});
     edit->addSeparator();
     preferences = add(edit, "edit.preferences", tr("&Preferences..."), {QKeySequence(Qt::CTRL | Qt::Key_Comma)});
     preferences->setMenuRole(QAction::PreferencesRole);
@@ -254,6 +276,7 @@ void MainMenus::buildMapMenu(QMenuBar* bar)
     resize = add(map, "map.resize", tr("&Resize..."), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)});
     offset = add(map, "map.offset", tr("&Offset..."));
     replace = add(map, "map.replace", tr("Re&place..."));
+    cropToSelection = add(map, "map.cropToSelection", tr("Crop to &Selection"));
     map->addSeparator();
     check = add(map, "map.check", QStringLiteral("&Check"));
 }

@@ -26,7 +26,7 @@ namespace arvenna {
 class MainMenus : public QObject {
     Q_OBJECT
 public:
-    static constexpr int ToolCount = 5;            // by MapTool
+    static constexpr int ToolCount = 7;            // by MapTool
     static constexpr int BrushSizeItemCount = 15;  // sizes 1..15
     static constexpr int ScatterItemCount = 10;    // 100 %, 90 %, ..., 10 %
     static constexpr int SymmetryItemCount = 6;    // by Symmetry
@@ -58,6 +58,19 @@ public:
     QMenu* edit = nullptr;
     QAction* undo = nullptr;
     QAction* redo = nullptr;
+    QAction* cut = nullptr;
+    QAction* copy = nullptr;
+    QAction* paste = nullptr;
+    QAction* deleteCells = nullptr;
+    QAction* selectAll = nullptr;
+    QAction* selectNone = nullptr;
+    QAction* invertSelection = nullptr;
+    QAction* selectSame = nullptr;
+    // On the floating paste while there is one, else on the selection in place.
+    QAction* flipHorizontal = nullptr;
+    QAction* flipVertical = nullptr;
+    QAction* rotateClockwise = nullptr;
+    QAction* rotateAnticlockwise = nullptr;
     QAction* preferences = nullptr;
 
     QMenu* zoom = nullptr;
@@ -88,6 +101,7 @@ public:
     QAction* resize = nullptr;
     QAction* offset = nullptr;
     QAction* replace = nullptr;
+    QAction* cropToSelection = nullptr;
     QAction* check = nullptr;
 
     QMenu* view = nullptr;

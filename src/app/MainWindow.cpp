@@ -190,6 +190,7 @@ void MainWindow::connectMenus()
     connectFileMenu();
     connectBrushMenu();
     connectTools();
+    connectSelection();
     connect(menus_->howToEdit, &QAction::triggered, this, &MainWindow::showHowToEdit);
     connect(menus_->about, &QAction::triggered, this, &MainWindow::showAboutBox);
     connect(menus_->preferences, &QAction::triggered, this, &MainWindow::showPreferences);
@@ -237,21 +238,26 @@ void MainWindow::connectEditing()
     connect(map_, &MapWidget::mousePressed, this, [this](MouseButtons button, ShiftKeys shift, QPointF at) {
         ToolPress(state_, platform_, button, shift, at);
         showTools();
+        showFloating();
         map_->showShapePreview(ShapePreview(state_.tools, state_.document.size()));
     });
     connect(map_, &MapWidget::mouseMoved, this, [this](MouseButtons buttons, ShiftKeys shift, QPointF at) {
         ToolMove(state_, platform_, buttons, shift, at);
+        if (state_.tools.floating)
+            map_->showFloating();
         if (state_.tools.shapeDrag)
             map_->showShapePreview(ShapePreview(state_.tools, state_.document.size()));
         showHover();
     });
     connect(map_, &MapWidget::mouseReleased, this, [this](MouseButtons, ShiftKeys, QPointF at) {
         ToolRelease(state_, platform_, at);
+        showFloating();
         map_->showShapePreview(ShapePreview(state_.tools, state_.document.size()));
         showHover();
     });
     connect(map_, &MapWidget::keyPressed, this, [this](int keyCode) {
         if (ToolKey(state_, keyCode)) {
+            showFloating();
             map_->showShapePreview(ShapePreview(state_.tools, state_.document.size()));
         } else if (PressMapKey(state_.view, state_.document.size(), keyCode)) {
             ScrollCursorIntoView(state_.view, mapViewSize());
@@ -286,6 +292,7 @@ void MainWindow::connectDocument()
         showEditingEnabled();
         showViewport();
         showTools();
+        showSelectionMenus();
         showTitle();
     });
     connect(&document, &DocumentEvents::savedStateChanged, this, &MainWindow::showTitle);
@@ -429,6 +436,7 @@ void MainWindow::showState()
     showEditingEnabled();
     showHistory();
     showTools();
+    showSelectionMenus();
     showViewport();
     showHover();
     showTitle();

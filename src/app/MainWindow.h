@@ -128,8 +128,15 @@ private:
     void showMapCheck();
     void goToCell(QPoint cell);
     // The cells a command that works on "the selection when there is one"
-    // works on; empty for the whole map. No selection yet: always the whole map.
-    QRegion selectedCells() const { return {}; }
+    // works on; empty for the whole map.
+    QRegion selectedCells() const { return state_.document.selection().region(); }
+    // The Edit menu's selecting, cutting, copying, pasting, flipping and
+    // turning, and Map > Crop to Selection (MainWindowSelection.cpp).
+    void connectSelection();
+    // Which of them may be chosen now.
+    void showSelectionMenus();
+    // The floating paste where it is now, and the menus and hint that follow it.
+    void showFloating();
     // The map view: zoom menu, scroll bars and the blinking cursor frame.
     void connectViewport();
     void showViewport();
@@ -204,6 +211,7 @@ private:
     QTimer* blink_ = nullptr;
     TribeChooser* chooser_ = nullptr;
     MapCheckWindow* checkWindow_ = nullptr;
+    bool clipboardHasCells_ = false;  // Paste has cells of this program to paste
     bool ending_ = false;  // Exit has ended the program: closing asks nothing more
 
     MainMenus* menus_ = nullptr;

@@ -4,10 +4,12 @@
 #include "InputCodes.h"
 #include "editing/EditorState.h"
 #include "editing/Tools.h"
+#include "view/CellBlockPicture.h"
 #include "view/CellGeometry.h"
 #include "view/GridLines.h"
 #include "view/MapRenderer.h"
 #include "view/RedrawCells.h"
+#include "view/SelectionOutline.h"
 #include "view/SymmetryAxes.h"
 
 #include <QApplication>
@@ -31,6 +33,7 @@ namespace {
 constexpr std::size_t MostCellsRepaintedOneByOne = 256;
 
 constexpr int CursorFrameWidth = 2;
+constexpr int SelectionLineWidth = 2;
 constexpr int PreviewPenWidth = 2;
 
 // Cells given in cell units, as pixels of the surface.
@@ -116,6 +119,9 @@ MapWidget::MapWidget(const EditorState& state, QWidget* parent)
     connect(&document, &DocumentEvents::cellsChanged, this,
             [this](const MapChanges& changes) { repaintCells(CellsToRedraw(changes, state_.document.size())); });
     connect(&document, &DocumentEvents::mapReplaced, this, qOverload<>(&QWidget::update));
+    // The outline lies inside the cells, so their pixels hold it.
+    connect(&document, &DocumentEvents::selectionChanged, this,
+            [this](const QRect& cells) { update(PixelsOfCells(cells, state_.view.tileSize)); });
     connect(&state.view.cursor.events(), &CursorEvents::frameChanged, this, &MapWidget::showCursorFrame);
 }
 
@@ -181,6 +187,10 @@ QRegion MapWidget::brushOutline() const
     const std::optional<QPoint> centre = hoveredCell();
     if (!centre || buttonsHeld_)
         return {};
+    // Selecting and floating cells paint nothing under the brush.
+    const MapTool tool = state_.tools.tool();
+    if (tool == MapTool::Select || tool == MapTool::MagicWand || state_.tools.floating)
+        return {};
     return CellPixels(BrushPreview(state_.tools, state_.document.size(), *centre), state_.view.tileSize);
 }
 
@@ -241,6 +251,50 @@ void MapWidget::showSymmetryAxes()
     shownAxesArea_ = area;
 }
 
+void MapWidget::showFloating()
+{
+    const std::optional<FloatingPaste>& floating = state_.tools.floating;
+    const QRect cells = floating ? floating->cells() : QRect();
+    const std::uint64_t version = floating ? floating->version : 0;
+    if (cells == floatingCells_ && version == floatingVersion_)
+        return;
+    const double size = state_.view.tileSize;
+    // Only where it was and where it is now; its own cells it draws over the map's.
+    update(PixelsOfCells(floatingCells_, size));
+    update(PixelsOfCells(cells, size));
+    floatingCells_ = cells;
+    if (version != floatingVersion_) {
+        floatingVersion_ = version;
+        floatingGrid_ = floating ? BlockGrid(floating->block) : MapGrid();
+        floatingTaken_ = floating ? floating->block.cellsAt({0, 0}, floating->block.size) : CellSelection();
+        floatingWhole_ = floatingTaken_.count() == std::int64_t(cells.width()) * cells.height();
+    }
+}
+
+void MapWidget::paintFloating(QPainter& painter, const QRect& exposed)
+{
+    const double size = state_.view.tileSize;
+    const QRect pixels = PixelsOfCells(floatingCells_, size);
+    const QRect area = exposed & pixels;
+    if (area.isEmpty() || !renderer_)
+        return;
+    // The block is drawn as a map of its own, from its top left corner.
+    const QPoint origin = pixels.topLeft();
+    const QRect blockArea = area.translated(-origin);
+    QImage cells(area.size(), QImage::Format_RGB32);
+    renderer_->render(floatingGrid_, size, blockArea, cells, 0);
+    painter.save();
+    if (!floatingWhole_)
+        painter.setClipRegion(CellPixels(floatingTaken_.region(), size).translated(origin));
+    painter.setOpacity(0.6);
+    painter.drawImage(area.topLeft(), cells);
+    painter.restore();
+    std::vector<QLine> edges = SelectionEdges(floatingTaken_, blockArea, size, SelectionLineWidth);
+    for (QLine& edge : edges)
+        edge.translate(origin);
+    DrawSelectionOutline(painter, edges, SelectionLineWidth);
+}
+
 void MapWidget::showShapePreview(const QRegion& cells)
 {
     // The same cells at another cell size are another outline.
@@ -294,6 +348,13 @@ void MapWidget::paintEvent(QPaintEvent* event)
                 paintCells(painter, piece);
         }
     }
+    if (!state_.document.selection().empty())
+        DrawSelectionOutline(painter,
+                             SelectionEdges(state_.document.selection(), event->rect(), state_.view.tileSize,
+                                            SelectionLineWidth),
+                             SelectionLineWidth);
+    if (!floatingCells_.isEmpty())
+        paintFloating(painter, event->rect());
     if (!shownAxes_.empty() && event->region().intersects(shownAxesArea_))
         paintSymmetryAxes(painter);
     if (!shownOutline_.isEmpty() && event->region().intersects(shownStroke_))

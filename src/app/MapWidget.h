@@ -3,6 +3,8 @@
 #include "editing/EditorInput.h"
 #include "view/MapLayers.h"
 #include "view/SymmetryAxes.h"
+#include "core/CellSelection.h"
+#include "core/MapGrid.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -51,6 +53,10 @@ public:
     // Repaints the map when the layers shown or the grid changed (ViewState::layers).
     void showLayers();
 
+    // Repaints the floating paste (ToolSettings::floating) where it was and
+    // where it is now, when it moved, turned or came or went.
+    void showFloating();
+
     // The map cell under the pointer, while the pointer is over the map.
     std::optional<QPoint> hoveredCell() const;
     // Outlines the cells (in cell units) that a line or rectangle being
@@ -90,6 +96,7 @@ private:
     void paintBrushOutline(QPainter& painter);
     void paintSymmetryAxes(QPainter& painter);
     void paintSizeBadge(QPainter& painter);
+    void paintFloating(QPainter& painter, const QRect& exposed);
     // Where the brush size's number goes beside the outline; empty without one.
     QRect sizeBadgeRect(const QString& text) const;
     // The cells the brush would change under the pointer, as a region of the surface.
@@ -113,6 +120,13 @@ private:
     double previewTileSize_ = 0;             // ... at this cell size
     QPainterPath previewOutline_;            // ... and its outline in pixels
     MapLayers paintedLayers_;                // the layers the surface shows
+    // The floating paste as painted: its cells on the map, its version, and
+    // the block as a map of its own with its cells as a selection.
+    QRect floatingCells_;
+    std::uint64_t floatingVersion_ = 0;
+    MapGrid floatingGrid_;
+    CellSelection floatingTaken_;
+    bool floatingWhole_ = true;  // every cell of its rectangle belongs to it
     bool spaceHeld_ = false;                 // Space turns a left drag into panning
     // A pan under way: where the pointer was on the screen, and whether it
     // has moved far enough to be a drag.

@@ -2,6 +2,7 @@
 
 #include "editing/EditorState.h"
 #include "view/RedrawCells.h"
+#include "view/SelectionOutline.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -38,6 +39,8 @@ OverviewWindow::OverviewWindow(const EditorState& state, QWidget* owner) : QWidg
         if (isVisible())
             drawAfresh();
     });
+    connect(&document, &DocumentEvents::selectionChanged, this,
+            [this](const QRect& cells) { update(frameRect(cells)); });
 }
 
 OverviewWindow::~OverviewWindow() = default;
@@ -104,6 +107,7 @@ void OverviewWindow::paintEvent(QPaintEvent* event)
     if (!hasMap() || stale_)
         return;
     painter.drawImage(QPoint(0, 0), overview_.image());
+    DrawSelectionOutline(painter, SelectionEdges(state_.document.selection(), event->rect(), overview_.scale(), 1), 1);
     if (visible_.isEmpty())
         return;
     const QRect frame = frameRect(visible_);

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 namespace arvenna {
@@ -23,6 +24,9 @@ signals:
     // at p stands at p + shift, which is nothing for a new map. No
     // cellsChanged is sent for it.
     void mapReplaced(QSize size, QPoint shift);
+    // The selection changed within `cells` (cell units): its outline there
+    // is drawn again.
+    void selectionChanged(QRect cells);
     // The village list changed.
     void villagesChanged();
     // Whether the map is saved, its file or its read-only state changed.

@@ -72,6 +72,8 @@ struct MapDocument::Data : EditTarget {
     // A new map, or a new size, to announce: its size and the shift of its cells.
     std::optional<std::pair<QSize, QPoint>> replaced;
     bool villagesChanged = false;
+    CellSelection selection;
+    QRect selectionArea;  // where the selection's outline changed, to announce
     std::optional<OpenEdit> edit;
     MapHistory history{*this};
     // Announcing: what the views were last told, and the batches open.
@@ -211,14 +213,22 @@ struct MapDocument::Data : EditTarget {
         std::unordered_map<std::uint32_t, std::int32_t> links;
         VillageList villages;
         QPoint shift;
+        CellSelection selection;
     };
     Reshaped reshaped(const ReshapeRecord& record, bool forward) const
     {
         const ReshapeRecord::Links& links = forward ? record.linksAfter : record.linksBefore;
-        return {forward ? ReshapedGrid(grid, record.reshape)
-                        : UnreshapedGrid(grid, record.before, record.reshape, record.dropped),
-                {links.begin(), links.end()}, forward ? record.villagesAfter : record.villagesBefore,
-                forward ? record.reshape.shift : -record.reshape.shift};
+        Reshaped state{forward ? ReshapedGrid(grid, record.reshape)
+                               : UnreshapedGrid(grid, record.before, record.reshape, record.dropped),
+                       {links.begin(), links.end()},
+                       forward ? record.villagesAfter : record.villagesBefore,
+                       forward ? record.reshape.shift : -record.reshape.shift,
+                       {}};
+        // The selection follows the cells to a new size; one of the same
+        // size (a wrapping offset) stays where it is.
+        state.selection = state.grid.size() == grid.size() ? selection
+                                                           : selection.reshaped(state.grid.size(), state.shift);
+        return state;
     }
     void install(Reshaped&& state) noexcept
     {
@@ -233,7 +243,17 @@ struct MapDocument::Data : EditTarget {
             // The views draw the map whole at its new size.
             changes.clear();
             replaced.emplace(grid.size(), state.shift);
+            selectCells(std::move(state.selection));
         }
+    }
+
+    // Cannot fail: the selection is made before it takes its place.
+    void selectCells(CellSelection&& cells) noexcept
+    {
+        if (cells == selection)
+            return;
+        selectionArea |= selection.bounds() | cells.bounds();
+        selection = std::move(cells);
     }
 
     void applyEdit(const MapEdit& step, bool forward) override
@@ -366,6 +386,7 @@ void MapDocument::replaceMap(MapGrid grid, VillageList villages, QString filePat
     d.readOnly = readOnly;
     d.unsavedBeyondHistory = unsaved;
     d.villageFileUnread = false;
+    d.selectCells(CellSelection(d.grid.size()));
     // The views draw a new map whole: no cell of it is announced.
     d.changes.clear();
     d.replaced.emplace(d.grid.size(), QPoint(0, 0));
@@ -532,6 +553,19 @@ bool MapDocument::reshapeMap(EditKind kind, const MapReshape& reshape)
     return true;
 }
 
+const CellSelection& MapDocument::selection() const
+{
+    return d_->selection;
+}
+
+void MapDocument::setSelection(CellSelection selection)
+{
+    if (selection.mapSize() != d_->grid.size())
+        selection = selection.reshaped(d_->grid.size(), {});
+    d_->selectCells(std::move(selection));
+    announce();
+}
+
 const QUndoStack& MapDocument::undoStack() const
 {
     return d_->history.stack();
@@ -585,6 +619,8 @@ void MapDocument::announcePending()
         d.changes.clear();
         emit d.events->cellsChanged(changes);
     }
+    if (const QRect area = std::exchange(d.selectionArea, QRect()); !area.isEmpty())
+        emit d.events->selectionChanged(area);
     if (std::exchange(d.villagesChanged, false))
         emit d.events->villagesChanged();
     if (std::exchange(d.historyChanged, false))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellSelection.h"
 #include "DocumentEvents.h"
 #include "MapChanges.h"
 #include "MapEdit.h"
@@ -106,6 +107,15 @@ public:
     // step, when it changes nothing. When the memory runs out it throws
     // std::bad_alloc and the map stays as it was.
     bool reshapeMap(EditKind kind, const MapReshape& reshape);
+
+    // The selected cells, which the selecting tools and Edit menu choose and
+    // the commands on regions work on. Not a step of the history; it follows
+    // the cells when the map changes size or place (dropping those that
+    // leave it), and a new map starts with none.
+    const CellSelection& selection() const;
+    // Takes `selection` (cut to the map) and announces the cells whose
+    // outline changed.
+    void setSelection(CellSelection selection);
 
     // The history. Undo and redo close an open edit first.
     const QUndoStack& undoStack() const;

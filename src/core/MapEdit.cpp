@@ -23,6 +23,20 @@ QString EditName(EditKind kind)
         return QStringLiteral("Offset");
     case EditKind::Replace:
         return QStringLiteral("Replace");
+    case EditKind::Delete:
+        return QStringLiteral("Delete");
+    case EditKind::Cut:
+        return QStringLiteral("Cut");
+    case EditKind::Paste:
+        return QStringLiteral("Paste");
+    case EditKind::Move:
+        return QStringLiteral("Move");
+    case EditKind::Flip:
+        return QStringLiteral("Flip");
+    case EditKind::Rotate:
+        return QStringLiteral("Rotate");
+    case EditKind::Crop:
+        return QStringLiteral("Crop");
     }
     return {};
 }

@@ -15,7 +15,24 @@
 namespace arvenna {
 
 // What a step of the history did, which names it in the Edit menu.
-enum class EditKind { Paint, Erase, Village, Fill, Line, Rectangle, Resize, Offset, Replace };
+enum class EditKind {
+    Paint,
+    Erase,
+    Village,
+    Fill,
+    Line,
+    Rectangle,
+    Resize,
+    Offset,
+    Replace,
+    Delete,  // the selection erased to its bare ground
+    Cut,
+    Paste,
+    Move,
+    Flip,
+    Rotate,
+    Crop,
+};
 
 QString EditName(EditKind kind);
 

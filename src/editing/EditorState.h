@@ -1,7 +1,9 @@
 #pragma once
 
 #include "BrushShape.h"
+#include "FloatingPaste.h"
 #include "MapTool.h"
+#include "Selecting.h"
 #include "VillageRefusals.h"
 #include "core/CellSymmetry.h"
 #include "core/MapDocument.h"
@@ -63,6 +65,9 @@ struct ToolSettings {
     MapTool chosenTool = MapTool::Brush;
     bool picking = false;                // Pick waits for its click
     std::optional<ShapeDrag> shapeDrag;  // a line or rectangle between press and release
+    std::optional<SelectDrag> selectDrag;  // a rectangle of the Select tool between press and release
+    // A paste following the pointer, or the selection dragged by the Select tool.
+    std::optional<FloatingPaste> floating;
 
     bool villageMode() const { return selectedTerrain == PaletteEntry::Village; }
     // The symmetry the tools apply on a map of `mapSize` cells: the one

@@ -89,6 +89,10 @@ QString ToolHint(const ToolSettings& tools, const TerrainCatalog& names, bool ma
 {
     if (!mapOpen)
         return QStringLiteral("File > New makes a map, File > Open opens one");
+    if (tools.floating && !tools.floating->movedFrom)
+        return QStringList{QStringLiteral("Shift+click: place the paste"), QStringLiteral("X, Y: flip it"),
+                           QStringLiteral("Z, Shift+Z: turn it"), QStringLiteral("Esc: drop it")}
+            .join(Separator);
     if (tools.villageMode())
         return VillageHint(tools, names);
     const PaletteEntry entry = tools.selectedTerrain;
@@ -111,6 +115,14 @@ QString ToolHint(const ToolSettings& tools, const TerrainCatalog& names, bool ma
                            QStringLiteral("Esc: drop it"), entry, names);
     case MapTool::Pick:
         return QStringLiteral("Click a cell: choose the palette entry of its top layer (a village: its tribe)");
+    case MapTool::Select:
+        return QStringList{QStringLiteral("drag: select a rectangle"), QStringLiteral("Shift+drag: add to the selection"),
+                           QStringLiteral("Ctrl+drag: take away"), QStringLiteral("drag the selection: move it")}
+            .join(Separator);
+    case MapTool::MagicWand:
+        return QStringList{QStringLiteral("click: select the connected cells like this one"),
+                           QStringLiteral("Shift+click: add them"), QStringLiteral("Ctrl+click: take them away")}
+            .join(Separator);
     }
     return {};
 }

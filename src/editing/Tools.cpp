@@ -1,5 +1,6 @@
 #include "Tools.h"
 
+#include "BlockEdits.h"
 #include "CellEdits.h"
 #include "FloodFill.h"
 #include "MapMouse.h"
@@ -91,6 +92,43 @@ void FinishShape(EditorState& state, Platform& platform)
         NoteNothingErased(state, platform);
 }
 
+// Select starts a rectangle on the pressed cell; Magic Wand takes the
+// region of the cell at once. Either way the view shows the selection as it is.
+void PressSelecting(EditorState& state, MapTool tool, ShiftKeys shift, QPoint cell)
+{
+    const std::optional<SelectionCombine> how = SelectionCombineOf(shift);
+    if (!how)
+        return;
+    MapDocument& document = state.document;
+    if (tool == MapTool::Select && *how == SelectionCombine::Replace && document.selection().contains(cell)) {
+        // A plain drag inside the selection moves its cells.
+        state.tools.floating = MovingSelection(document, cell);
+        return;
+    }
+    if (tool == MapTool::Select) {
+        state.tools.selectDrag = SelectDrag{document.selection(), cell, *how};
+        document.setSelection(DraggedSelection(*state.tools.selectDrag, cell));
+        return;
+    }
+    CellSelection selection = document.selection();
+    selection.combine(MagicWandCells(document.grid(), cell), *how);
+    document.setSelection(std::move(selection));
+}
+
+// The selection dragged to `cell` is dropped there as one step; a drag that
+// ends where it began changes nothing.
+void FinishMove(EditorState& state, Platform& platform, QPoint cell)
+{
+    FollowPointer(*state.tools.floating, cell);
+    const QPoint by = state.tools.floating->at - *state.tools.floating->movedFrom;
+    state.tools.floating.reset();
+    if (by.isNull() || !PassesReadOnlyTest(state.document, platform, BrushAction::Paint))
+        return;
+    VillageRefusals refusals;
+    if (GuardedEdit(state.document, platform, [&] { MoveSelection(state.document, by, refusals); }))
+        refusals.report(platform);
+}
+
 }  // namespace
 
 QString ToolName(MapTool tool)
@@ -106,12 +144,17 @@ QString ToolName(MapTool tool)
         return QStringLiteral("Rectangle");
     case MapTool::Pick:
         return QStringLiteral("Pick");
+    case MapTool::Select:
+        return QStringLiteral("Select");
+    case MapTool::MagicWand:
+        return QStringLiteral("Magic Wand");
     }
     return {};
 }
 
 bool ToolAvailable(const ToolSettings& tools, MapTool tool)
 {
+    // Village mode paints with the brush; selecting waits for its end like Fill.
     return tool == MapTool::Brush || tool == MapTool::Pick || !tools.villageMode();
 }
 
@@ -120,6 +163,9 @@ void ChooseTool(ToolSettings& tools, MapTool tool)
     if (!ToolAvailable(tools, tool))
         return;
     tools.shapeDrag.reset();
+    tools.selectDrag.reset();
+    if (tools.floating && tools.floating->movedFrom)
+        tools.floating.reset();
     if (tool == MapTool::Pick) {
         tools.picking = true;
         return;
@@ -130,6 +176,12 @@ void ChooseTool(ToolSettings& tools, MapTool tool)
 
 void ToolPress(EditorState& state, Platform& platform, MouseButtons button, ShiftKeys shift, QPointF position)
 {
+    // While cells float, Shift+click places a paste and nothing else acts.
+    if (state.tools.floating && !state.document.empty()) {
+        if (!state.tools.floating->movedFrom && button == MouseButton::Left && shift == ShiftKey::Shift)
+            PlaceFloating(state, platform);
+        return;
+    }
     const MapTool tool = state.tools.tool();
     switch (tool) {
     case MapTool::Brush:
@@ -140,6 +192,11 @@ void ToolPress(EditorState& state, Platform& platform, MouseButtons button, Shif
             PickCell(state.document.grid(), state.controls, state.tools, CellOf(state, position));
             state.tools.picking = false;
         }
+        return;
+    case MapTool::Select:
+    case MapTool::MagicWand:
+        if (button == MouseButton::Left && !state.document.empty())
+            PressSelecting(state, tool, shift, CellOf(state, position));
         return;
     case MapTool::Fill:
     case MapTool::Line:
@@ -158,12 +215,18 @@ void ToolPress(EditorState& state, Platform& platform, MouseButtons button, Shif
 
 void ToolMove(EditorState& state, Platform& platform, MouseButtons buttons, ShiftKeys shift, QPointF position)
 {
+    if (state.tools.floating && !state.document.empty()) {
+        FollowPointer(*state.tools.floating, CellOf(state, position));
+        return;
+    }
     if (state.tools.tool() == MapTool::Brush) {
         MapMouseMove(state, platform, buttons, shift, position);
         return;
     }
     if (state.tools.shapeDrag && !state.document.empty())
         state.tools.shapeDrag->to = CellOf(state, position);
+    if (state.tools.selectDrag && !state.document.empty())
+        state.document.setSelection(DraggedSelection(*state.tools.selectDrag, CellOf(state, position)));
 }
 
 void ToolRelease(EditorState& state, Platform& platform, QPointF position)
@@ -172,11 +235,27 @@ void ToolRelease(EditorState& state, Platform& platform, QPointF position)
         state.tools.shapeDrag->to = CellOf(state, position);
         FinishShape(state, platform);
     }
+    if (state.tools.selectDrag && !state.document.empty()) {
+        state.document.setSelection(DraggedSelection(*state.tools.selectDrag, CellOf(state, position)));
+        state.tools.selectDrag.reset();
+    }
+    if (state.tools.floating && state.tools.floating->movedFrom && !state.document.empty())
+        FinishMove(state, platform, CellOf(state, position));
     MapMouseRelease(state, platform, position);
 }
 
 bool ToolKey(EditorState& state, int keyCode)
 {
+    if (keyCode == KeyEscape && state.tools.floating) {
+        state.tools.floating.reset();
+        return true;
+    }
+    if (keyCode == KeyEscape && state.tools.selectDrag) {
+        // The selection from before the drag comes back.
+        state.document.setSelection(state.tools.selectDrag->before);
+        state.tools.selectDrag.reset();
+        return true;
+    }
     if (keyCode != KeyEscape || !state.tools.shapeDrag)
         return false;
     state.tools.shapeDrag.reset();

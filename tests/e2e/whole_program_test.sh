@@ -226,4 +226,61 @@ untouched=$(compare -metric AE -extract "$(region 10 10)" "$work/before.png" "$w
 (( ${painted%% *} > 500 )) || fail "the painted cells look the same on the screen ($painted pixels differ)"
 (( ${untouched%% *} == 0 )) || fail "cells far from the stroke changed on the screen ($untouched pixels)"
 
+# The clipboard between two running editors: the saved map opened in one,
+# its cells (3..5, 3..4) with the village selected by a plain drag of the
+# Select tool and copied; a new map made in a second editor, the cells
+# pasted with their middle under the pointer on (10, 10), placed with a
+# Shift+click and saved.
+pasted="$work/pasted.mp"
+rm -f "$pasted" "${pasted}p"
+"$program" "$map" >"$work/editor5.log" 2>&1 &
+editor_pid=$!
+source_window=$(wait_window "e2e.mp - Arvenna MapEditor") || fail "the map did not open to copy from"
+focus "$source_window"; xdotool key --clearmodifiers s; pause
+xdotool mousemove "$(cell_x 3)" "$(cell_y 3)"; pause
+xdotool mousedown 1; pause 0.2
+xdotool mousemove "$(cell_x 4)" "$(cell_y 4)"; pause 0.2
+xdotool mousemove "$(cell_x 5)" "$(cell_y 4)"; pause 0.2
+xdotool mouseup 1; pause 0.3
+xdotool key --clearmodifiers ctrl+c; pause 0.5
+import -window root "$work/selected.png"
+source_pid=$editor_pid
+"$program" >"$work/editor6.log" 2>&1 &
+editor_pid=$!
+target_window=$(wait_window "Arvenna MapEditor") || fail "the second editor did not start"
+focus "$target_window"; xdotool key --clearmodifiers ctrl+n
+dialog=$(wait_window "New Map") || fail "the second editor's size dialog did not appear"
+focus "$dialog"
+xdotool type --delay 50 "16"; xdotool key Tab; xdotool type --delay 50 "16"; xdotool key Return
+pause 1
+focus "$target_window"
+xdotool mousemove "$(cell_x 10)" "$(cell_y 10)"; pause
+xdotool key --clearmodifiers ctrl+v; pause 0.5
+xdotool mousemove "$(cell_x 10)" "$(cell_y 9)"; pause 0.2
+xdotool mousemove "$(cell_x 10)" "$(cell_y 10)"; pause 0.3
+import -window root "$work/floating.png"
+xdotool keydown shift; xdotool click 1; xdotool keyup shift; pause 0.5
+focus "$target_window"; xdotool key --clearmodifiers shift+F12
+files=$(wait_window "Select Mapfile") || fail "the second editor's save dialog did not appear"
+focus "$files"; pause 0.5
+xdotool key ctrl+a; xdotool type --delay 20 "$pasted"; xdotool key Return
+for _ in $(seq 50); do [[ -f "$pasted" && -f "${pasted}p" ]] && break; sleep 0.1; done
+[[ -f "$pasted" ]] || fail "the pasted map was not saved"
+focus "$target_window"; xdotool key --clearmodifiers ctrl+q
+for _ in $(seq 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
+editor_pid=$source_pid
+focus "$source_window"; xdotool key --clearmodifiers ctrl+q
+for _ in $(seq 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$editor_pid" 2>/dev/null && fail "the editor copied from did not end on Ctrl+Q"
+editor_pid=""
+pasted_map=$(od -An -tx1 -v "$pasted" | tr -d ' \n')
+pasted_expected=""
+for y in $(seq 0 15); do
+  for x in $(seq 0 15); do
+    if (( x >= 9 && x <= 11 && y >= 9 && y <= 10 )); then pasted_expected+="00"; else pasted_expected+="19"; fi
+  done
+done
+[[ ${pasted_map:12:512} == "$pasted_expected" ]] || fail "the pasted terrain differs: ${pasted_map:12:512}"
+[[ $(tr -d '\r' <"${pasted}p" | sed -n 2p) == "10,9" ]] || fail "the pasted village is not at 10,9: $(cat "${pasted}p")"
+
 echo "PASS: whole program"

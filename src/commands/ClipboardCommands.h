@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/CellBlock.h"
+#include "core/Platform.h"
+#include "editing/EditorState.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <optional>
+
+namespace arvenna {
+
+// Copy: the selected cells and their villages in the clipboard's format;
+// none without a selection. Works on a read-only map too.
+std::optional<QByteArray> CopySelection(const MapDocument& document);
+
+// Cut: the selection copied, then erased to its bare ground as one step;
+// none when there is nothing to cut or the map is read-only (said).
+std::optional<QByteArray> RunCut(EditorState& state, Platform& platform);
+
+// Paste: cells from the clipboard float over the map, held by their middle
+// at `cell`, until a Shift+click places them. Bytes that are not sound
+// cells are ignored quietly; a read-only map refuses with its message.
+// True when a paste floats.
+bool RunPaste(EditorState& state, Platform& platform, QByteArrayView cells, QPoint cell);
+
+// Flip or Rotate: the floating paste turns while there is one; otherwise
+// the selection turns in place as one step, on a map that may change.
+void RunTurn(EditorState& state, Platform& platform, BlockTurn turn);
+
+}  // namespace arvenna

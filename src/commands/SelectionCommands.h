@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Platform.h"
+#include "editing/EditorState.h"
+
+namespace arvenna {
+
+// The Edit menu's choices of cells; the document announces the new selection.
+void RunSelectAll(MapDocument& document);
+void RunSelectNone(MapDocument& document);
+void RunInvertSelection(MapDocument& document);
+// Every cell of the map like the cursor cell.
+void RunSelectSame(EditorState& state);
+
+// Delete: the selected cells keep only their ground, as one step; refused
+// on a read-only map with its message.
+void RunDelete(EditorState& state, Platform& platform);
+
+// Map > Crop to Selection: the map becomes the selection's bounding box, as
+// one step; villages outside it are asked about in one question first.
+void RunCropToSelection(EditorState& state, Platform& platform);
+
+}  // namespace arvenna
