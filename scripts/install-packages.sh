@@ -4,8 +4,11 @@
 # as root, or via sudo.
 set -euo pipefail
 
-# help2man writes the manual pages from the programs' --help at build time.
-packages=(build-essential cmake qt6-base-dev libgif-dev libpng-dev zlib1g-dev libisal-dev pkgconf help2man)
+# help2man writes the manual pages from the programs' --help at build time;
+# Qt's linguist tools (lupdate, lrelease and their CMake functions) compile
+# the translations.
+packages=(build-essential cmake qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgif-dev libpng-dev
+          zlib1g-dev libisal-dev pkgconf help2man)
 case "${1:-}" in
   --tests)
     # CPack's Debian package needs `file` to work out the shared library

@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -32,7 +33,7 @@ FileDialog::FileDialog(const FileDialogRequest& request, QWidget* parent)
     }
 
     if (request.mode == FileDialogMode::Open && request.showReadOnlyBox) {
-        readOnlyBox_ = new QCheckBox(QStringLiteral("Open as &read-only"), this);
+        readOnlyBox_ = new QCheckBox(QCoreApplication::translate("FileDialog", "Open as &read-only"), this);
         if (auto* grid = qobject_cast<QGridLayout*>(layout()))
             grid->addWidget(readOnlyBox_, grid->rowCount(), 0, 1, grid->columnCount());
     }
@@ -53,8 +54,9 @@ void FileDialog::accept()
 {
     const QStringList files = selectedFiles();
     if (promptToCreate_ && !files.isEmpty() && !QFileInfo::exists(files.constFirst())) {
-        const QString question = QStringLiteral("%1\nThis file does not exist.\nDo you want to create the file?")
-                                     .arg(QDir::toNativeSeparators(files.constFirst()));
+        const QString question =
+            QCoreApplication::translate("FileDialog", "%1\nThis file does not exist.\nDo you want to create the file?")
+                .arg(QDir::toNativeSeparators(files.constFirst()));
         if (QMessageBox::question(this, windowTitle(), question) != QMessageBox::Yes)
             return;
     }

@@ -7,6 +7,7 @@
 #include "generate/Symmetry.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,9 +35,13 @@ constexpr int StartPreviewScale = 3;
 constexpr QSize PreviewViewSize(340, 340);
 
 // The symmetries as the dialog offers them, in the order of AllSymmetries.
-const std::array<QString, 4> SymmetryLabels = {QStringLiteral("None"), QStringLiteral("Mirror"),
-                                               QStringLiteral("Rotate 2 (half turn)"),
-                                               QStringLiteral("Rotate 4 (quarter turn)")};
+std::array<QString, 4> SymmetryLabels()
+{
+    return {QCoreApplication::translate("GenerateMapDialog", "None"),
+            QCoreApplication::translate("GenerateMapDialog", "Mirror"),
+            QCoreApplication::translate("GenerateMapDialog", "Rotate 2 (half turn)"),
+            QCoreApplication::translate("GenerateMapDialog", "Rotate 4 (quarter turn)")};
+}
 
 QSpinBox* NumberBox(int least, int most, int value, const QString& suffix, QWidget* parent)
 {
@@ -52,7 +57,7 @@ QSpinBox* NumberBox(int least, int most, int value, const QString& suffix, QWidg
 GenerateMapDialog::GenerateMapDialog(Platform::MapSizeJudge judge, const TerrainCatalog* names, QWidget* parent)
     : QDialog(parent), judge_(std::move(judge)), names_(names)
 {
-    setWindowTitle(QStringLiteral("Generate Map"));
+    setWindowTitle(QCoreApplication::translate("GenerateMapDialog", "Generate Map"));
     buildControls();
     chooseRandomSeed();
     for (QLineEdit* box : {width_, height_, seed_})
@@ -74,7 +79,7 @@ void GenerateMapDialog::buildControls()
     height_ = new QLineEdit(StartHeight, this);
     seed_ = new QLineEdit(this);
     seed_->setValidator(new QRegularExpressionValidator(QRegularExpression(SeedPattern), seed_));
-    random_ = new QPushButton(QStringLiteral("Random"), this);
+    random_ = new QPushButton(QCoreApplication::translate("GenerateMapDialog", "Random"), this);
     land_ = NumberBox(LeastLandPercent, MostLandPercent, defaults.landPercent, QStringLiteral(" %"), this);
     villages_ = NumberBox(0, MostVillagesPerTribe, defaults.villagesPerTribe, {}, this);
     auto* villageLimit = new QLabel(VillagesPerTribeLimitText(), this);
@@ -82,22 +87,22 @@ void GenerateMapDialog::buildControls()
     villageLimit->setForegroundRole(QPalette::PlaceholderText);
     symmetry_ = new QComboBox(this);
     for (std::size_t i = 0; i < AllSymmetries.size(); ++i)
-        symmetry_->addItem(SymmetryLabels[i], static_cast<int>(AllSymmetries[i]));
-    scale_ =
-        NumberBox(SmallestPreviewScale, LargestPreviewScale, StartPreviewScale, QStringLiteral(" px per cell"), this);
+        symmetry_->addItem(SymmetryLabels()[i], static_cast<int>(AllSymmetries[i]));
+    scale_ = NumberBox(SmallestPreviewScale, LargestPreviewScale, StartPreviewScale,
+                       QCoreApplication::translate("GenerateMapDialog", " px per cell"), this);
 
     auto* seedRow = new QHBoxLayout;
     seedRow->addWidget(seed_, 1);
     seedRow->addWidget(random_);
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Width"), width_);
-    form->addRow(QStringLiteral("Height"), height_);
-    form->addRow(QStringLiteral("Seed"), seedRow);
-    form->addRow(QStringLiteral("Land"), land_);
-    form->addRow(QStringLiteral("Villages per tribe"), villages_);
+    form->addRow(QCoreApplication::translate("GenerateMapDialog", "Width"), width_);
+    form->addRow(QCoreApplication::translate("GenerateMapDialog", "Height"), height_);
+    form->addRow(QCoreApplication::translate("GenerateMapDialog", "Seed"), seedRow);
+    form->addRow(QCoreApplication::translate("GenerateMapDialog", "Land"), land_);
+    form->addRow(QCoreApplication::translate("GenerateMapDialog", "Villages per tribe"), villages_);
     form->addRow(QString(), villageLimit);
-    form->addRow(QStringLiteral("Symmetry"), symmetry_);
-    form->addRow(QStringLiteral("Preview"), scale_);
+    form->addRow(QCoreApplication::translate("GenerateMapDialog", "Symmetry"), symmetry_);
+    form->addRow(QCoreApplication::translate("GenerateMapDialog", "Preview"), scale_);
 
     preview_ = new QLabel(this);
     preview_->setAlignment(Qt::AlignCenter);
@@ -113,9 +118,9 @@ void GenerateMapDialog::buildControls()
     right->addWidget(view, 1);
     right->addWidget(warning_);
 
-    generate_ = new QPushButton(QStringLiteral("Generate"), this);
+    generate_ = new QPushButton(QCoreApplication::translate("GenerateMapDialog", "Generate"), this);
     generate_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(QCoreApplication::translate("GenerateMapDialog", "Cancel"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(generate_);
@@ -155,12 +160,13 @@ void GenerateMapDialog::updatePreview()
         generate_->setEnabled(true);
     };
     if (JudgeMapSize(chosen.size) != MapSizeVerdict::Acceptable) {
-        showNoMap(QStringLiteral("No map of this size"));
+        showNoMap(QCoreApplication::translate("GenerateMapDialog", "No map of this size"));
         return;
     }
     const GeneratorSettings settings = SettingsOf(chosen);
     if (!SymmetryFits(settings.symmetry, settings.width, settings.height)) {
-        showNoMap(QStringLiteral("A quarter turn needs a square map:\nwidth equal to height"));
+        showNoMap(QCoreApplication::translate("GenerateMapDialog",
+                                              "A quarter turn needs a square map:\nwidth equal to height"));
         generate_->setEnabled(false);
         return;
     }

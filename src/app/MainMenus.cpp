@@ -9,8 +9,15 @@ namespace arvenna {
 
 namespace {
 
-const QString UndoText = QStringLiteral("&Undo");
-const QString RedoText = QStringLiteral("&Redo");
+QString UndoText()
+{
+    return MainMenus::tr("&Undo");
+}
+
+QString RedoText()
+{
+    return MainMenus::tr("&Redo");
+}
 
 QString StepCaption(const QString& caption, const QString& stepName)
 {
@@ -27,16 +34,20 @@ struct ToolItem {
 
 // In the order of MapTool.
 constexpr std::array<ToolItem, MainMenus::ToolCount> ToolItems = {{
-    {MapTool::Brush, "tools.brush", "&Brush", Qt::Key_B, "Shift+drag paints under the brush, Shift+right-drag erases"},
-    {MapTool::Fill, "tools.fill", "&Fill", Qt::Key_F, "Shift+click fills the region of like cells"},
-    {MapTool::Line, "tools.line", "&Line", Qt::Key_L, "Shift+drag draws a line of brush stamps"},
-    {MapTool::Rectangle, "tools.rectangle", "&Rectangle", Qt::Key_R,
-     "Shift+drag draws a filled rectangle of brush stamps"},
-    {MapTool::Pick, "tools.pick", "P&ick", Qt::Key_I, "The next click takes the palette entry of a cell"},
-    {MapTool::Select, "tools.select", "&Select", Qt::Key_S,
-     "Drag selects a rectangle, Shift+drag adds, Ctrl+drag takes away; drag the selection to move it"},
-    {MapTool::MagicWand, "tools.magicWand", "Magic &Wand", Qt::Key_W,
-     "Click selects the connected cells like the one clicked, Shift+click adds, Ctrl+click takes away"},
+    {MapTool::Brush, "tools.brush", QT_TRANSLATE_NOOP("arvenna::MainMenus", "&Brush"), Qt::Key_B,
+     QT_TRANSLATE_NOOP("arvenna::MainMenus", "Shift+drag paints under the brush, Shift+right-drag erases")},
+    {MapTool::Fill, "tools.fill", QT_TRANSLATE_NOOP("arvenna::MainMenus", "&Fill"), Qt::Key_F,
+     QT_TRANSLATE_NOOP("arvenna::MainMenus", "Shift+click fills the region of like cells")},
+    {MapTool::Line, "tools.line", QT_TRANSLATE_NOOP("arvenna::MainMenus", "&Line"), Qt::Key_L,
+     QT_TRANSLATE_NOOP("arvenna::MainMenus", "Shift+drag draws a line of brush stamps")},
+    {MapTool::Rectangle, "tools.rectangle", QT_TRANSLATE_NOOP("arvenna::MainMenus", "&Rectangle"), Qt::Key_R,
+     QT_TRANSLATE_NOOP("arvenna::MainMenus", "Shift+drag draws a filled rectangle of brush stamps")},
+    {MapTool::Pick, "tools.pick", QT_TRANSLATE_NOOP("arvenna::MainMenus", "P&ick"), Qt::Key_I,
+     QT_TRANSLATE_NOOP("arvenna::MainMenus", "The next click takes the palette entry of a cell")},
+    {MapTool::Select, "tools.select", QT_TRANSLATE_NOOP("arvenna::MainMenus", "&Select"), Qt::Key_S,
+     QT_TRANSLATE_NOOP("arvenna::MainMenus", "Drag selects a rectangle, Shift+drag adds, Ctrl+drag takes away; drag the selection to move it")},
+    {MapTool::MagicWand, "tools.magicWand", QT_TRANSLATE_NOOP("arvenna::MainMenus", "Magic &Wand"), Qt::Key_W,
+     QT_TRANSLATE_NOOP("arvenna::MainMenus", "Click selects the connected cells like the one clicked, Shift+click adds, Ctrl+click takes away")},
 }};
 
 // "Save (Ctrl+S)": the caption without its mnemonic, with the shortcuts as
@@ -88,12 +99,12 @@ MainMenus::MainMenus(QMenuBar* bar, QObject* owner) : QObject(owner)
 
 QString MainMenus::UndoCaption(const QString& stepName)
 {
-    return StepCaption(UndoText, stepName);
+    return StepCaption(UndoText(), stepName);
 }
 
 QString MainMenus::RedoCaption(const QString& stepName)
 {
-    return StepCaption(RedoText, stepName);
+    return StepCaption(RedoText(), stepName);
 }
 
 QAction* MainMenus::add(QMenu* menu, const char* name, const QString& caption, const QList<QKeySequence>& shortcuts,
@@ -121,25 +132,25 @@ QAction* MainMenus::add(QMenu* menu, const QString& name, const QString& caption
 
 void MainMenus::buildFileMenu(QMenuBar* bar)
 {
-    file = bar->addMenu(QStringLiteral("&File"));
-    newMap = add(file, "file.new", QStringLiteral("&New"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
-    open = add(file, "file.open", QStringLiteral("&Open"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    recent = file->addMenu(QStringLiteral("Open &Recent"));
-    generate = add(file, "file.generate", QStringLiteral("&Generate..."));
-    save = add(file, "file.save", QStringLiteral("&Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    file = bar->addMenu(tr("&File"));
+    newMap = add(file, "file.new", tr("&New"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    open = add(file, "file.open", tr("&Open"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    recent = file->addMenu(tr("Open &Recent"));
+    generate = add(file, "file.generate", tr("&Generate..."));
+    save = add(file, "file.save", tr("&Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
     // Shift+F12 as designed, shown in the menu; Ctrl+Shift+S as in every other program.
-    saveAs = add(file, "file.saveAs", QStringLiteral("Save &As"),
+    saveAs = add(file, "file.saveAs", tr("Save &As"),
                  {QKeySequence(Qt::SHIFT | Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     exportImage = add(file, "file.exportImage", tr("&Export as Image..."), {QKeySequence(Qt::CTRL | Qt::Key_E)});
     file->addSeparator();
-    exit = add(file, "file.exit", QStringLiteral("&Exit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+    exit = add(file, "file.exit", tr("&Exit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 }
 
 void MainMenus::buildEditMenu(QMenuBar* bar)
 {
-    edit = bar->addMenu(QStringLiteral("&Edit"));
-    undo = add(edit, "edit.undo", UndoText, {QKeySequence::Undo});
-    redo = add(edit, "edit.redo", RedoText,
+    edit = bar->addMenu(tr("&Edit"));
+    undo = add(edit, "edit.undo", UndoText(), {QKeySequence::Undo});
+    redo = add(edit, "edit.redo", RedoText(),
                {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addSeparator();
     cut = add(edit, "edit.cut", tr("Cu&t"), {QKeySequence::Cut});
@@ -166,27 +177,27 @@ void MainMenus::buildEditMenu(QMenuBar* bar)
 
 void MainMenus::buildZoomMenu(QMenuBar* bar)
 {
-    zoom = bar->addMenu(QStringLiteral("&Zoom"));
+    zoom = bar->addMenu(tr("&Zoom"));
     const std::array<const char*, 4> names = {"zoom.full", "zoom.half", "zoom.third", "zoom.quarter"};
-    const std::array<QString, 4> captions = {QStringLiteral("&Full Size"), QStringLiteral("&Half Size"),
-                                             QStringLiteral("&Third size"), QStringLiteral("&Quarter Size")};
+    const std::array<QString, 4> captions = {tr("&Full Size"), tr("&Half Size"), tr("&Third size"),
+                                             tr("&Quarter Size")};
     for (std::size_t i = 0; i < captions.size(); ++i)
         zoomLevels[i] = add(zoom, names[i], captions[i], {}, true);
     zoom->addSeparator();
     // Ctrl+= too, where plus needs Shift.
-    zoomIn = add(zoom, "zoom.in", QStringLiteral("Zoom &In"),
+    zoomIn = add(zoom, "zoom.in", tr("Zoom &In"),
                  {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomOut = add(zoom, "zoom.out", QStringLiteral("Zoom &Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    zoomOut = add(zoom, "zoom.out", tr("Zoom &Out"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
 }
 
 void MainMenus::buildBrushMenu(QMenuBar* bar)
 {
-    brush = bar->addMenu(QStringLiteral("&Brush"));
+    brush = bar->addMenu(tr("&Brush"));
     const std::array<const char*, 3> names = {"brush.1x1", "brush.3x3", "brush.5x5"};
-    const std::array<QString, 3> captions = {QStringLiteral("&1x1"), QStringLiteral("&3x3"), QStringLiteral("&5x5")};
+    const std::array<QString, 3> captions = {tr("&1x1"), tr("&3x3"), tr("&5x5")};
     for (std::size_t i = 0; i < captions.size(); ++i)
         brushSizes[i] = add(brush, names[i], captions[i], {}, true);
-    brushCross = add(brush, "brush.cross", QStringLiteral("&Cross"), {}, true);
+    brushCross = add(brush, "brush.cross", tr("&Cross"), {}, true);
     brush->addSeparator();
     brushSquare = add(brush, "brush.square", tr("S&quare"), {}, true);
     brushRound = add(brush, "brush.round", tr("&Round"), {}, true);
@@ -257,12 +268,12 @@ void MainMenus::buildSymmetryMenu()
 
 void MainMenus::buildToolsMenu(QMenuBar* bar)
 {
-    tools = bar->addMenu(QStringLiteral("&Tools"));
+    tools = bar->addMenu(tr("&Tools"));
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     for (const ToolItem& item : ToolItems) {
-        QAction* action = add(tools, item.name, QString::fromLatin1(item.caption), {QKeySequence(item.key)}, true);
-        action->setWhatsThis(QString::fromLatin1(item.description));
+        QAction* action = add(tools, item.name, tr(item.caption), {QKeySequence(item.key)}, true);
+        action->setWhatsThis(tr(item.description));
         group->addAction(action);
         toolActions[static_cast<std::size_t>(item.tool)] = action;
     }
@@ -272,37 +283,36 @@ void MainMenus::buildToolsMenu(QMenuBar* bar)
 
 void MainMenus::buildMapMenu(QMenuBar* bar)
 {
-    map = bar->addMenu(QStringLiteral("&Map"));
+    map = bar->addMenu(tr("&Map"));
     resize = add(map, "map.resize", tr("&Resize..."), {QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)});
     offset = add(map, "map.offset", tr("&Offset..."));
     replace = add(map, "map.replace", tr("Re&place..."));
     cropToSelection = add(map, "map.cropToSelection", tr("Crop to &Selection"));
     map->addSeparator();
-    check = add(map, "map.check", QStringLiteral("&Check"));
+    check = add(map, "map.check", tr("&Check"));
 }
 
 void MainMenus::buildViewMenu(QMenuBar* bar)
 {
-    view = bar->addMenu(QStringLiteral("&View"));
-    overview =
-        add(view, "view.overview", QStringLiteral("&Overview"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, true);
+    view = bar->addMenu(tr("&View"));
+    overview = add(view, "view.overview", tr("&Overview"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)}, true);
     view->addSeparator();
-    showGrid = add(view, "view.grid", QStringLiteral("Show &Grid"), {QKeySequence(Qt::CTRL | Qt::Key_G)}, true);
+    showGrid = add(view, "view.grid", tr("Show &Grid"), {QKeySequence(Qt::CTRL | Qt::Key_G)}, true);
     view->addSeparator();
     // What is hidden is only not drawn: it can still be painted, and it is saved.
-    showForests = add(view, "view.forests", QStringLiteral("Show &Forests"), {}, true);
-    showRelief = add(view, "view.relief", QStringLiteral("Show &Hills and Mountains"), {}, true);
-    showRivers = add(view, "view.rivers", QStringLiteral("Show &Rivers"), {}, true);
-    showVillages = add(view, "view.villages", QStringLiteral("Show &Villages"), {}, true);
+    showForests = add(view, "view.forests", tr("Show &Forests"), {}, true);
+    showRelief = add(view, "view.relief", tr("Show &Hills and Mountains"), {}, true);
+    showRivers = add(view, "view.rivers", tr("Show &Rivers"), {}, true);
+    showVillages = add(view, "view.villages", tr("Show &Villages"), {}, true);
     for (QAction* layer : {showForests, showRelief, showRivers, showVillages})
-        layer->setWhatsThis(QStringLiteral("hidden, it is still painted and saved"));
+        layer->setWhatsThis(tr("hidden, it is still painted and saved"));
 }
 
 void MainMenus::buildHelpMenu(QMenuBar* bar)
 {
-    help = bar->addMenu(QStringLiteral("&Help"));
-    howToEdit = add(help, "help.howToEdit", QStringLiteral("&How to Edit"));
-    about = add(help, "help.about", QStringLiteral("&About"));
+    help = bar->addMenu(tr("&Help"));
+    howToEdit = add(help, "help.howToEdit", tr("&How to Edit"));
+    about = add(help, "help.about", tr("&About"));
 }
 
 }  // namespace arvenna

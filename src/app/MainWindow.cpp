@@ -103,7 +103,7 @@ void MainWindow::buildControls()
         case ControlId::Label1:
         case ControlId::Label2:
         case ControlId::Label3: {
-            auto* label = new FittingLabel(DesignText(design.caption), parent);
+            auto* label = new FittingLabel(DesignCaption(design.caption), parent);
             // Names from the configuration file are text, never markup.
             label->setTextFormat(Qt::PlainText);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -118,7 +118,7 @@ void MainWindow::buildControls()
             widget = terrains_;
             break;
         case ControlId::CmdIndian:
-            cmdIndian_ = new QPushButton(DesignText(design.caption), parent);
+            cmdIndian_ = new QPushButton(DesignCaption(design.caption), parent);
             cmdIndian_->setCheckable(true);
             cmdIndian_->setToolTip(VillageButtonTip);
             widget = cmdIndian_;

@@ -5,6 +5,7 @@
 #include "WindowTitle.h"
 #include "commands/FileCommands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -42,9 +43,10 @@ void MainWindow::openRecentMap(const QString& path)
 {
     if (!platform_.fileExists(path)) {
         recent_.remove(path);
-        platform_.showMessage(QStringLiteral("The file %1 no longer exists. It is removed from the recent maps.")
+        platform_.showMessage(QCoreApplication::translate(
+                                  "MainWindow", "The file %1 no longer exists. It is removed from the recent maps.")
                                   .arg(QDir::toNativeSeparators(path)),
-                              MapNotOpenedTitle, MessageButtons::Ok, MessageIcon::None);
+                              MapNotOpenedTitle(), MessageButtons::Ok, MessageIcon::None);
         menus_->recent->setEnabled(!recent_.paths().isEmpty());
         return;
     }

@@ -5,6 +5,7 @@
 #include "commands/RecoverCommand.h"
 #include "commands/RecoveryKeeper.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 namespace arvenna {
@@ -17,7 +18,8 @@ void MainWindow::startRecovery()
     recovery_ = std::make_unique<RecoveryKeeper>(*recoveryFolder_, RecoveryKeeper::Timing{});
     recovery_->watch(state_.document);
     connect(recovery_.get(), &RecoveryKeeper::copyFailed, this, [this](const QString& reason) {
-        platform_.showStatus(QStringLiteral("The recovery copy could not be written: %1").arg(reason));
+        platform_.showStatus(
+            QCoreApplication::translate("MainWindow", "The recovery copy could not be written: %1").arg(reason));
     });
 }
 

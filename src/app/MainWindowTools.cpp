@@ -11,6 +11,7 @@
 #include "view/Viewport.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -68,7 +69,7 @@ void MainWindow::showTools()
     const MainWindowControls& c = state_.controls;
     const bool editing = !state_.document.empty();
     // The tool in use, which village mode and Pick decide as much as the menu.
-    toolLabel_->setText(editing ? QStringLiteral("Tool: %1").arg(toolName()) : QString());
+    toolLabel_->setText(editing ? QCoreApplication::translate("MainWindow", "Tool: %1").arg(toolName()) : QString());
     for (std::size_t i = 0; i < menus_->toolActions.size(); ++i) {
         const auto tool = static_cast<MapTool>(i);
         QAction* action = menus_->toolActions[i];

@@ -1,5 +1,6 @@
 #include "MapCheckWindow.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -8,7 +9,7 @@ namespace arvenna {
 
 MapCheckWindow::MapCheckWindow(QWidget* owner) : QWidget(owner, Qt::Tool)
 {
-    setWindowTitle(QStringLiteral("Map Check"));
+    setWindowTitle(QCoreApplication::translate("MapCheckWindow", "Map Check"));
     summary_ = new QLabel(this);
     list_ = new QListWidget(this);
     auto* layout = new QVBoxLayout(this);
@@ -37,8 +38,10 @@ void MapCheckWindow::showProblems(const std::vector<MapProblem>& problems)
     for (const MapProblem& problem : problems_)
         list_->addItem(ProblemText(problem));
     const std::size_t errors = ErrorCount(problems_);
-    summary_->setText(errors == 0 ? QStringLiteral("No problems found.")
-                                  : QStringLiteral("%1 problem(s) found. Choose one to go to its cell.").arg(errors));
+    summary_->setText(errors == 0 ? QCoreApplication::translate("MapCheckWindow", "No problems found.")
+                                  : QCoreApplication::translate("MapCheckWindow",
+                                                                "%1 problem(s) found. Choose one to go to its cell.")
+                                        .arg(errors));
 }
 
 }  // namespace arvenna

@@ -105,7 +105,10 @@ QRegion AxesArea(const SymmetryAxes& axes, const QSize& surface)
     return area;
 }
 
-const QString EmptyMapHint = QStringLiteral("File > New or File > Open to begin");
+QString EmptyMapHint()
+{
+    return MapWidget::tr("File > New or File > Open to begin");
+}
 
 }  // namespace
 
@@ -418,7 +421,7 @@ void MapWidget::paintEmptyHint(QPainter& painter)
     // In the middle of the part of the surface that its container shows.
     const QRect shown = visibleRegion().boundingRect();
     painter.setPen(palette().color(QPalette::Active, QPalette::BrightText));
-    painter.drawText(shown.isEmpty() ? rect() : shown, Qt::AlignCenter, EmptyMapHint);
+    painter.drawText(shown.isEmpty() ? rect() : shown, Qt::AlignCenter, EmptyMapHint());
 }
 
 void MapWidget::mousePressEvent(QMouseEvent* event)

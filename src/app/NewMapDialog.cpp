@@ -2,6 +2,7 @@
 
 #include "files/MapSize.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -45,19 +46,19 @@ NewMapDialog::NewMapDialog(Platform::MapSizeJudge judge, QWidget* parent) : QDia
     // Escape: no minimize or maximize.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowTitle(QStringLiteral("New Map"));
+    setWindowTitle(QCoreApplication::translate("NewMapDialog", "New Map"));
     setMouseTracking(true);
 
-    labelWidth_ = new QLabel(QStringLiteral("Width"), this);
+    labelWidth_ = new QLabel(QCoreApplication::translate("NewMapDialog", "Width"), this);
     labelWidth_->setObjectName(QStringLiteral("LabelWidth"));
     txtWidth_ = new QLineEdit(this);
     txtWidth_->setObjectName(QStringLiteral("txtWidth"));
     txtWidth_->setMaxLength(WidthBoxMaxLength);
-    labelHeight_ = new QLabel(QStringLiteral("Height"), this);
+    labelHeight_ = new QLabel(QCoreApplication::translate("NewMapDialog", "Height"), this);
     labelHeight_->setObjectName(QStringLiteral("labelHeight"));
     txtHeight_ = new QLineEdit(this);
     txtHeight_->setObjectName(QStringLiteral("txtHeight"));
-    cmdOK_ = new QPushButton(QStringLiteral("Go!"), this);
+    cmdOK_ = new QPushButton(QCoreApplication::translate("NewMapDialog", "Go!"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setDefault(true);
 

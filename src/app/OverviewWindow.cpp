@@ -15,7 +15,6 @@ namespace arvenna {
 
 namespace {
 
-const QString OverviewCaption = QStringLiteral("Overview");
 const QColor FrameColour(Qt::white);
 const QColor FrameShadow(Qt::black);
 
@@ -23,7 +22,7 @@ const QColor FrameShadow(Qt::black);
 
 OverviewWindow::OverviewWindow(const EditorState& state, QWidget* owner) : QWidget(owner, Qt::Tool), state_(state)
 {
-    setWindowTitle(OverviewCaption);
+    setWindowTitle(tr("Overview"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(64, 64);
     // Room for the map at the largest scale that fits half the screen; a

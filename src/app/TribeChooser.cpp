@@ -14,14 +14,13 @@ namespace arvenna {
 namespace {
 
 constexpr int OptionsPerColumn = 4;
-const QString Caption = QStringLiteral("Select a Tribe");
 
 }  // namespace
 
 TribeChooser::TribeChooser(const std::array<QString, 8>& names, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(Caption);
+    setWindowTitle(tr("Select a Tribe"));
     // Like a palette, it leaves the keyboard with the map, whose cursor keys
     // would otherwise move between the options.
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -2,6 +2,7 @@
 
 #include "view/MainWindowDesign.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace arvenna {
@@ -11,8 +12,9 @@ WindowTitle TitleOfMap(bool mapOpen, const QString& filePath, bool readOnly)
     const QString program = DesignText(MainWindowCaption);
     if (!mapOpen)
         return {program, {}};
-    const QString name = filePath.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(filePath).fileName();
-    const QString note = readOnly ? QStringLiteral(" (read-only)") : QString();
+    const QString name =
+        filePath.isEmpty() ? QCoreApplication::translate("WindowTitle", "Untitled") : QFileInfo(filePath).fileName();
+    const QString note = readOnly ? QCoreApplication::translate("WindowTitle", " (read-only)") : QString();
     return {QStringLiteral("%1[*]%2 - %3").arg(name, note, program), filePath};
 }
 

@@ -5,12 +5,18 @@
 #include "files/MapSize.h"
 #include "files/VillageFileFormat.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 
 namespace arvenna {
+
+QString MapNotOpenedTitle()
+{
+    return QCoreApplication::translate("FileCommands", "The map could not be opened");
+}
 
 namespace {
 
@@ -19,8 +25,8 @@ FileDialogRequest MapFileDialog(FileDialogMode mode)
     FileDialogRequest request;
     request.mode = mode;
     // The same settings serve both modes, so the save dialog reads "Select Mapfile" too.
-    request.title = QStringLiteral("Select Mapfile");
-    request.filterLabel = QStringLiteral("Mapfiles");
+    request.title = QCoreApplication::translate("FileCommands", "Select Mapfile");
+    request.filterLabel = QCoreApplication::translate("FileCommands", "Mapfiles");
     request.filterPattern = u'*' + MapFileExtension;
     request.defaultExtension = MapFileExtension;
     request.promptToCreate = mode == FileDialogMode::Open;
@@ -53,10 +59,21 @@ void ShowMessage(Platform& platform, const QString& title, const QString& text, 
     platform.showMessage(text.arg(QDir::toNativeSeparators(path), reason), title, MessageButtons::Ok, icon);
 }
 
-const QString QuestionTitle = QStringLiteral("Question");
-const QString RandomVillagesPrompt =
-    QStringLiteral("You have not placed any villages. Do you want to have random located villages?");
-const QString ReadOnlyNote = QStringLiteral("Read-only: Save will ask for a new name");
+QString QuestionTitle()
+{
+    return QCoreApplication::translate("FileCommands", "Question");
+}
+
+QString RandomVillagesPrompt()
+{
+    return QCoreApplication::translate(
+        "FileCommands", "You have not placed any villages. Do you want to have random located villages?");
+}
+
+QString ReadOnlyNote()
+{
+    return QCoreApplication::translate("FileCommands", "Read-only: Save will ask for a new name");
+}
 
 // The file a path names, whichever way it is written.
 QString SameFile(const QString& path)
@@ -71,12 +88,13 @@ bool MayReplaceUnreadVillageFile(const MapDocument& document, Platform& platform
     if (!document.villageFileUnread() || SameFile(path) != SameFile(document.filePath()))
         return true;
     const QString villageFile = QDir::toNativeSeparators(VillageFilePath(path));
-    return platform.showMessage(QStringLiteral("The village file %1 could not be read when the map was opened, so "
-                                               "its villages are not on the map. Saving replaces it with the "
-                                               "villages on the map now.\r\nReplace it?")
+    return platform.showMessage(QCoreApplication::translate(
+                                    "FileCommands", "The village file %1 could not be read when the map was opened, so "
+                                                    "its villages are not on the map. Saving replaces it with the "
+                                                    "villages on the map now.\r\nReplace it?")
                                     .arg(villageFile),
-                                QStringLiteral("Replace the village file?"), MessageButtons::YesNo,
-                                MessageIcon::Information)
+                                QCoreApplication::translate("FileCommands", "Replace the village file?"),
+                                MessageButtons::YesNo, MessageIcon::Information)
            == MessageReply::Yes;
 }
 
@@ -87,32 +105,38 @@ void ReportFileProblem(Platform& platform, const FileProblem& problem)
     switch (problem.kind) {
     case FileProblem::Kind::MapUnreadable:
     case FileProblem::Kind::MapNotAMap:
-        ShowMessage(platform, MapNotOpenedTitle, QStringLiteral("The file %1 could not be opened as a map.\r\n%2"),
+        ShowMessage(platform, MapNotOpenedTitle(),
+                    QCoreApplication::translate("FileCommands", "The file %1 could not be opened as a map.\r\n%2"),
                     problem.path, problem.reason);
         break;
     case FileProblem::Kind::VillagesUnreadable:
-        ShowMessage(platform, QStringLiteral("The villages could not be read"),
-                    QStringLiteral("The village file %1 could not be read.\r\n%2"), problem.path, problem.reason);
+        ShowMessage(platform, QCoreApplication::translate("FileCommands", "The villages could not be read"),
+                    QCoreApplication::translate("FileCommands", "The village file %1 could not be read.\r\n%2"),
+                    problem.path, problem.reason);
         break;
     case FileProblem::Kind::VillageLinesDropped:
-        ShowMessage(platform, QStringLiteral("Some villages could not be read"),
-                    QStringLiteral("The village file %1 holds lines that give no village. Saving the map will "
-                                   "leave them out.\r\n%2"),
+        ShowMessage(platform, QCoreApplication::translate("FileCommands", "Some villages could not be read"),
+                    QCoreApplication::translate(
+                        "FileCommands", "The village file %1 holds lines that give no village. Saving the map will "
+                                        "leave them out.\r\n%2"),
                     problem.path, problem.reason, MessageIcon::Information);
         break;
     case FileProblem::Kind::CellsNamedTwice:
-        ShowMessage(platform, QStringLiteral("Some cells have more than one village"),
-                    QStringLiteral("The village file %1 names some cells more than once. Each such cell shows the "
-                                   "tribe of its last entry, and saving the map keeps only that entry.\r\n%2"),
+        ShowMessage(platform, QCoreApplication::translate("FileCommands", "Some cells have more than one village"),
+                    QCoreApplication::translate(
+                        "FileCommands", "The village file %1 names some cells more than once. Each such cell shows the "
+                                        "tribe of its last entry, and saving the map keeps only that entry.\r\n%2"),
                     problem.path, problem.reason, MessageIcon::Information);
         break;
     case FileProblem::Kind::MapNotWritten:
-        ShowMessage(platform, QStringLiteral("The map could not be saved"),
-                    QStringLiteral("The file %1 could not be written.\r\n%2"), problem.path, problem.reason);
+        ShowMessage(platform, QCoreApplication::translate("FileCommands", "The map could not be saved"),
+                    QCoreApplication::translate("FileCommands", "The file %1 could not be written.\r\n%2"),
+                    problem.path, problem.reason);
         break;
     case FileProblem::Kind::VillagesNotWritten:
-        ShowMessage(platform, QStringLiteral("The villages could not be saved"),
-                    QStringLiteral("The village file %1 could not be written.\r\n%2"), problem.path, problem.reason);
+        ShowMessage(platform, QCoreApplication::translate("FileCommands", "The villages could not be saved"),
+                    QCoreApplication::translate("FileCommands", "The village file %1 could not be written.\r\n%2"),
+                    problem.path, problem.reason);
         break;
     }
 }
@@ -131,7 +155,7 @@ bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform
     // file is written, and one already beside the map stays as it is.
     const bool randomVillages =
         villages.empty()
-        && platform.showMessage(RandomVillagesPrompt, QuestionTitle, MessageButtons::YesNo, MessageIcon::None)
+        && platform.showMessage(RandomVillagesPrompt(), QuestionTitle(), MessageButtons::YesNo, MessageIcon::None)
                == MessageReply::Yes;
     // No keeps the unread file, and the map stays unsaved.
     if (!randomVillages && !MayReplaceUnreadVillageFile(document, platform, path))
@@ -142,8 +166,8 @@ bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform
         document.markSaved(path);
         // The status bar names the files written.
         const QString name = QFileInfo(path).fileName();
-        platform.showStatus(randomVillages ? QStringLiteral("Saved %1").arg(name)
-                                           : QStringLiteral("Saved %1 and %1p").arg(name));
+        platform.showStatus(randomVillages ? QCoreApplication::translate("FileCommands", "Saved %1").arg(name)
+                                           : QCoreApplication::translate("FileCommands", "Saved %1 and %1p").arg(name));
         return true;
     }
     // Neither file changed on the disk: the map keeps its file and stays unsaved.
@@ -156,8 +180,9 @@ bool AskUnsavedMapQuestion(EditorState& state, Platform& platform)
     if (!state.document.dirty())
         return true;
     const MessageReply reply = platform.showMessage(
-        QStringLiteral("The current map is not saved. Do you want to save it?"), QStringLiteral("The Map is not saved"),
-        MessageButtons::YesNoCancel, MessageIcon::Information);
+        QCoreApplication::translate("FileCommands", "The current map is not saved. Do you want to save it?"),
+        QCoreApplication::translate("FileCommands", "The Map is not saved"), MessageButtons::YesNoCancel,
+        MessageIcon::Information);
     switch (reply) {
     case MessageReply::Yes:
         // A save that failed or whose dialog was cancelled keeps the map open.
@@ -209,7 +234,7 @@ bool OpenMapFile(EditorState& state, Platform& platform, const QString& path, bo
                     [](const FileProblem& problem) { return problem.kind == FileProblem::Kind::VillagesUnreadable; }))
         state.document.markVillageFileUnread();
     if (state.document.readOnly())
-        platform.showStatus(ReadOnlyNote);
+        platform.showStatus(ReadOnlyNote());
     return true;
 }
 
@@ -217,8 +242,9 @@ bool OpenNamedMapFile(EditorState& state, Platform& platform, const QString& pat
 {
     // Only the Open dialog offers to create a file; a name from elsewhere must exist.
     if (!platform.fileExists(path)) {
-        platform.showMessage(QStringLiteral("The file %1 does not exist.").arg(QDir::toNativeSeparators(path)),
-                             MapNotOpenedTitle, MessageButtons::Ok, MessageIcon::None);
+        platform.showMessage(QCoreApplication::translate("FileCommands", "The file %1 does not exist.")
+                                 .arg(QDir::toNativeSeparators(path)),
+                             MapNotOpenedTitle(), MessageButtons::Ok, MessageIcon::None);
         return false;
     }
     if (!AskUnsavedMapQuestion(state, platform))

@@ -12,7 +12,7 @@ namespace arvenna {
 // The ending of a map file's name: the file dialogs add it, a drop looks for it.
 inline const QString MapFileExtension = QStringLiteral(".mp");
 // The title of every message that says a map was not opened.
-inline const QString MapNotOpenedTitle = QStringLiteral("The map could not be opened");
+QString MapNotOpenedTitle();
 
 // Tells the user of a problem met reading or writing a map's files.
 void ReportFileProblem(Platform& platform, const FileProblem& problem);

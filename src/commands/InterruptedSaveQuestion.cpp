@@ -4,6 +4,7 @@
 #include "files/SafeFileWrite.h"
 #include "files/VillageFileFormat.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -16,14 +17,18 @@ enum class PairChoice { Newer, Older, Cancel };
 
 PairChoice AskWhichPair(Platform& platform, const QString& mapPath, const QDateTime& started)
 {
-    const int reply = platform.askChoice(
-        QStringLiteral("A save of %1 was stopped at %2 before it was finished, so the map file and its village "
-                       "file may not belong together. Both pairs are whole: the one that save was writing, and "
-                       "the one from before it.\r\nWhich pair should the map open with?")
-            .arg(QDir::toNativeSeparators(mapPath), ShortTime(started)),
-        QStringLiteral("A save did not finish"),
-        {QStringLiteral("Keep the newer pair"), QStringLiteral("Keep the older pair"), QStringLiteral("Cancel")},
-        MessageIcon::Information);
+    const int reply =
+        platform.askChoice(QCoreApplication::translate(
+                               "InterruptedSaveQuestion",
+                               "A save of %1 was stopped at %2 before it was finished, so the map file and its village "
+                               "file may not belong together. Both pairs are whole: the one that save was writing, and "
+                               "the one from before it.\r\nWhich pair should the map open with?")
+                               .arg(QDir::toNativeSeparators(mapPath), ShortTime(started)),
+                           QCoreApplication::translate("InterruptedSaveQuestion", "A save did not finish"),
+                           {QCoreApplication::translate("InterruptedSaveQuestion", "Keep the newer pair"),
+                            QCoreApplication::translate("InterruptedSaveQuestion", "Keep the older pair"),
+                            QCoreApplication::translate("InterruptedSaveQuestion", "Cancel")},
+                           MessageIcon::Information);
     return static_cast<PairChoice>(std::clamp(reply, 0, 2));
 }
 
@@ -47,9 +52,10 @@ bool SettleInterruptedSaves(Platform& platform, FileWriting& files, const QStrin
     }
     if (!problem)
         return true;
-    platform.showMessage(QStringLiteral("The file %1 could not be put in place.\r\n%2")
-                             .arg(QDir::toNativeSeparators(problem->path), problem->reason),
-                         MapNotOpenedTitle, MessageButtons::Ok, MessageIcon::Error);
+    platform.showMessage(
+        QCoreApplication::translate("InterruptedSaveQuestion", "The file %1 could not be put in place.\r\n%2")
+            .arg(QDir::toNativeSeparators(problem->path), problem->reason),
+        MapNotOpenedTitle(), MessageButtons::Ok, MessageIcon::Error);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "FileCommands.h"
 #include "InterruptedSaveQuestion.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,19 +15,27 @@ namespace {
 
 enum class RecoveryChoice { Recover, Discard, Later };
 
-const QString RecoveryTitle = QStringLiteral("Unsaved changes were found");
+QString RecoveryTitle()
+{
+    return QCoreApplication::translate("RecoverCommand", "Unsaved changes were found");
+}
 
 QString MapName(const RecoverySnapshot& copy)
 {
-    return copy.filePath.isEmpty() ? QStringLiteral("a new map") : QFileInfo(copy.filePath).fileName();
+    return copy.filePath.isEmpty() ? QCoreApplication::translate("RecoverCommand", "a new map")
+                                   : QFileInfo(copy.filePath).fileName();
 }
 
 RecoveryChoice AskAbout(Platform& platform, const RecoverySnapshot& copy)
 {
-    const int reply = platform.askChoice(
-        QStringLiteral("Recover the unsaved changes to %1 from %2?").arg(MapName(copy), ShortTime(copy.taken)),
-        RecoveryTitle, {QStringLiteral("Recover"), QStringLiteral("Discard"), QStringLiteral("Later")},
-        MessageIcon::Information);
+    const int reply =
+        platform.askChoice(QCoreApplication::translate("RecoverCommand", "Recover the unsaved changes to %1 from %2?")
+                               .arg(MapName(copy), ShortTime(copy.taken)),
+                           RecoveryTitle(),
+                           {QCoreApplication::translate("RecoverCommand", "Recover"),
+                            QCoreApplication::translate("RecoverCommand", "Discard"),
+                            QCoreApplication::translate("RecoverCommand", "Later")},
+                           MessageIcon::Information);
     return static_cast<RecoveryChoice>(std::clamp(reply, 0, 2));
 }
 
@@ -50,7 +59,8 @@ void Recover(EditorState& state, Platform& platform, RecoverySnapshot copy, Reco
         document.markVillageFileUnread();
     // The map is this editor's now, and so is its copy, before the old one goes.
     keeper.copyNow();
-    platform.showStatus(QStringLiteral("Recovered the unsaved changes to %1").arg(MapName(copy)));
+    platform.showStatus(
+        QCoreApplication::translate("RecoverCommand", "Recovered the unsaved changes to %1").arg(MapName(copy)));
 }
 
 }  // namespace
@@ -60,9 +70,10 @@ void OfferRecoveredMaps(EditorState& state, Platform& platform, const RecoveryFo
     for (RecoveryFolder::LeftCopy& left : folder.claimLeftCopies()) {
         std::optional<RecoverySnapshot> copy = ReadCopy(left.path);
         if (!copy) {
-            platform.showMessage(QStringLiteral("The recovery copy %1 could not be read, and is removed.")
-                                     .arg(QDir::toNativeSeparators(left.path)),
-                                 RecoveryTitle, MessageButtons::Ok, MessageIcon::Error);
+            platform.showMessage(
+                QCoreApplication::translate("RecoverCommand", "The recovery copy %1 could not be read, and is removed.")
+                    .arg(QDir::toNativeSeparators(left.path)),
+                RecoveryTitle(), MessageButtons::Ok, MessageIcon::Error);
             QFile::remove(left.path);
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "core/DocumentEvents.h"
 
+#include <QCoreApplication>
 #include <condition_variable>
 #include <mutex>
 #include <new>
@@ -85,7 +86,7 @@ private:
         try {
             return folder_.write(EncodeRecoveryCopy(std::get<RecoverySnapshot>(job)));
         } catch (const std::bad_alloc&) {
-            return QStringLiteral("not enough memory");
+            return QCoreApplication::translate("RecoveryKeeper", "not enough memory");
         }
     }
 
@@ -192,7 +193,7 @@ void RecoveryKeeper::writeDue()
     try {
         writer_->post(Snapshot(*document_));
     } catch (const std::bad_alloc&) {
-        emit copyFailed(QStringLiteral("not enough memory"));
+        emit copyFailed(QCoreApplication::translate("RecoveryKeeper", "not enough memory"));
     }
 }
 

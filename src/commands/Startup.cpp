@@ -5,6 +5,7 @@
 #include "view/MainWindowDesign.h"
 #include "view/Palette.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace arvenna {
@@ -34,7 +35,7 @@ bool RunStartup(EditorState& state, Platform& platform, const QString& programFo
     ChooseBrushSize(state.tools, 0);  // 1x1
     state.loaded.appPath = QDir::fromNativeSeparators(programFolder);
     for (size_t i = 0; i < StatusLabels.size(); ++i) {
-        state.controls.labelTags[i] = DesignText(DesignOf(StatusLabels[i]).caption);
+        state.controls.labelTags[i] = DesignCaption(DesignOf(StatusLabels[i]).caption);
         state.controls.labelCaptions[i] = state.controls.labelTags[i];
     }
     state.loaded.appPath = WithTrailingSeparator(state.loaded.appPath);
@@ -44,8 +45,8 @@ bool RunStartup(EditorState& state, Platform& platform, const QString& programFo
     state.view.mapOriginLeft = DesignOf(ControlId::Map).geometry.left();
 
     if (auto failure = LoadPictureSets(state.loaded.appPath, state.loaded.pictures)) {
-        return Fail(platform, {QStringLiteral("Error while loading the pictures"),
-                               QStringLiteral("The picture %1 could not be loaded.\r\n%2")
+        return Fail(platform, {QCoreApplication::translate("Startup", "Error while loading the pictures"),
+                               QCoreApplication::translate("Startup", "The picture %1 could not be loaded.\r\n%2")
                                    .arg(QDir::toNativeSeparators(failure->path), failure->reason)});
     }
     if (auto failure = LoadTerrainCatalog(state.loaded.appPath, state.loaded.catalog))

@@ -4,6 +4,7 @@
 #include "TerrainCatalogFile.h"
 #include "TextCodec.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <array>
@@ -14,7 +15,9 @@ namespace {
 
 QString MissingPicture(const QString& path, const QString& reason)
 {
-    return QStringLiteral("The picture %1 named in kelvor.txt could not be loaded.\r\n%2").arg(path, reason);
+    return QCoreApplication::translate("LoadTerrainCatalog",
+                                       "The picture %1 named in kelvor.txt could not be loaded.\r\n%2")
+        .arg(path, reason);
 }
 
 struct TribePictures {
@@ -30,8 +33,9 @@ std::optional<StartupFailure> LoadTerrainCatalog(const QString& appPath, Terrain
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return StartupFailure{
-            CatalogErrorTitle,
-            QStringLiteral("The configuration file %1 could not be read.\r\n%2").arg(path, file.errorString())};
+            CatalogErrorTitle(),
+            QCoreApplication::translate("LoadTerrainCatalog", "The configuration file %1 could not be read.\r\n%2")
+                .arg(path, file.errorString())};
     }
     // Pictures load as their entry is read, so the first error in the file is
     // the one reported, and an entry that a later section replaces is checked too.
@@ -51,7 +55,7 @@ std::optional<StartupFailure> LoadTerrainCatalog(const QString& appPath, Terrain
     const CatalogParseResult parsed =
         ParseTerrainCatalog(SplitLines(DecodeConfigurationText(file.readAll())), loadPictures);
     if (const auto* error = std::get_if<CatalogError>(&parsed))
-        return StartupFailure{CatalogErrorTitle, CatalogErrorText(*error)};
+        return StartupFailure{CatalogErrorTitle(), CatalogErrorText(*error)};
 
     const auto& text = std::get<TerrainCatalogText>(parsed);
     catalog.terrainNames = text.terrainNames;

@@ -1,42 +1,44 @@
 #include "MapEdit.h"
 
+#include <QCoreApplication>
+
 namespace arvenna {
 
 QString EditName(EditKind kind)
 {
     switch (kind) {
     case EditKind::Paint:
-        return QStringLiteral("Paint");
+        return QCoreApplication::translate("MapEdit", "Paint");
     case EditKind::Erase:
-        return QStringLiteral("Erase");
+        return QCoreApplication::translate("MapEdit", "Erase");
     case EditKind::Village:
-        return QStringLiteral("Village");
+        return QCoreApplication::translate("MapEdit", "Village");
     case EditKind::Fill:
-        return QStringLiteral("Fill");
+        return QCoreApplication::translate("MapEdit", "Fill");
     case EditKind::Line:
-        return QStringLiteral("Line");
+        return QCoreApplication::translate("MapEdit", "Line");
     case EditKind::Rectangle:
-        return QStringLiteral("Rectangle");
+        return QCoreApplication::translate("MapEdit", "Rectangle");
     case EditKind::Resize:
-        return QStringLiteral("Resize");
+        return QCoreApplication::translate("MapEdit", "Resize");
     case EditKind::Offset:
-        return QStringLiteral("Offset");
+        return QCoreApplication::translate("MapEdit", "Offset");
     case EditKind::Replace:
-        return QStringLiteral("Replace");
+        return QCoreApplication::translate("MapEdit", "Replace");
     case EditKind::Delete:
-        return QStringLiteral("Delete");
+        return QCoreApplication::translate("MapEdit", "Delete");
     case EditKind::Cut:
-        return QStringLiteral("Cut");
+        return QCoreApplication::translate("MapEdit", "Cut");
     case EditKind::Paste:
-        return QStringLiteral("Paste");
+        return QCoreApplication::translate("MapEdit", "Paste");
     case EditKind::Move:
-        return QStringLiteral("Move");
+        return QCoreApplication::translate("MapEdit", "Move");
     case EditKind::Flip:
-        return QStringLiteral("Flip");
+        return QCoreApplication::translate("MapEdit", "Flip");
     case EditKind::Rotate:
-        return QStringLiteral("Rotate");
+        return QCoreApplication::translate("MapEdit", "Rotate");
     case EditKind::Crop:
-        return QStringLiteral("Crop");
+        return QCoreApplication::translate("MapEdit", "Crop");
     }
     return {};
 }

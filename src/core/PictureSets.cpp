@@ -1,5 +1,6 @@
 #include "PictureSets.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -91,7 +92,7 @@ std::optional<QImage> LoadPicture(const QString& path, QString* reason)
 {
     if (!QFileInfo::exists(path)) {
         if (reason)
-            *reason = QStringLiteral("The file does not exist.");
+            *reason = QCoreApplication::translate("PictureSets", "The file does not exist.");
         return std::nullopt;
     }
     QImageReader reader(path);

@@ -4,6 +4,7 @@
 #include "Tile.h"
 #include "VillageList.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 
@@ -41,7 +42,7 @@ inline const QString& EntryName(const TerrainCatalog& names, PaletteEntry entry)
 inline QString TribeNameOrNumber(const TerrainCatalog& names, int tribe)
 {
     const QString& name = names.tribes[tribe].name;
-    return name.isEmpty() ? QStringLiteral("tribe %1").arg(tribe) : name;
+    return name.isEmpty() ? QCoreApplication::translate("TerrainCatalog", "tribe %1").arg(tribe) : name;
 }
 
 }  // namespace arvenna

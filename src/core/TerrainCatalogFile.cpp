@@ -2,7 +2,14 @@
 
 #include "TextCodec.h"
 
+#include <QCoreApplication>
+
 namespace arvenna {
+
+QString CatalogErrorTitle()
+{
+    return QCoreApplication::translate("TerrainCatalogFile", "Error while loading kelvor.txt");
+}
 
 namespace {
 
@@ -134,19 +141,23 @@ CatalogParseResult ParseTerrainCatalog(const QStringList& lines, const TribeEntr
 QString CatalogErrorText(const CatalogError& error)
 {
     const QString lineEnd = QStringLiteral("\r\n");
-    const QString where =
-        lineEnd + QStringLiteral("Line: ") + QString::number(error.lineNumber) + lineEnd + error.rawLine;
+    const QString where = lineEnd + QCoreApplication::translate("TerrainCatalogFile", "Line: ")
+                          + QString::number(error.lineNumber) + lineEnd + error.rawLine;
     switch (error.kind) {
     case CatalogError::Kind::MissingComma:
-        return QStringLiteral("Expected \",\" in kelvor.txt") + where;
+        return QCoreApplication::translate("TerrainCatalogFile", "Expected \",\" in kelvor.txt") + where;
     case CatalogError::Kind::UnfinishedSection:
-        return QStringLiteral("The section %1 in kelvor.txt is not finished: the file ends before its entries "
-                              "are complete and before \"@END\".")
+        return QCoreApplication::translate(
+                   "TerrainCatalogFile",
+                   "The section %1 in kelvor.txt is not finished: the file ends before its entries "
+                   "are complete and before \"@END\".")
                    .arg(error.section)
                + where;
     case CatalogError::Kind::TribeNameOutsideCodePage:
-        return QStringLiteral("A tribe name in kelvor.txt holds the character \"%1\", which the village file "
-                              "cannot store.")
+        return QCoreApplication::translate(
+                   "TerrainCatalogFile",
+                   "A tribe name in kelvor.txt holds the character \"%1\", which the village file "
+                   "cannot store.")
                    .arg(error.detail)
                + where;
     case CatalogError::Kind::TribeEntryRefused:

@@ -54,6 +54,6 @@ CatalogParseResult ParseTerrainCatalog(const QStringList& lines, const TribeEntr
 
 // The text of the message box for a catalog error, lines joined by CR LF.
 QString CatalogErrorText(const CatalogError& error);
-inline const QString CatalogErrorTitle = QStringLiteral("Error while loading kelvor.txt");
+QString CatalogErrorTitle();
 
 }  // namespace arvenna

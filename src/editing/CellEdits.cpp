@@ -2,6 +2,8 @@
 
 #include "PaintRules.h"
 
+#include <QCoreApplication>
+
 namespace arvenna {
 
 void ApplyEntryToCell(MapDocument& document, int x, int y, PaletteEntry entry, BrushAction action)
@@ -33,9 +35,11 @@ void ApplyEntryToCells(MapDocument& document, const std::vector<QPoint>& cells, 
 
 void ReportEditOutOfMemory(Platform& platform)
 {
-    platform.showMessage(QStringLiteral("The memory ran out during this change, so it was taken back: the map is "
-                                        "as it was before it."),
-                         QStringLiteral("Not enough memory"), MessageButtons::Ok, MessageIcon::Error);
+    platform.showMessage(QCoreApplication::translate(
+                             "CellEdits", "The memory ran out during this change, so it was taken back: the map is "
+                                          "as it was before it."),
+                         QCoreApplication::translate("CellEdits", "Not enough memory"), MessageButtons::Ok,
+                         MessageIcon::Error);
 }
 
 bool PassesReadOnlyTest(MapDocument& document, Platform& platform, BrushAction action)
@@ -44,8 +48,9 @@ bool PassesReadOnlyTest(MapDocument& document, Platform& platform, BrushAction a
         return true;
     if (action == BrushAction::Erase)
         document.markUnsaved();
-    platform.showMessage(QStringLiteral("The current file is readonly"), QStringLiteral("File is ReadOnly"),
-                         MessageButtons::Ok, MessageIcon::None);
+    platform.showMessage(QCoreApplication::translate("CellEdits", "The current file is readonly"),
+                         QCoreApplication::translate("CellEdits", "File is ReadOnly"), MessageButtons::Ok,
+                         MessageIcon::None);
     return false;
 }
 

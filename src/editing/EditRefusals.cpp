@@ -52,7 +52,7 @@ void EditRefusals::report(Platform& platform) const
             paragraphs << PaintRefusalText(static_cast<PaintRefusal>(i)) + QStringLiteral("\r\n")
                               + CellsLeft(paint_[i]);
     }
-    QString title = paragraphs.isEmpty() ? QString() : QStringLiteral("Restriction");
+    QString title = paragraphs.isEmpty() ? QString() : QCoreApplication::translate("EditRefusals", "Restriction");
     if (const std::optional<VillageRefusals::Message> villages = villages_.message()) {
         paragraphs << villages->text;
         if (title.isEmpty())

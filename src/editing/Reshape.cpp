@@ -7,15 +7,6 @@
 
 namespace arvenna {
 
-namespace {
-
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("Reshape", text);
-}
-
-}  // namespace
-
 std::optional<VillageLossQuestion> VillageLoss(const VillageList& villages, QSize from, const MapReshape& reshape,
                                                const TribeTable& tribes)
 {
@@ -30,14 +21,17 @@ std::optional<VillageLossQuestion> VillageLoss(const VillageList& villages, QSiz
     }
     if (removed[0] != 0) {
         total += removed[0];
-        lines << Translated("of no tribe: %1").arg(removed[0]);
+        lines << QCoreApplication::translate("Reshape", "of no tribe: %1").arg(removed[0]);
     }
     if (total == 0)
         return std::nullopt;
-    const QString head = total == 1 ? Translated("1 village would lie outside the map and will be removed:")
-                                    : Translated("%1 villages would lie outside the map and will be removed:").arg(total);
+    const QString head =
+        total == 1
+            ? QCoreApplication::translate("Reshape", "1 village would lie outside the map and will be removed:")
+            : QCoreApplication::translate("Reshape", "%1 villages would lie outside the map and will be removed:")
+                  .arg(total);
     return VillageLossQuestion{head + QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n")),
-                               Translated("Villages off the map")};
+                               QCoreApplication::translate("Reshape", "Villages off the map")};
 }
 
 bool ReshapeMap(MapDocument& document, Platform& platform, const TribeTable& tribes, EditKind kind,
@@ -46,7 +40,7 @@ bool ReshapeMap(MapDocument& document, Platform& platform, const TribeTable& tri
     bool changed = false;
     GuardedEdit(document, platform, [&] {
         if (const auto question = VillageLoss(document.villages(), document.size(), reshape, tribes)) {
-            const QStringList buttons{EditName(kind), Translated("Cancel")};
+            const QStringList buttons{EditName(kind), QCoreApplication::translate("Reshape", "Cancel")};
             if (platform.askChoice(question->text, question->title, buttons, MessageIcon::Information) != 0)
                 return;
         }

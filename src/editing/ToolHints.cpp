@@ -2,6 +2,7 @@
 
 #include "PaintRules.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <new>
@@ -11,7 +12,10 @@ namespace arvenna {
 namespace {
 
 const QString Separator = QStringLiteral(" · ");
-const QString MoveCursor = QStringLiteral("drag: move the cursor");
+QString MoveCursor()
+{
+    return QCoreApplication::translate("ToolHints", "drag: move the cursor");
+}
 
 // "Forest, Minor River, Major River, Hills or Mountains": what can be erased.
 QString ErasableNames(const TerrainCatalog& names)
@@ -24,9 +28,9 @@ QString ErasableNames(const TerrainCatalog& names)
 
 QString VillageHint(const ToolSettings& tools, const TerrainCatalog& names)
 {
-    return QStringList{
-        QStringLiteral("Shift+click: place a %1 village").arg(TribeNameOrNumber(names, tools.currentTribe)),
-        QStringLiteral("Shift+right-click: remove a village"), MoveCursor}
+    return QStringList{QCoreApplication::translate("ToolHints", "Shift+click: place a %1 village")
+                           .arg(TribeNameOrNumber(names, tools.currentTribe)),
+                       QCoreApplication::translate("ToolHints", "Shift+right-click: remove a village"), MoveCursor()}
         .join(Separator);
 }
 
@@ -40,7 +44,7 @@ QString TerrainHint(const QString& paint, const QString& erase, const QString& l
         parts << erase;
     parts << last;
     if (!EntryErases(entry))
-        parts << QStringLiteral("to erase, choose %1").arg(ErasableNames(names));
+        parts << QCoreApplication::translate("ToolHints", "to erase, choose %1").arg(ErasableNames(names));
     return parts.join(Separator);
 }
 
@@ -49,9 +53,11 @@ QString TerrainHint(const QString& paint, const QString& erase, const QString& l
 QString PaletteEntryTip(PaletteEntry entry, const TerrainCatalog& names)
 {
     const QString name = EntryName(names, entry);
-    QString tip = name + QStringLiteral("\nClick to choose; then Shift+drag on the map paints %1").arg(name);
+    QString tip =
+        name
+        + QCoreApplication::translate("ToolHints", "\nClick to choose; then Shift+drag on the map paints %1").arg(name);
     if (EntryErases(entry))
-        tip += QStringLiteral(" and Shift+right-drag erases it");
+        tip += QCoreApplication::translate("ToolHints", " and Shift+right-drag erases it");
     return tip;
 }
 
@@ -77,7 +83,8 @@ QString HiddenLayerNote(const ToolSettings& tools, const MapLayers& layers, cons
     default:
         break;
     }
-    return hidden ? QStringLiteral("%1 is hidden (View menu)").arg(EntryName(names, entry)) : QString();
+    return hidden ? QCoreApplication::translate("ToolHints", "%1 is hidden (View menu)").arg(EntryName(names, entry))
+                  : QString();
 }
 
 bool EntryErases(PaletteEntry entry)
@@ -88,10 +95,10 @@ bool EntryErases(PaletteEntry entry)
 QString ToolHint(const ToolSettings& tools, const TerrainCatalog& names, bool mapOpen)
 {
     if (!mapOpen)
-        return QStringLiteral("File > New makes a map, File > Open opens one");
+        return QCoreApplication::translate("ToolHints", "File > New makes a map, File > Open opens one");
     if (tools.floating && !tools.floating->movedFrom)
-        return QStringList{QStringLiteral("Shift+click: place the paste"), QStringLiteral("X, Y: flip it"),
-                           QStringLiteral("Z, Shift+Z: turn it"), QStringLiteral("Esc: drop it")}
+        return QStringList{QCoreApplication::translate("ToolHints", "Shift+click: place the paste"), QCoreApplication::translate("ToolHints", "X, Y: flip it"),
+                           QCoreApplication::translate("ToolHints", "Z, Shift+Z: turn it"), QCoreApplication::translate("ToolHints", "Esc: drop it")}
             .join(Separator);
     if (tools.villageMode())
         return VillageHint(tools, names);
@@ -99,29 +106,33 @@ QString ToolHint(const ToolSettings& tools, const TerrainCatalog& names, bool ma
     const QString name = EntryName(names, entry);
     switch (tools.tool()) {
     case MapTool::Brush:
-        return TerrainHint(QStringLiteral("Shift+drag: paint %1").arg(name),
-                           QStringLiteral("Shift+right-drag: erase %1").arg(name), MoveCursor, entry, names);
+        return TerrainHint(QCoreApplication::translate("ToolHints", "Shift+drag: paint %1").arg(name),
+                           QCoreApplication::translate("ToolHints", "Shift+right-drag: erase %1").arg(name),
+                           MoveCursor(), entry, names);
     case MapTool::Fill:
-        return TerrainHint(QStringLiteral("Shift+click: fill the region of like cells with %1").arg(name),
-                           QStringLiteral("Shift+right-click: erase %1 from the region").arg(name),
-                           QStringLiteral("click: move the cursor"), entry, names);
+        return TerrainHint(
+            QCoreApplication::translate("ToolHints", "Shift+click: fill the region of like cells with %1").arg(name),
+            QCoreApplication::translate("ToolHints", "Shift+right-click: erase %1 from the region").arg(name),
+            QCoreApplication::translate("ToolHints", "click: move the cursor"), entry, names);
     case MapTool::Line:
-        return TerrainHint(QStringLiteral("Shift+drag: a line of %1 with the brush").arg(name),
-                           QStringLiteral("Shift+right-drag: erase %1 along a line").arg(name),
-                           QStringLiteral("Esc: drop it"), entry, names);
+        return TerrainHint(
+            QCoreApplication::translate("ToolHints", "Shift+drag: a line of %1 with the brush").arg(name),
+            QCoreApplication::translate("ToolHints", "Shift+right-drag: erase %1 along a line").arg(name),
+            QCoreApplication::translate("ToolHints", "Esc: drop it"), entry, names);
     case MapTool::Rectangle:
-        return TerrainHint(QStringLiteral("Shift+drag: a filled rectangle of %1").arg(name),
-                           QStringLiteral("Shift+right-drag: erase %1 in a rectangle").arg(name),
-                           QStringLiteral("Esc: drop it"), entry, names);
+        return TerrainHint(
+            QCoreApplication::translate("ToolHints", "Shift+drag: a filled rectangle of %1").arg(name),
+            QCoreApplication::translate("ToolHints", "Shift+right-drag: erase %1 in a rectangle").arg(name),
+            QCoreApplication::translate("ToolHints", "Esc: drop it"), entry, names);
     case MapTool::Pick:
-        return QStringLiteral("Click a cell: choose the palette entry of its top layer (a village: its tribe)");
+        return QCoreApplication::translate("ToolHints", "Click a cell: choose the palette entry of its top layer (a village: its tribe)");
     case MapTool::Select:
-        return QStringList{QStringLiteral("drag: select a rectangle"), QStringLiteral("Shift+drag: add to the selection"),
-                           QStringLiteral("Ctrl+drag: take away"), QStringLiteral("drag the selection: move it")}
+        return QStringList{QCoreApplication::translate("ToolHints", "drag: select a rectangle"), QCoreApplication::translate("ToolHints", "Shift+drag: add to the selection"),
+                           QCoreApplication::translate("ToolHints", "Ctrl+drag: take away"), QCoreApplication::translate("ToolHints", "drag the selection: move it")}
             .join(Separator);
     case MapTool::MagicWand:
-        return QStringList{QStringLiteral("click: select the connected cells like this one"),
-                           QStringLiteral("Shift+click: add them"), QStringLiteral("Ctrl+click: take them away")}
+        return QStringList{QCoreApplication::translate("ToolHints", "click: select the connected cells like this one"),
+                           QCoreApplication::translate("ToolHints", "Shift+click: add them"), QCoreApplication::translate("ToolHints", "Ctrl+click: take them away")}
             .join(Separator);
     }
     return {};
@@ -130,13 +141,14 @@ QString ToolHint(const ToolSettings& tools, const TerrainCatalog& names, bool ma
 QString NothingErasedNote(const ToolSettings& tools, const TerrainCatalog& names)
 {
     if (tools.villageMode())
-        return QStringLiteral("Nothing removed: there is no village there");
+        return QCoreApplication::translate("ToolHints", "Nothing removed: there is no village there");
     const PaletteEntry entry = tools.selectedTerrain;
     const QString name = EntryName(names, entry);
     if (!EntryErases(entry))
-        return QStringLiteral("Nothing to erase with %1: Shift+right-drag erases %2; paint another ground over %1")
+        return QCoreApplication::translate(
+                   "ToolHints", "Nothing to erase with %1: Shift+right-drag erases %2; paint another ground over %1")
             .arg(name, ErasableNames(names));
-    return QStringLiteral("Nothing erased: there is no %1 there").arg(name);
+    return QCoreApplication::translate("ToolHints", "Nothing erased: there is no %1 there").arg(name);
 }
 
 QString SharedFlagNote(const MapGrid& grid, const std::vector<QPoint>& cells, PaletteEntry entry,
@@ -163,7 +175,8 @@ QString SharedFlagNote(const MapGrid& grid, const std::vector<QPoint>& cells, Pa
         } else {
             continue;
         }
-        return QStringLiteral("%1 turns %2 into %3 here: the map file keeps one size for a cell's river and relief")
+        return QCoreApplication::translate(
+                   "ToolHints", "%1 turns %2 into %3 here: the map file keeps one size for a cell's river and relief")
             .arg(EntryName(names, entry), EntryName(names, from), EntryName(names, to));
     }
     return {};

@@ -11,6 +11,8 @@
 #include "Villages.h"
 #include "view/CellGeometry.h"
 
+#include <QCoreApplication>
+
 namespace arvenna {
 
 namespace {
@@ -135,19 +137,19 @@ QString ToolName(MapTool tool)
 {
     switch (tool) {
     case MapTool::Brush:
-        return QStringLiteral("Brush");
+        return QCoreApplication::translate("Tools", "Brush");
     case MapTool::Fill:
-        return QStringLiteral("Fill");
+        return QCoreApplication::translate("Tools", "Fill");
     case MapTool::Line:
-        return QStringLiteral("Line");
+        return QCoreApplication::translate("Tools", "Line");
     case MapTool::Rectangle:
-        return QStringLiteral("Rectangle");
+        return QCoreApplication::translate("Tools", "Rectangle");
     case MapTool::Pick:
-        return QStringLiteral("Pick");
+        return QCoreApplication::translate("Tools", "Pick");
     case MapTool::Select:
-        return QStringLiteral("Select");
+        return QCoreApplication::translate("Tools", "Select");
     case MapTool::MagicWand:
-        return QStringLiteral("Magic Wand");
+        return QCoreApplication::translate("Tools", "Magic Wand");
     }
     return {};
 }

@@ -13,13 +13,15 @@ namespace {
 QString RefusalText(VillageRefusal refusal)
 {
     if (refusal == VillageRefusal::Terrain)
-        return QStringLiteral("Villages can't be placed on this terrain");
-    return QStringLiteral("You can not place more then %1 on the same map.").arg(MaxPlacedVillages);
+        return QCoreApplication::translate("VillageRefusals", "Villages can't be placed on this terrain");
+    return QCoreApplication::translate("VillageRefusals", "You can not place more then %1 on the same map.")
+        .arg(MaxPlacedVillages);
 }
 
 QString RefusalTitle(VillageRefusal refusal)
 {
-    return refusal == VillageRefusal::Terrain ? QStringLiteral("Restriction") : QStringLiteral("Limit");
+    return refusal == VillageRefusal::Terrain ? QCoreApplication::translate("VillageRefusals", "Restriction")
+                                              : QCoreApplication::translate("VillageRefusals", "Limit");
 }
 
 QString NotPlacedText(int count)

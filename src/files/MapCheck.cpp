@@ -3,6 +3,7 @@
 #include "MapSize.h"
 #include "core/PaletteEntry.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -16,8 +17,10 @@ namespace {
 // when the file gives none.
 QString SpecialTerrainName(const TerrainCatalog& names, int terrain)
 {
-    static const std::array<QString, SpecialTerrainCount> plain = {QStringLiteral("arctic"), QStringLiteral("ocean"),
-                                                                   QStringLiteral("sea lane")};
+    // Not kept in a static: the interface's language comes after start.
+    const std::array<QString, SpecialTerrainCount> plain = {QCoreApplication::translate("MapCheck", "arctic"),
+                                                            QCoreApplication::translate("MapCheck", "ocean"),
+                                                            QCoreApplication::translate("MapCheck", "sea lane")};
     const QString& name = EntryName(names, SpecialTerrainEntry(terrain));
     return name.isEmpty() ? plain[terrain] : name;
 }
@@ -62,17 +65,19 @@ ProblemSeverity SeverityOf(CheckRule rule)
 void CheckMapSize(const MapGrid& grid, std::vector<MapProblem>& problems)
 {
     if (grid.width() < SmallestMapSide || grid.height() < SmallestMapSide) {
-        problems.push_back({CheckRule::SmallMap, std::nullopt,
-                            QStringLiteral("the map is %1 x %2 cells; each side needs at least %3")
-                                .arg(grid.width())
-                                .arg(grid.height())
-                                .arg(SmallestMapSide)});
+        problems.push_back(
+            {CheckRule::SmallMap, std::nullopt,
+             QCoreApplication::translate("MapCheck", "the map is %1 x %2 cells; each side needs at least %3")
+                 .arg(grid.width())
+                 .arg(grid.height())
+                 .arg(SmallestMapSide)});
     }
     const long long cells = static_cast<long long>(grid.width()) * grid.height();
     if (cells > LargestMapCellCount) {
-        problems.push_back(
-            {CheckRule::BigMap, std::nullopt,
-             QStringLiteral("the map has %1 cells; a new map has at most %2").arg(cells).arg(LargestMapCellCount)});
+        problems.push_back({CheckRule::BigMap, std::nullopt,
+                            QCoreApplication::translate("MapCheck", "the map has %1 cells; a new map has at most %2")
+                                .arg(cells)
+                                .arg(LargestMapCellCount)});
     }
 }
 
@@ -87,7 +92,7 @@ void CheckVillageTerrain(const MapGrid& grid, const VillageList& villages, const
             continue;
         problems.push_back(
             {CheckRule::VillageTerrain, QPoint(village.x, village.y),
-             QStringLiteral("a village of %1 on %2")
+             QCoreApplication::translate("MapCheck", "a village of %1 on %2")
                  .arg(TribeNameOrNumber(names, village.tribe), SpecialTerrainName(names, tile.terrain))});
     }
 }
@@ -95,10 +100,11 @@ void CheckVillageTerrain(const MapGrid& grid, const VillageList& villages, const
 void CheckVillageCount(const VillageList& villages, std::vector<MapProblem>& problems)
 {
     if (villages.size() > std::size_t{MaxPlacedVillages}) {
-        problems.push_back({CheckRule::TooManyVillages, std::nullopt,
-                            QStringLiteral("%1 villages on the map; the editor places at most %2 on a map")
-                                .arg(villages.size())
-                                .arg(MaxPlacedVillages)});
+        problems.push_back(
+            {CheckRule::TooManyVillages, std::nullopt,
+             QCoreApplication::translate("MapCheck", "%1 villages on the map; the editor places at most %2 on a map")
+                 .arg(villages.size())
+                 .arg(MaxPlacedVillages)});
     }
 }
 
@@ -113,7 +119,8 @@ void CheckDoubleVillages(const VillageList& villages, std::vector<MapProblem>& p
         if (earlier == 0)
             continue;
         problems.push_back({CheckRule::DoubleVillage, cell,
-                            QStringLiteral("village entry %1 for this cell; the last one wins").arg(earlier + 1)});
+                            QCoreApplication::translate("MapCheck", "village entry %1 for this cell; the last one wins")
+                                .arg(earlier + 1)});
     }
 }
 
@@ -122,9 +129,10 @@ void CheckVillagesOnMap(const MapGrid& grid, const VillageList& villages, std::v
     for (const Village& village : villages) {
         if (OnMap(grid, village))
             continue;
-        problems.push_back(
-            {CheckRule::VillageOffMap, QPoint(village.x, village.y),
-             QStringLiteral("a village entry outside the %1 x %2 map").arg(grid.width()).arg(grid.height())});
+        problems.push_back({CheckRule::VillageOffMap, QPoint(village.x, village.y),
+                            QCoreApplication::translate("MapCheck", "a village entry outside the %1 x %2 map")
+                                .arg(grid.width())
+                                .arg(grid.height())});
     }
 }
 
@@ -134,9 +142,10 @@ void CheckDrawableCells(const MapGrid& grid, std::vector<MapProblem>& problems)
         const Tile* row = grid[y];
         for (int x = 0; x < grid.width(); ++x) {
             if (IsUndrawable(row[x])) {
-                problems.push_back(
-                    {CheckRule::UndrawableCell, QPoint(x, y),
-                     QStringLiteral("special terrain %1 has no picture; the editor shows ocean").arg(row[x].terrain)});
+                problems.push_back({CheckRule::UndrawableCell, QPoint(x, y),
+                                    QCoreApplication::translate(
+                                        "MapCheck", "special terrain %1 has no picture; the editor shows ocean")
+                                        .arg(row[x].terrain)});
             }
         }
     }
@@ -145,9 +154,10 @@ void CheckDrawableCells(const MapGrid& grid, std::vector<MapProblem>& problems)
 void CheckDroppedLines(const std::vector<int>& lines, std::vector<MapProblem>& problems)
 {
     for (const int line : lines) {
-        problems.push_back(
-            {CheckRule::DroppedLine, std::nullopt,
-             QStringLiteral("village file line %1 names no village and is dropped; Save leaves it out").arg(line)});
+        problems.push_back({CheckRule::DroppedLine, std::nullopt,
+                            QCoreApplication::translate(
+                                "MapCheck", "village file line %1 names no village and is dropped; Save leaves it out")
+                                .arg(line)});
     }
 }
 
@@ -156,8 +166,9 @@ std::vector<MapProblem> CheckMap(const MapCheckInput& input, const TerrainCatalo
     std::vector<MapProblem> problems;
     CheckMapSize(input.grid, problems);
     if (!input.villageFileFound) {
-        problems.push_back({CheckRule::NoVillageFile, std::nullopt,
-                            QStringLiteral("no village file beside the map: it has no villages")});
+        problems.push_back(
+            {CheckRule::NoVillageFile, std::nullopt,
+             QCoreApplication::translate("MapCheck", "no village file beside the map: it has no villages")});
     }
     CheckVillageCount(input.villages, problems);
     CheckDroppedLines(input.droppedLines, problems);

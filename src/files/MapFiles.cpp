@@ -4,6 +4,7 @@
 #include "SafeFileWrite.h"
 #include "VillageFileFormat.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 #include <QStringList>
@@ -20,24 +21,26 @@ constexpr qint64 Megabyte = 1024 * 1024;
 QString DescribeProblem(const DecodedMap& decoded, qint64 availableMemory)
 {
     const qint64 cells = qint64(decoded.width) * decoded.height;
-    const QString size = QStringLiteral("%1 x %2 cells").arg(decoded.width).arg(decoded.height);
+    const QString size =
+        QCoreApplication::translate("MapFiles", "%1 x %2 cells").arg(decoded.width).arg(decoded.height);
     switch (decoded.problem) {
     case MapFileProblem::Truncated:
-        return QStringLiteral("The file is shorter than the map its header describes.");
+        return QCoreApplication::translate("MapFiles", "The file is shorter than the map its header describes.");
     case MapFileProblem::BadSize:
-        return QStringLiteral("Its header gives a width or height below 1.");
+        return QCoreApplication::translate("MapFiles", "Its header gives a width or height below 1.");
     case MapFileProblem::TooLarge:
         if (cells > OpenableMapCellLimit)
-            return QStringLiteral("Its map of %1 (%2 cells) is larger than the editor opens: at most %3 cells.")
+            return QCoreApplication::translate(
+                       "MapFiles", "Its map of %1 (%2 cells) is larger than the editor opens: at most %3 cells.")
                 .arg(size)
                 .arg(cells)
                 .arg(OpenableMapCellLimit);
-        return QStringLiteral("Its map of %1 needs %2 MB of memory, and only %3 MB are free.")
+        return QCoreApplication::translate("MapFiles", "Its map of %1 needs %2 MB of memory, and only %3 MB are free.")
             .arg(size)
             .arg(MapMemoryNeeded(cells) / Megabyte)
             .arg(availableMemory / Megabyte);
     case MapFileProblem::OutOfMemory:
-        return QStringLiteral("The memory ran out while reading its map of %1.").arg(size);
+        return QCoreApplication::translate("MapFiles", "The memory ran out while reading its map of %1.").arg(size);
     case MapFileProblem::None:
         break;
     }
@@ -68,7 +71,7 @@ QString LineList(const std::vector<int>& lines)
         numbers << QString::number(lines[i]);
     QString list = numbers.join(QStringLiteral(", "));
     if (lines.size() > Shown)
-        list += QStringLiteral(" and %1 more").arg(lines.size() - Shown);
+        list += QCoreApplication::translate("MapFiles", " and %1 more").arg(lines.size() - Shown);
     return list;
 }
 
@@ -140,25 +143,30 @@ void ReadVillageFile(LoadedMap& map, const QString& mapPath, const TerrainCatalo
     } catch (const std::bad_alloc&) {
         // A village file far larger than any map needs: the map opens
         // without villages, and Save asks before replacing the file.
-        map.problems.push_back(
-            {FileProblem::Kind::VillagesUnreadable, path,
-             QStringLiteral("The memory ran out while reading it (%1 MB).").arg(file.size() / Megabyte)});
+        map.problems.push_back({FileProblem::Kind::VillagesUnreadable, path,
+                                QCoreApplication::translate("MapFiles", "The memory ran out while reading it (%1 MB).")
+                                    .arg(file.size() / Megabyte)});
         return;
     }
     map.villages = std::move(decoded.villages);
     if (!decoded.droppedLines.empty()) {
         const auto count = static_cast<qsizetype>(decoded.droppedLines.size());
         map.problems.push_back({FileProblem::Kind::VillageLinesDropped, path,
-                                QStringLiteral("%1 %2 no village: %3.")
-                                    .arg(Counted(count, QStringLiteral("line"), QStringLiteral("lines")))
-                                    .arg(count == 1 ? QStringLiteral("gives") : QStringLiteral("give"))
+                                QCoreApplication::translate("MapFiles", "%1 %2 no village: %3.")
+                                    .arg(Counted(count, QCoreApplication::translate("MapFiles", "line"),
+                                                 QCoreApplication::translate("MapFiles", "lines")))
+                                    .arg(count == 1 ? QCoreApplication::translate("MapFiles", "gives")
+                                                    : QCoreApplication::translate("MapFiles", "give"))
                                     .arg(LineList(decoded.droppedLines))});
     }
     if (namedTwice > 0) {
-        map.problems.push_back({FileProblem::Kind::CellsNamedTwice, path,
-                                QStringLiteral("%1 of the map %2 named by more than one entry.")
-                                    .arg(Counted(namedTwice, QStringLiteral("cell"), QStringLiteral("cells")))
-                                    .arg(namedTwice == 1 ? QStringLiteral("is") : QStringLiteral("are"))});
+        map.problems.push_back(
+            {FileProblem::Kind::CellsNamedTwice, path,
+             QCoreApplication::translate("MapFiles", "%1 of the map %2 named by more than one entry.")
+                 .arg(Counted(namedTwice, QCoreApplication::translate("MapFiles", "cell"),
+                              QCoreApplication::translate("MapFiles", "cells")))
+                 .arg(namedTwice == 1 ? QCoreApplication::translate("MapFiles", "is")
+                                      : QCoreApplication::translate("MapFiles", "are"))});
     }
     map.droppedVillageLines = std::move(decoded.droppedLines);
 }

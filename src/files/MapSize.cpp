@@ -2,6 +2,7 @@
 
 #include "TextNumber.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace arvenna {
@@ -53,12 +54,14 @@ std::optional<MapSizeRefusal> RefusalOf(MapSizeVerdict verdict)
 {
     switch (verdict) {
     case MapSizeVerdict::TooSmall:
-        return MapSizeRefusal{QStringLiteral("The map is to small"),
-                              QStringLiteral("To not totally confuse the AI the map must be at least %1x%1 tiles big.")
+        return MapSizeRefusal{QCoreApplication::translate("MapSize", "The map is to small"),
+                              QCoreApplication::translate(
+                                  "MapSize", "To not totally confuse the AI the map must be at least %1x%1 tiles big.")
                                   .arg(SmallestMapSide)};
     case MapSizeVerdict::TooBig:
-        return MapSizeRefusal{QStringLiteral("The map is to big"),
-                              QStringLiteral("The map can not contain more then %1 tiles.").arg(LargestMapCellCount)};
+        return MapSizeRefusal{QCoreApplication::translate("MapSize", "The map is to big"),
+                              QCoreApplication::translate("MapSize", "The map can not contain more then %1 tiles.")
+                                  .arg(LargestMapCellCount)};
     case MapSizeVerdict::Acceptable:
         break;
     }

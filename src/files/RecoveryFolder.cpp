@@ -2,6 +2,7 @@
 
 #include "SafeFileWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -53,7 +54,8 @@ QString RecoveryFolder::copyPath() const
 std::optional<QString> RecoveryFolder::write(const QByteArray& bytes) const
 {
     if (!usable())
-        return QStringLiteral("the folder %1 cannot be written").arg(QDir::toNativeSeparators(folder_));
+        return QCoreApplication::translate("RecoveryFolder", "the folder %1 cannot be written")
+            .arg(QDir::toNativeSeparators(folder_));
     DiskFileWriting disk;
     if (const std::optional<FileWriteProblem> problem = WriteWhole(disk, {copyPath(), bytes}))
         return problem->reason;

@@ -1,5 +1,6 @@
 #include "Fairness.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <vector>
@@ -87,7 +88,8 @@ QString NameList(const QStringList& names)
 {
     if (names.size() <= 1)
         return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.last();
+    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QCoreApplication::translate("Fairness", " and ")
+           + names.last();
 }
 
 HomeLand Total(const HomeLands& lands)
@@ -169,17 +171,19 @@ QString FairStartWarning(const FairStart& fairness, const TerrainCatalog& names)
         return {};
     QStringList sentences;
     const HomeLand total = Total(fairness.homeLand);
-    const QString mean = QStringLiteral("the mean of %1 cells of land, %2 of village ground")
+    const QString mean = QCoreApplication::translate("Fairness", "the mean of %1 cells of land, %2 of village ground")
                              .arg((total.land + TribeCount / 2) / TribeCount)
                              .arg((total.villageGround + TribeCount / 2) / TribeCount);
     if (const QStringList less = NamesOf(TribesWithLessLand(fairness.homeLand), names); !less.isEmpty()) {
-        sentences << QStringLiteral("%1 got less land than the others (more than %2 % below %3).")
+        sentences << QCoreApplication::translate("Fairness",
+                                                 "%1 got less land than the others (more than %2 % below %3).")
                          .arg(NameList(less))
                          .arg(FairLandPercent)
                          .arg(mean);
     }
     if (const QStringList more = NamesOf(TribesWithMoreLand(fairness.homeLand), names); !more.isEmpty()) {
-        sentences << QStringLiteral("%1 got more land than the others (more than %2 % above %3).")
+        sentences << QCoreApplication::translate("Fairness",
+                                                 "%1 got more land than the others (more than %2 % above %3).")
                          .arg(NameList(more))
                          .arg(FairLandPercent)
                          .arg(mean);
@@ -193,17 +197,18 @@ QString FairStartWarning(const FairStart& fairness, const TerrainCatalog& names)
             if (fewer[tribe])
                 counts << QString::number(fairness.villages[tribe]);
         }
-        sentences << QStringLiteral("%1 got fewer villages than the %2 asked (%3).")
+        sentences << QCoreApplication::translate("Fairness", "%1 got fewer villages than the %2 asked (%3).")
                          .arg(NameList(named))
                          .arg(fairness.villagesAsked)
                          .arg(NameList(counts));
     }
     if (const QStringList named = NamesOf(fairness.smallHomeIsland, names); !named.isEmpty())
-        sentences << QStringLiteral("%1 %2 on a small island.")
-                         .arg(NameList(named), named.size() == 1 ? QStringLiteral("starts") : QStringLiteral("start"));
+        sentences << QCoreApplication::translate("Fairness", "%1 %2 on a small island.")
+                         .arg(NameList(named), named.size() == 1 ? QCoreApplication::translate("Fairness", "starts")
+                                                                 : QCoreApplication::translate("Fairness", "start"));
     if (sentences.isEmpty())
         return {};
-    return QStringLiteral("Not every tribe starts even: ") + sentences.join(u' ');
+    return QCoreApplication::translate("Fairness", "Not every tribe starts even: ") + sentences.join(u' ');
 }
 
 }  // namespace arvenna

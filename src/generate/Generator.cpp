@@ -9,13 +9,15 @@
 #include "SeaLanes.h"
 #include "VillagePlacement.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace arvenna {
 
 QString VillagesPerTribeLimitText()
 {
-    return QStringLiteral("0 to %1 villages a tribe: the %2 tribes share the map's limit of %3 villages")
+    return QCoreApplication::translate("Generator",
+                                       "0 to %1 villages a tribe: the %2 tribes share the map's limit of %3 villages")
         .arg(MostVillagesPerTribe)
         .arg(TribeCount)
         .arg(MaxPlacedVillages);

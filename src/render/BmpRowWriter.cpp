@@ -1,5 +1,6 @@
 #include "BmpRowWriter.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <array>
@@ -30,7 +31,8 @@ bool BmpRowWriter::begin(const QString& path, QSize size, const std::vector<QRgb
     const std::uint64_t pixelBytes = rowBytes * std::uint64_t(size.height());
     const std::uint64_t fileBytes = FileHeaderSize + InfoHeaderSize + pixelBytes;
     if (fileBytes > std::numeric_limits<std::uint32_t>::max()) {
-        error_ = QStringLiteral("the picture is too large for a BMP file (4 GB at most); write a PNG");
+        error_ = QCoreApplication::translate("MapImage",
+                                             "the picture is too large for a BMP file (4 GB at most); write a PNG");
         return false;
     }
     if (!openFile(path))

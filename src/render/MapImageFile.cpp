@@ -4,6 +4,7 @@
 #include "files/SafeFileWrite.h"
 #include "view/CellGeometry.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -41,7 +42,8 @@ MapImageResult WriteMapImageFile(const MapGrid& grid, MapRenderer& renderer, con
         files.remove(written);
     if (stopped)
         return {MapImageOutcome::Cancelled, {}};
-    return {MapImageOutcome::Failed, reason.isEmpty() ? QStringLiteral("out of memory") : reason};
+    return {MapImageOutcome::Failed,
+            reason.isEmpty() ? QCoreApplication::translate("MapImage", "out of memory") : reason};
 }
 
 }  // namespace arvenna

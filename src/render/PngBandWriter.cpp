@@ -1,5 +1,6 @@
 #include "PngBandWriter.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -68,10 +69,11 @@ bool PngBandWriter::begin(const QString& path, QSize size, const std::vector<QRg
     try {
         deflate_ = std::make_unique<ParallelDeflate>(method, threads_);
     } catch (const std::system_error& error) {
-        error_ = QStringLiteral("cannot start the compressing threads: ") + QString::fromLocal8Bit(error.what());
+        error_ = QCoreApplication::translate("MapImage", "cannot start the compressing threads: ")
+                 + QString::fromLocal8Bit(error.what());
         return false;
     } catch (const std::bad_alloc&) {
-        error_ = QStringLiteral("out of memory");
+        error_ = QCoreApplication::translate("MapImage", "out of memory");
         return false;
     }
     return true;
@@ -130,7 +132,7 @@ bool PngBandWriter::writeBand(int rows)
         spareLines_.pop_back();
     }
     if (!scanLines(rows, lines)) {
-        error_ = QStringLiteral("out of memory");
+        error_ = QCoreApplication::translate("MapImage", "out of memory");
         return false;
     }
     rowsQueued_ += rows;
@@ -147,7 +149,7 @@ bool PngBandWriter::writeNextPiece()
 {
     ParallelDeflate::Piece piece = deflate_->take();
     if (piece.failed) {
-        error_ = QStringLiteral("out of memory");
+        error_ = QCoreApplication::translate("MapImage", "out of memory");
         return false;
     }
     adler_ = CombineAdler32(adler_, piece.adler, piece.raw.size());

@@ -1,5 +1,6 @@
 #include "AboutBoxDesign.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace arvenna {
@@ -21,11 +22,11 @@ QString AboutBodyText()
     return QStringList{
         QStringLiteral("Arvenna MapEditor Beta"),
         QString(),
-        QStringLiteral("Free software under the MIT licence, without warranty."),
-        QStringLiteral("Paint terrain, place villages and save maps for the game."),
+        QCoreApplication::translate("AboutBox", "Free software under the MIT licence, without warranty."),
+        QCoreApplication::translate("AboutBox", "Paint terrain, place villages and save maps for the game."),
         QString(),
-        QStringLiteral("Maps made with it need version 3.0 of Arvenna for DOS."),
-        QStringLiteral("Arvenna is a trademark of its owners."),
+        QCoreApplication::translate("AboutBox", "Maps made with it need version 3.0 of Arvenna for DOS."),
+        QCoreApplication::translate("AboutBox", "Arvenna is a trademark of its owners."),
     }
         .join(QStringLiteral("\r\n"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -43,12 +44,14 @@ constexpr std::string_view MainWindowCaption = "Arvenna MapEditor";
 // controls inside it.
 constexpr std::array<ControlDesign, 13> MainWindowDesign = {{
     {ControlId::Info, ControlId::Window, QRect(580, 4, 89, 481), "HMOVE;VRESIZE;", ""},
-    {ControlId::Label1, ControlId::Info, QRect(4, 4, 81, 13), "", "Size(%WIDTH%,%HEIGHT%)"},
+    {ControlId::Label1, ControlId::Info, QRect(4, 4, 81, 13), "",
+     QT_TRANSLATE_NOOP("MainWindowDesign", "Size(%WIDTH%,%HEIGHT%)")},
     {ControlId::Label0, ControlId::Info, QRect(4, 20, 77, 17), "", "(%X,%Y)"},
     {ControlId::Terrains, ControlId::Info, QRect(0, 52, 85, 292), "", ""},
     {ControlId::TerrainMark, ControlId::Terrains, QRect(0, 0, 40, 40), "", ""},
     {ControlId::Label2, ControlId::Info, QRect(4, 344, 73, 17), "", "%TERRAIN%"},
-    {ControlId::CmdIndian, ControlId::Info, QRect(4, 368, 73, 29), "", "Indian Village"},
+    {ControlId::CmdIndian, ControlId::Info, QRect(4, 368, 73, 29), "",
+     QT_TRANSLATE_NOOP("MainWindowDesign", "Indian Village")},
     {ControlId::Label3, ControlId::Info, QRect(4, 404, 73, 57), "", "%SELTERRAIN%"},
     {ControlId::MapContainer, ControlId::Window, QRect(8, 4, 561, 481), "RESIZE;", ""},
     {ControlId::Map, ControlId::MapContainer, QRect(0, 0, 525, 453), "", ""},
@@ -61,6 +64,13 @@ constexpr std::array<ControlDesign, 13> MainWindowDesign = {{
 inline QString DesignText(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A control's caption in the language of the interface (the design's texts
+// are literals, so their data ends in a null).
+inline QString DesignCaption(std::string_view caption)
+{
+    return QCoreApplication::translate("MainWindowDesign", caption.data());
 }
 
 constexpr const ControlDesign& DesignOf(ControlId id)

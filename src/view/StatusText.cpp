@@ -2,6 +2,7 @@
 
 #include "core/PaletteEntry.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -54,7 +55,7 @@ QString DescribeCell(const TerrainCatalog& catalog, const Tile& cell)
         description = names[cell.terrain];
         break;
     case ForestedLand:
-        description = catalog.forestNames[cell.terrain] + QStringLiteral(" Forest");
+        description = catalog.forestNames[cell.terrain] + QCoreApplication::translate("StatusText", " Forest");
         break;
     default:
         // Files of other programs may hold special terrains beyond sea lane:
@@ -67,7 +68,8 @@ QString DescribeCell(const TerrainCatalog& catalog, const Tile& cell)
     if (cell.river)
         description += QStringLiteral(", ") + EntryName(catalog, RiverEntry(cell.major));
     if (cell.tribe != 0 && cell.tribe <= TribeCount)
-        description += QStringLiteral(" with ") + catalog.tribes[cell.tribe].name + QStringLiteral(" village");
+        description += QCoreApplication::translate("StatusText", " with ") + catalog.tribes[cell.tribe].name
+                       + QCoreApplication::translate("StatusText", " village");
     return description;
 }
 

@@ -1,5 +1,6 @@
 #include "VillageCount.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -8,7 +9,7 @@ namespace arvenna {
 
 QString VillageCountText(const VillageList& villages)
 {
-    return QStringLiteral("Villages: %1/%2").arg(villages.size()).arg(MaxPlacedVillages);
+    return QCoreApplication::translate("VillageCount", "Villages: %1/%2").arg(villages.size()).arg(MaxPlacedVillages);
 }
 
 QString VillageCountTip(const VillageList& villages, const TerrainCatalog& names)

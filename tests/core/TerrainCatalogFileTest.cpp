@@ -125,7 +125,7 @@ TEST(TerrainCatalogFile, TribeLineWithoutCommaNamesItsLineAsRead)
     EXPECT_EQ(e.kind, CatalogError::Kind::MissingComma);
     EXPECT_EQ(e.lineNumber, 6);
     EXPECT_EQ(CatalogErrorText(e), "Expected \",\" in kelvor.txt\r\nLine: 6\r\nTwo  ; no comma here");
-    EXPECT_EQ(CatalogErrorTitle, "Error while loading kelvor.txt");
+    EXPECT_EQ(CatalogErrorTitle(), "Error while loading kelvor.txt");
 }
 
 TEST(TerrainCatalogFile, FileEndingInsideAnUnfinishedSectionIsAnError)
