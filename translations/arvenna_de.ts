@@ -1579,6 +1579,10 @@ Klicken zum Wählen; dann malt Umschalt+Ziehen auf der Karte %1</translation>
         <source>Grid Colour</source>
         <translation>Gitterfarbe</translation>
     </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
 </context>
 <context>
     <name>arvenna::ReplaceLookDialog</name>
