@@ -429,6 +429,22 @@ Breite gleich Höhe</translation>
         <source>&lt;br&gt;</source>
         <translation>&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>Selecting: Select (S): a drag selects a rectangle of cells, Shift + drag adds one to the selection, Ctrl + drag takes one away; the cursor moves to where the button is released. Magic Wand (W): a click selects the connected cells like the one clicked (same ground, forest, river and relief), Shift + click adds them, Ctrl + click takes them away. Edit &gt; Select Same selects every cell of the map like the cursor cell; Select All (Ctrl+A), Select None (Ctrl+Shift+A) and Invert Selection (Ctrl+I) do what they say.</source>
+        <translation>Auswählen: Auswahl (S): Ziehen wählt ein Rechteck von Zellen, Umschalt + Ziehen fügt eines zur Auswahl hinzu, Strg + Ziehen nimmt eines weg; der Cursor geht dorthin, wo die Taste losgelassen wird. Zauberstab (W): Ein Klick wählt die zusammenhängenden Zellen wie die angeklickte (gleicher Boden, Wald, Fluss und Relief), Umschalt + Klick fügt sie hinzu, Strg + Klick nimmt sie weg. Bearbeiten &gt; Gleiche auswählen wählt jede Zelle der Karte wie die Cursorzelle; Alles auswählen (Strg+A), Nichts auswählen (Strg+Umschalt+A) und Auswahl umkehren (Strg+I) tun, was sie sagen.</translation>
+    </message>
+    <message>
+        <source>Delete (Del) keeps only the ground of the selected cells: the land terrain, arctic, ocean or sea lane stays, while forest, hills, mountains, rivers and villages go. Cut (Ctrl+X) copies the cells first. Map &gt; Crop to Selection keeps just the rectangle around the selection; villages outside it are asked about once.</source>
+        <translation>Löschen (Entf) lässt von den ausgewählten Zellen nur den Boden: Das Landgelände, Arktis, Ozean oder Seeweg bleibt, Wald, Hügel, Berge, Flüsse und Dörfer gehen. Ausschneiden (Strg+X) kopiert die Zellen vorher. Karte &gt; Auf Auswahl zuschneiden behält nur das Rechteck um die Auswahl; nach Dörfern außerhalb wird einmal gefragt.</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C) copies the selected cells with their villages, also for another editor window, and as a picture for image programs. Paste (Ctrl+V) makes a floating copy that follows the pointer: X and Y flip it, Z and Shift+Z turn it, Shift + click places it, Esc drops it. Pasted villages follow the village rules; those that cannot be placed are counted in one message.</source>
+        <translation>Kopieren (Strg+C) kopiert die ausgewählten Zellen mit ihren Dörfern, auch für ein anderes Editorfenster, und als Bild für Bildprogramme. Einfügen (Strg+V) macht eine schwebende Kopie, die dem Mauszeiger folgt: X und Y spiegeln sie, Z und Umschalt+Z drehen sie, Umschalt + Klick setzt sie, Esc verwirft sie. Eingefügte Dörfer folgen den Dorfregeln; die, die nicht gesetzt werden können, werden in einer Meldung gezählt.</translation>
+    </message>
+    <message>
+        <source>Dragging inside the selection with Select moves its cells; the cells left behind take the ground that surrounds the selection most (ocean around an island). X, Y, Z and Shift+Z flip and turn the selection in place the same way.</source>
+        <translation>Ziehen innerhalb der Auswahl mit Auswahl verschiebt ihre Zellen; die zurückgelassenen Zellen nehmen den Boden, der die Auswahl am meisten umgibt (Ozean um eine Insel). X, Y, Z und Umschalt+Z spiegeln und drehen die Auswahl ebenso an Ort und Stelle.</translation>
+    </message>
 </context>
 <context>
     <name>InterruptedSaveQuestion</name>
@@ -605,6 +621,34 @@ Mit welchem Paar soll die Karte geöffnet werden?</translation>
     <message>
         <source>Replace</source>
         <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1030,46 @@ Klicken zum Wählen; dann malt Umschalt+Ziehen auf der Karte %1</translation>
         <source>%1 turns %2 into %3 here: the map file keeps one size for a cell&apos;s river and relief</source>
         <translation>%1 macht hier aus %2 %3: Die Kartendatei hat für Fluss und Relief einer Zelle nur eine Größe</translation>
     </message>
+    <message>
+        <source>Shift+click: place the paste</source>
+        <translation>Umschalt+Klick: die Kopie setzen</translation>
+    </message>
+    <message>
+        <source>X, Y: flip it</source>
+        <translation>X, Y: spiegeln</translation>
+    </message>
+    <message>
+        <source>Z, Shift+Z: turn it</source>
+        <translation>Z, Umschalt+Z: drehen</translation>
+    </message>
+    <message>
+        <source>drag: select a rectangle</source>
+        <translation>Ziehen: ein Rechteck auswählen</translation>
+    </message>
+    <message>
+        <source>Shift+drag: add to the selection</source>
+        <translation>Umschalt+Ziehen: zur Auswahl hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ctrl+drag: take away</source>
+        <translation>Strg+Ziehen: wegnehmen</translation>
+    </message>
+    <message>
+        <source>drag the selection: move it</source>
+        <translation>Auswahl ziehen: verschieben</translation>
+    </message>
+    <message>
+        <source>click: select the connected cells like this one</source>
+        <translation>Klick: die zusammenhängenden Zellen wie diese auswählen</translation>
+    </message>
+    <message>
+        <source>Shift+click: add them</source>
+        <translation>Umschalt+Klick: hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ctrl+click: take them away</source>
+        <translation>Strg+Klick: wegnehmen</translation>
+    </message>
 </context>
 <context>
     <name>Tools</name>
@@ -1008,6 +1092,14 @@ Klicken zum Wählen; dann malt Umschalt+Ziehen auf der Karte %1</translation>
     <message>
         <source>Pick</source>
         <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Magic Wand</source>
+        <translation>Zauberstab</translation>
     </message>
 </context>
 <context>
@@ -1420,12 +1512,92 @@ Klicken zum Wählen; dann malt Umschalt+Ziehen auf der Karte %1</translation>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
     </message>
+    <message>
+        <source>&amp;Select</source>
+        <translation>Aus&amp;wahl</translation>
+    </message>
+    <message>
+        <source>Drag selects a rectangle, Shift+drag adds, Ctrl+drag takes away; drag the selection to move it</source>
+        <translation>Ziehen wählt ein Rechteck, Umschalt+Ziehen fügt hinzu, Strg+Ziehen nimmt weg; die Auswahl ziehen verschiebt sie</translation>
+    </message>
+    <message>
+        <source>Magic &amp;Wand</source>
+        <translation>&amp;Zauberstab</translation>
+    </message>
+    <message>
+        <source>Click selects the connected cells like the one clicked, Shift+click adds, Ctrl+click takes away</source>
+        <translation>Klick wählt die zusammenhängenden Zellen wie die angeklickte, Umschalt+Klick fügt hinzu, Strg+Klick nimmt weg</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Ein&amp;fügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>the selected cells keep only their ground</source>
+        <translation>die ausgewählten Zellen behalten nur ihren Boden</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles auswä&amp;hlen</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>&amp;Nichts auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Invert Selection</source>
+        <translation>Auswahl &amp;umkehren</translation>
+    </message>
+    <message>
+        <source>Select &amp;Same</source>
+        <translation>&amp;Gleiche auswählen</translation>
+    </message>
+    <message>
+        <source>every cell of the map like the cursor cell</source>
+        <translation>jede Zelle der Karte wie die Cursorzelle</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Horizontal</source>
+        <translation>Waagerecht s&amp;piegeln</translation>
+    </message>
+    <message>
+        <source>Flip &amp;Vertical</source>
+        <translation>&amp;Senkrecht spiegeln</translation>
+    </message>
+    <message>
+        <source>Rotate Cl&amp;ockwise</source>
+        <translation>Im Uhrzeigersinn &amp;drehen</translation>
+    </message>
+    <message>
+        <source>Rotate Anticloc&amp;kwise</source>
+        <translation>Gegen den Uhr&amp;zeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Crop to &amp;Selection</source>
+        <translation>Auf &amp;Auswahl zuschneiden</translation>
+    </message>
 </context>
 <context>
     <name>arvenna::MainWindow</name>
     <message>
         <source>scatter %1 %</source>
         <translation>streut %1 %</translation>
+    </message>
+    <message>
+        <source>Village mode: choose a tribe, then Shift + left button places a village, Shift + right button removes it</source>
+        <translation>Dorfmodus: einen Stamm wählen, dann setzt Umschalt + linke Taste ein Dorf, Umschalt + rechte Taste entfernt es</translation>
     </message>
 </context>
 <context>

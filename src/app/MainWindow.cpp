@@ -56,8 +56,11 @@ constexpr int BlinkIntervalMs = 250;
 constexpr int TribeSwatchSide = 32;
 constexpr int VillageButtonIconSide = 18;
 
-const QString VillageButtonTip = QStringLiteral(
-    "Village mode: choose a tribe, then Shift + left button places a village, Shift + right button removes it");
+QString VillageButtonTip()
+{
+    return MainWindow::tr(
+        "Village mode: choose a tribe, then Shift + left button places a village, Shift + right button removes it");
+}
 
 }  // namespace
 
@@ -120,7 +123,7 @@ void MainWindow::buildControls()
         case ControlId::CmdIndian:
             cmdIndian_ = new QPushButton(DesignCaption(design.caption), parent);
             cmdIndian_->setCheckable(true);
-            cmdIndian_->setToolTip(VillageButtonTip);
+            cmdIndian_->setToolTip(VillageButtonTip());
             widget = cmdIndian_;
             break;
         case ControlId::MapContainer: {
