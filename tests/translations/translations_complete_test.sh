@@ -20,17 +20,15 @@ for ts in "$@"; do
     cat "$work/lupdate.log" >&2
     exit 2
   fi
-  # The sources of the entries without a finished translation.
-  unfinished=$(python3 - "$copy" <<'PY'
-import sys, xml.etree.ElementTree as ET
-for context in ET.parse(sys.argv[1]).getroot().iter('context'):
-    for message in context.iter('message'):
-        translation = message.find('translation')
-        if translation.get('type') == 'unfinished' or not ''.join(translation.itertext()):
-            source = ''.join(message.find('source').itertext())
-            print('%s: "%s"' % (context.findtext('name'), source.replace('\n', '\\n')))
-PY
-)
+  # The sources of the entries without a finished translation (lupdate
+  # marks a new or changed text, and an empty translation, unfinished).
+  unfinished=$(awk '
+    /<name>/ { context = $0; gsub(/.*<name>|<\/name>.*/, "", context) }
+    /<source>/ { source = ""; reading = 1 }
+    reading { source = source (source == "" ? "" : "\\n") $0 }
+    /<\/source>/ { reading = 0; gsub(/.*<source>|<\/source>.*/, "", source) }
+    /type="unfinished"/ { print context ": \"" source "\"" }
+  ' "$copy")
   if [[ -n "$unfinished" ]]; then
     echo "$(basename "$ts"): texts without a finished translation (run the target update_translations and translate them in Qt Linguist):" >&2
     echo "$unfinished" >&2
