@@ -9,7 +9,8 @@ namespace arvenna {
 
 std::vector<QLine> SelectionEdges(const CellSelection& selection, const QRect& area, double tileSize, int lineWidth)
 {
-    // A line of width two covers its own pixel and the one before.
+    // A line of width two covers its own pixel and the one before; with flat
+    // ends a line stops short of its last point, so each runs to the next cell's edge.
     const int inset = lineWidth / 2;
     std::vector<QLine> edges;
     if (selection.empty())
@@ -25,13 +26,13 @@ std::vector<QLine> SelectionEdges(const CellSelection& selection, const QRect& a
             const int left = CellEdge(x, tileSize);
             const int right = CellEdge(x + 1, tileSize) - 1;
             if (!selection.contains(x, y - 1))
-                edges.emplace_back(left, top + inset, right, top + inset);
+                edges.emplace_back(left, top + inset, right + 1, top + inset);
             if (!selection.contains(x, y + 1))
-                edges.emplace_back(left, bottom, right, bottom);
+                edges.emplace_back(left, bottom, right + 1, bottom);
             if (!selection.contains(x - 1, y))
-                edges.emplace_back(left + inset, top, left + inset, bottom);
+                edges.emplace_back(left + inset, top, left + inset, bottom + 1);
             if (!selection.contains(x + 1, y))
-                edges.emplace_back(right, top, right, bottom);
+                edges.emplace_back(right, top, right, bottom + 1);
         }
     }
     return edges;

@@ -10,6 +10,8 @@
 #include <QPaintEvent>
 #include <QTest>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace arvenna {
@@ -192,6 +194,40 @@ TEST_F(MapSurface, AShapeOutlineFollowsTheCellSize)
     const QRegion painted = repainted();
     EXPECT_TRUE(painted.contains(QPoint(32, 32))) << "the new outline";
     EXPECT_TRUE(painted.contains(QPoint(127, 127))) << "the old one goes";
+}
+
+}  // namespace
+}  // namespace arvenna
+
+namespace arvenna {
+namespace {
+
+TEST_F(MapSurface, TheSelectionAndAFloatingPasteRepaintOnlyWhereTheyWereAndAre)
+{
+    open(40, 30, 1);
+    CellSelection selection(state.document.size());
+    selection.combine(QRect(2, 1, 3, 2), SelectionCombine::Replace);
+    state.document.setSelection(selection);
+    EXPECT_EQ(repainted(), QRegion(PixelsOfCells(QRect(2, 1, 3, 2), state.view.tileSize)));
+    // The outline runs inside the top edge in dark and light dashes.
+    const QImage top = surface.grab(QRect(64, 32, 96, 2)).toImage().convertToFormat(QImage::Format_RGB32);
+    std::set<QRgb> colours;
+    for (int x = 0; x < top.width(); ++x)
+        colours.insert(top.pixel(x, 1));
+    EXPECT_EQ(colours, (std::set<QRgb>{0xff000000u, 0xffffffffu}));
+
+    settle();
+    CellBlock block;
+    block.size = QSize(2, 2);
+    block.cells.assign(4, Tile{.terrain = 4});
+    block.taken.assign(4, 1);
+    state.tools.floating = FloatingBlock(block, {5, 5});
+    surface.showFloating();
+    EXPECT_EQ(repainted(), QRegion(PixelsOfCells(QRect(4, 4, 2, 2), state.view.tileSize)));
+    settle();
+    FollowPointer(*state.tools.floating, {6, 5});
+    surface.showFloating();
+    EXPECT_EQ(repainted(), QRegion(PixelsOfCells(QRect(4, 4, 3, 2), state.view.tileSize)));
 }
 
 }  // namespace

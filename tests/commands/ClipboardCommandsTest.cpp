@@ -2,6 +2,7 @@
 // bytes, the map and village files after a cut and its undo, read-only maps.
 #include "commands/ClipboardCommands.h"
 
+#include "editing/Tools.h"
 #include "files/CellClipboard.h"
 #include "files/MapFileFormat.h"
 #include "files/VillageFileFormat.h"
@@ -86,6 +87,10 @@ TEST(ClipboardCommands, TurnsActOnTheFloatingPasteWhileThereIsOne)
     EXPECT_EQ(state.tools.floating->cells(), QRect(3, 4, 3, 1));
     RunTurn(state, platform, BlockTurn::RotateClockwise);
     EXPECT_EQ(state.tools.floating->cells(), QRect(4, 3, 1, 3));
+    EXPECT_EQ(state.document.undoStack().count(), 0);
+    // Escape drops it without a step.
+    EXPECT_TRUE(ToolKey(state, KeyEscape));
+    EXPECT_FALSE(state.tools.floating);
     EXPECT_EQ(state.document.undoStack().count(), 0);
 }
 

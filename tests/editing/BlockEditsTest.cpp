@@ -40,19 +40,27 @@ void Select(MapDocument& document, const QRect& cells)
 TEST(BlockEdits, APasteAcrossTheMapsEdgeKeepsWhatLandsOnTheMapAsOneStep)
 {
     EditorState state = OpenMap(4, 4);
+    // A village under the paste, and one beside it that must keep its link.
+    testing::SetUpMap(state, [](MapGrid&, VillageList& villages) { villages = {{6, 3, 3}, {7, 0, 0}}; });
+    const MapGrid gridBefore = state.document.grid();
     VillageRefusals refusals;
     // 3 x 2 of grassland with villages at its corners; its top left on (2, 3).
     const CellBlock block = Filled({3, 2}, Grass, {{1, 0, 0}, {2, 2, 1}});
     ASSERT_TRUE(PasteBlock(state.document, block, {2, 3}, refusals));
-    EXPECT_EQ(testing::ChangedCells(state, PlainsTile), (std::set<std::pair<int, int>>{{2, 3}, {3, 3}}));
-    // The village whose cell fell off went with it, unremarked.
-    EXPECT_EQ(state.document.villages(), (VillageList{{1, 2, 3}}));
+    EXPECT_EQ(state.document.grid().at(3, 3), Grass);
+    EXPECT_EQ((Tile{state.document.grid().at(2, 3).terrain, state.document.grid().at(2, 3).kind}), Grass);
+    // The pasted cell took the place of the cell with its village; the
+    // village whose cell fell off the map went with it, unremarked.
+    EXPECT_EQ(state.document.villages(), (VillageList{{7, 0, 0}, {1, 2, 3}}));
+    EXPECT_EQ(state.document.villageIndexAt(0, 0), 0);
+    EXPECT_EQ(state.document.villageIndexAt(2, 3), 1);
     EXPECT_TRUE(refusals.empty());
     EXPECT_EQ(state.document.selection().bounds(), QRect(2, 3, 2, 1));
     EXPECT_EQ(state.document.undoStack().undoText(), QStringLiteral("Paste"));
     state.document.undo();
-    EXPECT_EQ(state.document.grid(), MapGrid(4, 4, PlainsTile));
-    EXPECT_TRUE(state.document.villages().empty());
+    EXPECT_EQ(state.document.grid(), gridBefore);
+    EXPECT_EQ(state.document.villages(), (VillageList{{6, 3, 3}, {7, 0, 0}}));
+    EXPECT_EQ(state.document.villageIndexAt(3, 3), 0);
 }
 
 TEST(BlockEdits, PastedVillagesThatBreakRestrictionAndLimitAreToldInOneMessage)
