@@ -892,16 +892,12 @@ Mit welchem Paar soll die Karte geöffnet werden?</translation>
 <context>
     <name>StatusText</name>
     <message>
-        <source> Forest</source>
-        <translation> Wald</translation>
+        <source>%1 Forest</source>
+        <translation>Wald (%1)</translation>
     </message>
     <message>
-        <source> with </source>
-        <translation> mit </translation>
-    </message>
-    <message>
-        <source> village</source>
-        <translation>-Dorf</translation>
+        <source>%1 with %2 village</source>
+        <translation>%1 mit Dorf von %2</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@ QString DescribeCell(const TerrainCatalog& catalog, const Tile& cell)
         description = names[cell.terrain];
         break;
     case ForestedLand:
-        description = catalog.forestNames[cell.terrain] + QCoreApplication::translate("StatusText", " Forest");
+        description = QCoreApplication::translate("StatusText", "%1 Forest").arg(catalog.forestNames[cell.terrain]);
         break;
     default:
         // Files of other programs may hold special terrains beyond sea lane:
@@ -68,8 +68,8 @@ QString DescribeCell(const TerrainCatalog& catalog, const Tile& cell)
     if (cell.river)
         description += QStringLiteral(", ") + EntryName(catalog, RiverEntry(cell.major));
     if (cell.tribe != 0 && cell.tribe <= TribeCount)
-        description += QCoreApplication::translate("StatusText", " with ") + catalog.tribes[cell.tribe].name
-                       + QCoreApplication::translate("StatusText", " village");
+        description = QCoreApplication::translate("StatusText", "%1 with %2 village")
+                          .arg(description, catalog.tribes[cell.tribe].name);
     return description;
 }
 
