@@ -1584,6 +1584,11 @@ Klicken zum Wählen; dann malt Umschalt+Ziehen auf der Karte %1</translation>
         <source>Crop to &amp;Selection</source>
         <translation>Auf &amp;Auswahl zuschneiden</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Undo or Redo, and the name of the step</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>arvenna::MainWindow</name>

@@ -21,7 +21,9 @@ QString RedoText()
 
 QString StepCaption(const QString& caption, const QString& stepName)
 {
-    return stepName.isEmpty() ? caption : caption + u' ' + stepName;
+    // "&Undo Paint"; a language may order or join them otherwise.
+    return stepName.isEmpty() ? caption
+                              : MainMenus::tr("%1 %2", "Undo or Redo, and the name of the step").arg(caption, stepName);
 }
 
 struct ToolItem {
@@ -45,9 +47,13 @@ constexpr std::array<ToolItem, MainMenus::ToolCount> ToolItems = {{
     {MapTool::Pick, "tools.pick", QT_TRANSLATE_NOOP("arvenna::MainMenus", "P&ick"), Qt::Key_I,
      QT_TRANSLATE_NOOP("arvenna::MainMenus", "The next click takes the palette entry of a cell")},
     {MapTool::Select, "tools.select", QT_TRANSLATE_NOOP("arvenna::MainMenus", "&Select"), Qt::Key_S,
-     QT_TRANSLATE_NOOP("arvenna::MainMenus", "Drag selects a rectangle, Shift+drag adds, Ctrl+drag takes away; drag the selection to move it")},
+     QT_TRANSLATE_NOOP(
+         "arvenna::MainMenus",
+         "Drag selects a rectangle, Shift+drag adds, Ctrl+drag takes away; drag the selection to move it")},
     {MapTool::MagicWand, "tools.magicWand", QT_TRANSLATE_NOOP("arvenna::MainMenus", "Magic &Wand"), Qt::Key_W,
-     QT_TRANSLATE_NOOP("arvenna::MainMenus", "Click selects the connected cells like the one clicked, Shift+click adds, Ctrl+click takes away")},
+     QT_TRANSLATE_NOOP(
+         "arvenna::MainMenus",
+         "Click selects the connected cells like the one clicked, Shift+click adds, Ctrl+click takes away")},
 }};
 
 // "Save (Ctrl+S)": the caption without its mnemonic, with the shortcuts as
@@ -168,8 +174,8 @@ void MainMenus::buildEditMenu(QMenuBar* bar)
     flipHorizontal = add(edit, "edit.flipHorizontal", tr("Flip &Horizontal"), {QKeySequence(Qt::Key_X)});
     flipVertical = add(edit, "edit.flipVertical", tr("Flip &Vertical"), {QKeySequence(Qt::Key_Y)});
     rotateClockwise = add(edit, "edit.rotateClockwise", tr("Rotate Cl&ockwise"), {QKeySequence(Qt::Key_Z)});
-    rotateAnticlockwise = add(edit, "edit.rotateAnticlockwise", tr("Rotate Anticloc&kwise"),
-                              {QKeySequence(Qt::SHIFT | Qt::Key_Z)});
+    rotateAnticlockwise =
+        add(edit, "edit.rotateAnticlockwise", tr("Rotate Anticloc&kwise"), {QKeySequence(Qt::SHIFT | Qt::Key_Z)});
     edit->addSeparator();
     preferences = add(edit, "edit.preferences", tr("&Preferences..."), {QKeySequence(Qt::CTRL | Qt::Key_Comma)});
     preferences->setMenuRole(QAction::PreferencesRole);

@@ -5,6 +5,7 @@
 #include "app/Preferences.h"
 #include "app/Translations.h"
 #include "commands/FileCommands.h"
+#include "core/MapEdit.h"
 #include "support/EditorFixture.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowFixture.h"
@@ -31,6 +32,7 @@ TEST(Translations, TheEditorSpeaksGerman)
     EXPECT_EQ(menus.exportImage->text(), QStringLiteral("Als B&ild exportieren..."));
     EXPECT_EQ(menus.preferences->text(), QStringLiteral("&Einstellungen..."));
     EXPECT_EQ(menus.toolAction(MapTool::Fill)->text(), QStringLiteral("&Füllen"));
+    EXPECT_EQ(MainMenus::UndoCaption(EditName(EditKind::Paint)), QStringLiteral("&Rückgängig: Malen"));
     EXPECT_EQ(ExportImageDialog({QSize(20, 20), QRect(), 1, QString()}).windowTitle(),
               QStringLiteral("Als Bild exportieren"));
 
