@@ -29,8 +29,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The menu entry, the icon cache and the file type database are refreshed
-# by the triggers of these packages when they are installed.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "desktop-file-utils, shared-mime-info, hicolor-icon-theme")
+# by the triggers of these packages when they are installed; Qt's own
+# translations give the standard buttons and dialogs the editor's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "desktop-file-utils, shared-mime-info, hicolor-icon-theme, qt6-translations-l10n")
 
 # Debian wants the licence as a machine-readable copyright file, and a
 # changelog, in the package's documentation folder. The copyright file takes
