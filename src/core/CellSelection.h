@@ -76,6 +76,8 @@ public:
     CellSelection reshaped(QSize size, QPoint shift) const;
 
     friend bool operator==(const CellSelection& a, const CellSelection& b);
+    // The memory the selection holds, for the history's budget.
+    std::size_t bytes() const { return sizeof(CellSelection) + bits_.capacity() * sizeof(std::uint64_t); }
 
 private:
     std::size_t wordIndex(int x, int y) const

@@ -56,6 +56,8 @@ struct OpenEdit {
     ChangedCells cellSeen;
     std::unordered_map<std::uint32_t, std::int32_t> linksBefore;
     std::vector<VillageListChange> villages;
+    // The selection when the edit first changed it; none while it has not.
+    std::optional<CellSelection> selectionBefore;
 };
 
 }  // namespace
@@ -182,6 +184,9 @@ struct MapDocument::Data : EditTarget {
         std::erase_if(edit->cells, [](const CellChange& change) { return change.after == change.before; });
         finished->cells = std::move(edit->cells);
         finished->villages = std::move(edit->villages);
+        if (edit->selectionBefore && *edit->selectionBefore != selection)
+            finished->selection =
+                std::make_shared<const SelectionSwap>(SelectionSwap{std::move(*edit->selectionBefore), selection});
         // The history keeps the record for long: more than an eighth of it
         // unused is given back, which a copy of a whole-map record would not pay.
         if (finished->cells.capacity() - finished->cells.size() > finished->cells.size() / 8)
@@ -204,6 +209,8 @@ struct MapDocument::Data : EditTarget {
         open.cells = {};
         for (const auto& [cell, before] : open.linksBefore)
             setLink(cell, before);
+        if (open.selectionBefore)
+            selectCells(std::move(*open.selectionBefore));
     }
 
     // The map, links and villages on one side of a reshape, made before any
@@ -262,6 +269,10 @@ struct MapDocument::Data : EditTarget {
             install(reshaped(*step.reshape, forward));
             return;
         }
+        // Copied first: a want of memory then changes nothing.
+        std::optional<CellSelection> selected;
+        if (step.selection)
+            selected = forward ? step.selection->after : step.selection->before;
         villagesChanged = villagesChanged || !step.villages.empty();
         if (forward) {
             for (const VillageListChange& change : step.villages)
@@ -276,6 +287,8 @@ struct MapDocument::Data : EditTarget {
         }
         for (const LinkChange& change : step.links)
             setLink(change.cell, forward ? change.after : change.before);
+        if (selected)
+            selectCells(std::move(*selected));
     }
     void replay(const VillageListChange& change)
     {
@@ -562,6 +575,9 @@ void MapDocument::setSelection(CellSelection selection)
 {
     if (selection.mapSize() != d_->grid.size())
         selection = selection.reshaped(d_->grid.size(), {});
+    // An edit that moves the selection with its cells gives it back on undo.
+    if (d_->edit && !d_->edit->selectionBefore)
+        d_->edit->selectionBefore = d_->selection;
     d_->selectCells(std::move(selection));
     announce();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CellSelection.h"
 #include "MapReshape.h"
 #include "Tile.h"
 #include "VillageList.h"
@@ -87,18 +88,27 @@ struct ReshapeRecord {
 
 // Everything one undo step changed: only the cells that differ are kept, or
 // for a whole-map reshape its record.
+// The selection before and after an edit that moved it with its cells
+// (Paste, Move, Flip, Rotate), so that undo puts the outline back with them.
+struct SelectionSwap {
+    CellSelection before;
+    CellSelection after;
+};
+
 struct MapEdit {
     EditKind kind = EditKind::Paint;
     std::vector<CellChange> cells;
     std::vector<LinkChange> links;
     std::vector<VillageListChange> villages;
     std::shared_ptr<const ReshapeRecord> reshape;
+    std::shared_ptr<const SelectionSwap> selection;
 
     bool empty() const { return cells.empty() && links.empty() && villages.empty() && !reshape; }
     std::size_t bytes() const
     {
         return sizeof(MapEdit) + cells.size() * sizeof(CellChange) + links.size() * sizeof(LinkChange)
-               + villages.size() * sizeof(VillageListChange) + (reshape ? reshape->bytes() : 0);
+               + villages.size() * sizeof(VillageListChange) + (reshape ? reshape->bytes() : 0)
+               + (selection ? selection->before.bytes() + selection->after.bytes() : 0);
     }
 };
 

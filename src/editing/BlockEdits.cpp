@@ -93,9 +93,9 @@ bool PasteBlock(MapDocument& document, const CellBlock& block, QPoint at, Villag
         const MapDocument::ChangeBatch batch(document);
         PlaceBlock(document, block, at, refusals);
     }
-    const bool changed = document.endEdit();
+    // Inside the step, so that undo gives back the selection before it.
     document.setSelection(block.cellsAt(at, document.size()));
-    return changed;
+    return document.endEdit();
 }
 
 namespace {
@@ -123,9 +123,8 @@ bool RelocateSelection(MapDocument& document, EditKind kind, VillageRefusals& re
         });
         PlaceBlock(document, moved, to, refusals);
     }
-    const bool changed = document.endEdit();
     document.setSelection(moved.cellsAt(to, document.size()));
-    return changed;
+    return document.endEdit();
 }
 
 }  // namespace

@@ -129,6 +129,9 @@ TEST(BlockEdits, MovingTheSelectionCarriesCellsAndVillagesAndLeavesTheGroundArou
     state.document.undo();
     EXPECT_EQ(state.document.grid(), gridBefore);
     EXPECT_EQ(state.document.villages(), villagesBefore);
+    EXPECT_EQ(state.document.selection().bounds(), QRect(1, 1, 2, 1)) << "the outline goes back with the cells";
+    state.document.redo();
+    EXPECT_EQ(state.document.selection().bounds(), QRect(2, 1, 2, 1));
 }
 
 TEST(BlockEdits, FlippingAndTurningInPlaceAreOneStepEachAboutTheSelectionsMiddle)
