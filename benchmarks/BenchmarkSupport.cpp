@@ -46,6 +46,23 @@ WindowStandIn::WindowStandIn(EditorState& state)
     connect(&state.view.cursor.events(), &CursorEvents::moved, this, [&state] { DescribeTile(state); });
 }
 
+MapGrid RandomCells(int side, unsigned seed, bool villages)
+{
+    std::mt19937 random(seed);
+    MapGrid grid(side, side);
+    for (Tile& t : grid.cells()) {
+        t.kind = static_cast<std::uint8_t>(random() % 3);
+        t.terrain = static_cast<std::uint8_t>(t.kind == SpecialTerrain ? random() % SpecialTerrainCount
+                                                                       : random() % LandTerrainCount);
+        t.hills = random() % 2;
+        t.river = random() % 2;
+        t.major = static_cast<std::uint8_t>(random() % 2);
+        if (villages)
+            t.tribe = static_cast<std::uint8_t>(random() % (TribeCount + 1));
+    }
+    return grid;
+}
+
 void WriteRandomMapFile(const QString& path, int side)
 {
     QFile file(path);

@@ -47,6 +47,11 @@ public:
     std::size_t redrawnCells = 0;  // counted, so that the work is not optimised away
 };
 
+// A map of `side` x `side` cells whose every cell takes random fields (with
+// a random tribe or none when `villages`), so that neighbouring cells seldom
+// look alike; the same `seed` gives the same map.
+MapGrid RandomCells(int side, unsigned seed, bool villages);
+
 // A random map file of `side` x `side` cells, written in pieces, so that
 // writing it leaves nothing behind in the process.
 void WriteRandomMapFile(const QString& path, int side);

@@ -23,7 +23,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <random>
 
 namespace arvenna {
 namespace {
@@ -50,23 +49,6 @@ MapGrid FullMap()
     return grid;
 }
 
-// Every cell takes random fields, so that neighbouring cells seldom look alike.
-MapGrid RandomMap()
-{
-    std::mt19937 random(2024);
-    MapGrid grid(MapSide, MapSide);
-    for (Tile& t : grid.cells()) {
-        t.kind = static_cast<std::uint8_t>(random() % 3);
-        t.terrain = static_cast<std::uint8_t>(t.kind == SpecialTerrain ? random() % SpecialTerrainCount
-                                                                       : random() % LandTerrainCount);
-        t.hills = random() % 2;
-        t.river = random() % 2;
-        t.major = static_cast<std::uint8_t>(random() % 2);
-        t.tribe = static_cast<std::uint8_t>(random() % (TribeCount + 1));
-    }
-    return grid;
-}
-
 MapGrid MakeMap(MapKind kind)
 {
     switch (kind) {
@@ -77,7 +59,7 @@ MapGrid MakeMap(MapKind kind)
     case Random:
         break;
     }
-    return RandomMap();
+    return RandomCells(MapSide, 2024, true);
 }
 
 // The main window under the offscreen platform with a map made in place, as

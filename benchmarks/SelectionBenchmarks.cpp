@@ -14,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <random>
 
 namespace arvenna {
 namespace {
@@ -22,27 +21,10 @@ namespace {
 constexpr int Side = 1000;
 constexpr QSize FullHD(1920, 1080);
 
-// Random ground, forest, relief and river in every cell, so that like cells
-// seldom meet; no villages.
-MapGrid RandomGround()
-{
-    std::mt19937 random(2026);
-    MapGrid grid(Side, Side);
-    for (Tile& t : grid.cells()) {
-        t.kind = static_cast<std::uint8_t>(random() % 3);
-        t.terrain = static_cast<std::uint8_t>(t.kind == SpecialTerrain ? random() % SpecialTerrainCount
-                                                                       : random() % LandTerrainCount);
-        t.hills = random() % 2;
-        t.river = random() % 2;
-        t.major = static_cast<std::uint8_t>(random() % 2);
-    }
-    return grid;
-}
-
 MapDocument OpenDocument()
 {
     MapDocument document;
-    document.replaceMap(RandomGround(), {}, {}, false, false);
+    document.replaceMap(RandomCells(Side, 2026, false), {}, {}, false, false);
     return document;
 }
 
