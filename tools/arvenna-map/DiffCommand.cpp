@@ -10,7 +10,10 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <map>
+#include <unordered_map>
 
 namespace arvenna {
 
@@ -101,15 +104,41 @@ void WriteText(const DiffInput& input, QTextStream& out)
         order.push_back(bits);
     std::sort(order.begin(), order.end(),
               [](std::uint8_t a, std::uint8_t b) { return ListedBefore(CellChanges(a), CellChanges(b)); });
+    // A map holds a few hundred kinds of cell: each is described once, and
+    // the lines are made as one text.
+    std::unordered_map<std::uint32_t, QString> descriptions;
+    auto describe = [&](const Tile& cell) -> const QString& {
+        std::uint32_t key = 0;
+        std::memcpy(&key, &cell, sizeof key);
+        auto found = descriptions.find(key);
+        if (found == descriptions.end())
+            found = descriptions.emplace(key, CellDescription(cell, input.names)).first;
+        return found->second;
+    };
+    QString lines;
+    lines.reserve(qsizetype(input.comparison.changedCells()) * 64);
+    char number[16];
+    auto appendNumber = [&](int value) {
+        const auto end = std::to_chars(number, number + sizeof number, value).ptr;
+        lines += QLatin1StringView(number, end - number);
+    };
     for (const std::uint8_t bits : order) {
         const std::vector<QPoint>& cells = groups[bits];
-        out << ChangeKindNames(CellChanges(bits)) << " (" << Cells(std::int64_t(cells.size())) << "):\n";
+        lines += ChangeKindNames(CellChanges(bits)) + QStringLiteral(" (") + Cells(std::int64_t(cells.size()))
+                 + QStringLiteral("):\n");
         for (const QPoint& cell : cells) {
-            out << "  " << cell.x() << ',' << cell.y() << ": "
-                << CellDescription(input.a.grid().at(cell.x(), cell.y()), input.names) << " -> "
-                << CellDescription(input.b.grid().at(cell.x(), cell.y()), input.names) << '\n';
+            lines += QLatin1StringView("  ");
+            appendNumber(cell.x());
+            lines += u',';
+            appendNumber(cell.y());
+            lines += QLatin1StringView(": ");
+            lines += describe(input.a.grid().at(cell.x(), cell.y()));
+            lines += QLatin1StringView(" -> ");
+            lines += describe(input.b.grid().at(cell.x(), cell.y()));
+            lines += u'\n';
         }
     }
+    out << lines;
     if (!input.offMap.empty()) {
         out << "villages off the map:\n";
         for (const OffMapVillageChange& change : input.offMap) {
@@ -139,18 +168,39 @@ QJsonObject MapJson(const QString& file, const ToolMap& map)
                        {QStringLiteral("villageFile"), map.villageFileFound}};
 }
 
+QByteArray CompactJson(const QJsonValue& value)
+{
+    if (value.isArray())
+        return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+    if (value.isObject())
+        return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+    // A plain value: as the only element of an array, without the brackets.
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
+}
+
+// One object, its fields one a line in the order given, and the changed
+// cells one a line: a map with many changes has a few hundred kinds of
+// cell, each written once and copied after.
 void WriteJson(const DiffInput& input, QTextStream& out)
 {
-    QJsonArray cells;
-    for (const QPoint& cell : input.comparison.changedCellList()) {
-        cells.append(QJsonObject{
-            {QStringLiteral("x"), cell.x()},
-            {QStringLiteral("y"), cell.y()},
-            {QStringLiteral("changes"), KindsJson(input.comparison.at(cell.x(), cell.y()))},
-            {QStringLiteral("a"), CellJson(input.a.grid().at(cell.x(), cell.y()), input.names)},
-            {QStringLiteral("b"), CellJson(input.b.grid().at(cell.x(), cell.y()), input.names)},
-        });
-    }
+    std::unordered_map<std::uint32_t, QByteArray> cellTexts;
+    auto cellText = [&](const Tile& cell) -> const QByteArray& {
+        std::uint32_t key = 0;
+        std::memcpy(&key, &cell, sizeof key);
+        auto found = cellTexts.find(key);
+        if (found == cellTexts.end())
+            found = cellTexts.emplace(key, CompactJson(CellJson(cell, input.names))).first;
+        return found->second;
+    };
+    std::map<std::uint8_t, QByteArray> kindTexts;
+    auto kindText = [&](CellChanges changes) -> const QByteArray& {
+        auto found = kindTexts.find(changes.bits());
+        if (found == kindTexts.end())
+            found = kindTexts.emplace(changes.bits(), CompactJson(KindsJson(changes))).first;
+        return found->second;
+    };
+
     QJsonArray offMap;
     for (const OffMapVillageChange& change : input.offMap) {
         offMap.append(QJsonObject{
@@ -165,17 +215,35 @@ void WriteJson(const DiffInput& input, QTextStream& out)
                        {QStringLiteral("villagesOffMap"), qint64(input.offMap.size())}};
     for (const ChangeKind kind : AllChangeKinds)
         counts.insert(ChangeKindName(kind), qint64(input.comparison.count(kind)));
-    const QJsonObject report{
-        {QStringLiteral("a"), MapJson(input.fileA, input.a)},
-        {QStringLiteral("b"), MapJson(input.fileB, input.b)},
-        {QStringLiteral("sameSize"), input.comparison.sameSize()},
-        {QStringLiteral("compared"), QJsonObject{{QStringLiteral("width"), input.comparison.size().width()},
-                                                 {QStringLiteral("height"), input.comparison.size().height()}}},
-        {QStringLiteral("cells"), cells},
-        {QStringLiteral("villagesOffMap"), offMap},
-        {QStringLiteral("counts"), counts},
+    const std::pair<const char*, QJsonValue> fields[] = {
+        {"a", MapJson(input.fileA, input.a)},
+        {"b", MapJson(input.fileB, input.b)},
+        {"sameSize", input.comparison.sameSize()},
+        {"compared", QJsonObject{{QStringLiteral("width"), input.comparison.size().width()},
+                                 {QStringLiteral("height"), input.comparison.size().height()}}},
+        {"counts", counts},
+        {"villagesOffMap", offMap},
     };
-    out << QJsonDocument(report).toJson(QJsonDocument::Indented);
+    QByteArray text = "{\n";
+    for (const auto& [name, value] : fields)
+        text += "  \"" + QByteArray(name) + "\": " + CompactJson(value) + ",\n";
+    text += "  \"cells\": [";
+    const std::vector<QPoint> cells = input.comparison.changedCellList();
+    text.reserve(text.size() + qsizetype(cells.size()) * 300);
+    char number[16];
+    auto appendNumber = [&](int value) { text.append(number, std::to_chars(number, number + 16, value).ptr - number); };
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const QPoint& cell = cells[i];
+        text += i == 0 ? "\n    {\"x\":" : ",\n    {\"x\":";
+        appendNumber(cell.x());
+        text += ",\"y\":";
+        appendNumber(cell.y());
+        text += ",\"changes\":" + kindText(input.comparison.at(cell.x(), cell.y()));
+        text += ",\"a\":" + cellText(input.a.grid().at(cell.x(), cell.y()));
+        text += ",\"b\":" + cellText(input.b.grid().at(cell.x(), cell.y())) + '}';
+    }
+    text += cells.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    out << QString::fromUtf8(text);
 }
 
 }  // namespace
