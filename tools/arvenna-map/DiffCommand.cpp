@@ -61,6 +61,15 @@ bool ListedBefore(CellChanges a, CellChanges b)
     return std::lexicographical_compare(first.begin(), first.end(), second.begin(), second.end());
 }
 
+// A cell's four bytes as one number, to keep what is written of each kind
+// of cell once.
+std::uint32_t TileKey(const Tile& cell)
+{
+    std::uint32_t key = 0;
+    std::memcpy(&key, &cell, sizeof key);
+    return key;
+}
+
 QString Cells(std::int64_t count)
 {
     return count == 1 ? QStringLiteral("1 cell") : QStringLiteral("%1 cells").arg(count);
@@ -108,11 +117,9 @@ void WriteText(const DiffInput& input, QTextStream& out)
     // the lines are made as one text.
     std::unordered_map<std::uint32_t, QString> descriptions;
     auto describe = [&](const Tile& cell) -> const QString& {
-        std::uint32_t key = 0;
-        std::memcpy(&key, &cell, sizeof key);
-        auto found = descriptions.find(key);
+        auto found = descriptions.find(TileKey(cell));
         if (found == descriptions.end())
-            found = descriptions.emplace(key, CellDescription(cell, input.names)).first;
+            found = descriptions.emplace(TileKey(cell), CellDescription(cell, input.names)).first;
         return found->second;
     };
     QString lines;
@@ -186,11 +193,9 @@ void WriteJson(const DiffInput& input, QTextStream& out)
 {
     std::unordered_map<std::uint32_t, QByteArray> cellTexts;
     auto cellText = [&](const Tile& cell) -> const QByteArray& {
-        std::uint32_t key = 0;
-        std::memcpy(&key, &cell, sizeof key);
-        auto found = cellTexts.find(key);
+        auto found = cellTexts.find(TileKey(cell));
         if (found == cellTexts.end())
-            found = cellTexts.emplace(key, CompactJson(CellJson(cell, input.names))).first;
+            found = cellTexts.emplace(TileKey(cell), CompactJson(CellJson(cell, input.names))).first;
         return found->second;
     };
     std::map<std::uint8_t, QByteArray> kindTexts;
