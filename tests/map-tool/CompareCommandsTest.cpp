@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "DiffPicture.h"
+#include "view/ChangeMarks.h"
 #include "ToolFixtures.h"
 #include "files/MapFileFormat.h"
 #include "files/VillageFileFormat.h"
