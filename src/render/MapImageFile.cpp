@@ -13,7 +13,8 @@
 namespace arvenna {
 
 MapImageResult WriteMapImageFile(const MapGrid& grid, MapRenderer& renderer, const MapImageRequest& request,
-                                 FileWriting& files, const RenderProgress& progress, const RenderCancelled& cancelled)
+                                 FileWriting& files, const RenderProgress& progress, const RenderCancelled& cancelled,
+                                 const BandOverlay& overlay)
 {
     const QDateTime started = QDateTime::currentDateTime();
     const QFileInfo existing(request.path);
@@ -27,7 +28,7 @@ MapImageResult WriteMapImageFile(const MapGrid& grid, MapRenderer& renderer, con
     const RenderCancelled stop = [&] { return stopped = cancelled && cancelled(); };
     std::unique_ptr<ImageRowWriter> writer = MakeImageRowWriter(request.format, ProcessorThreads());
     const bool finished = WriteMapImage(grid, renderer, request.cells, TileSizeAtZoom(request.zoomLevel), *writer,
-                                        written, progress, stop);
+                                        written, progress, stop, overlay);
     QString reason = writer->errorString();
     writer.reset();  // closes a file left open
     if (finished && straight)

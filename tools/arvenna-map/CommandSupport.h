@@ -59,6 +59,23 @@ int RunGenerate(const QStringList& arguments, ToolContext& context);
 // removed and counted on stdout. `arguments` follow the word "resize".
 int RunResize(const QStringList& arguments, ToolContext& context);
 
+// diff A.mp B.mp [--format text|json] [--png OUT.png] [--zoom LEVEL]
+// The cells (and village entries off the map) that differ, grouped by what
+// differs; exit status 0 same, 1 different, 2 unreadable or of other sizes.
+int RunDiff(const QStringList& arguments, ToolContext& context);
+
+// merge BASE.mp OURS.mp THEIRS.mp [--output OUT.mp] [--name NAME]
+// The three-way merge of maps and their villages, written over OURS (or
+// OUT); conflicts keep OURS's value, are listed, and give exit status 1.
+int RunMerge(const QStringList& arguments, ToolContext& context);
+
+// merge-villages BASE.mpp OURS.mpp THEIRS.mpp [--output OUT.mpp] [--name NAME]
+// The same for village files alone, as git's merge driver of village files.
+int RunMergeVillages(const QStringList& arguments, ToolContext& context);
+
+// text FILE.mp [--no-villages]: the map as text, git's textconv for maps.
+int RunText(const QStringList& arguments, ToolContext& context);
+
 // The grounds resize's --fill takes, by the names of their pictures, in the
 // order of their palette entries 0..10.
 QStringList ResizeGroundNames();

@@ -15,7 +15,7 @@ namespace {
 QString Usage()
 {
     return QStringLiteral(
-               "Inspect, check, render, generate and resize Arvenna maps (.mp) without a display.\n"
+               "Inspect, check, render, generate, resize, compare and merge Arvenna maps (.mp) without a display.\n"
                "\n"
                "Commands:\n"
                "  info FILE.mp [--json]\n"
@@ -30,9 +30,18 @@ QString Usage()
                "      Writes a random map and its village file; without --seed it prints the seed it used.\n"
                "  resize IN.mp OUT.mp --width W --height H [--anchor nw|n|ne|w|c|e|sw|s|se] [--fill %1] [--force]\n"
                "      Writes the map grown or cut to W x H, the anchored side in place; villages off it are removed.\n"
+               "  diff A.mp B.mp [--format text|json] [--png OUT.png] [--zoom full|half|third|quarter]\n"
+               "      Lists the cells that differ by what differs; exit status 1 when the maps differ.\n"
+               "  merge BASE.mp OURS.mp THEIRS.mp [--output OUT.mp] [--name NAME]\n"
+               "      Merges two maps made from one (git's merge driver); exit status 1 on conflicts.\n"
+               "  merge-villages BASE.mpp OURS.mpp THEIRS.mpp [--output OUT.mpp] [--name NAME]\n"
+               "      Merges two village files made from one (git's merge driver for .mpp files).\n"
+               "  text FILE.mp [--no-villages]\n"
+               "      Prints the map as text, a line a row of cells (git's textconv).\n"
                "\n"
                "Put -- before a file name that begins with a dash: arvenna-map info -- -west.mp\n"
-               "Exit status 2 when a file cannot be read or written, or the command line is wrong.")
+               "Exit status 2 when a file cannot be read or written, or the command line is wrong\n"
+               "(diff: also when the maps' sizes differ).")
         .arg(ResizeGroundNames().join(u'|'));
 }
 
@@ -61,11 +70,19 @@ QString OptionsHelp(const QString& command, CommandRunner run, const ToolContext
 
 int RunCommandLine(const QStringList& arguments, ToolContext& context)
 {
-    // generate and resize have options of their own, which the parser below would refuse.
+    // These commands have options of their own, which the parser below would refuse.
     if (!arguments.isEmpty() && arguments.first() == QStringLiteral("generate"))
         return RunGenerate(arguments.mid(1), context);
     if (!arguments.isEmpty() && arguments.first() == QStringLiteral("resize"))
         return RunResize(arguments.mid(1), context);
+    if (!arguments.isEmpty() && arguments.first() == QStringLiteral("diff"))
+        return RunDiff(arguments.mid(1), context);
+    if (!arguments.isEmpty() && arguments.first() == QStringLiteral("merge"))
+        return RunMerge(arguments.mid(1), context);
+    if (!arguments.isEmpty() && arguments.first() == QStringLiteral("merge-villages"))
+        return RunMergeVillages(arguments.mid(1), context);
+    if (!arguments.isEmpty() && arguments.first() == QStringLiteral("text"))
+        return RunText(arguments.mid(1), context);
     QCommandLineParser parser;
     parser.setApplicationDescription(Usage());
     const QCommandLineOption helpOption = parser.addHelpOption();
@@ -78,7 +95,7 @@ int RunCommandLine(const QStringList& arguments, ToolContext& context)
                                           QStringLiteral("render: only the cells X,Y (top left), W wide, H high."),
                                           QStringLiteral("X,Y,W,H"));
     parser.addOptions({jsonOption, zoomOption, regionOption});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info, check, render, generate or resize"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info, check, render, generate, resize, diff, merge, merge-villages or text"));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the map files, and render's picture file"),
                                  QStringLiteral("FILE..."));
 
@@ -87,7 +104,11 @@ int RunCommandLine(const QStringList& arguments, ToolContext& context)
     if (parser.isSet(helpOption)) {
         context.out << parser.helpText() << '\n'
                     << OptionsHelp(QStringLiteral("generate"), RunGenerate, context) << '\n'
-                    << OptionsHelp(QStringLiteral("resize"), RunResize, context) << Qt::flush;
+                    << OptionsHelp(QStringLiteral("resize"), RunResize, context) << '\n'
+                    << OptionsHelp(QStringLiteral("diff"), RunDiff, context) << '\n'
+                    << OptionsHelp(QStringLiteral("merge"), RunMerge, context) << '\n'
+                    << OptionsHelp(QStringLiteral("merge-villages"), RunMergeVillages, context) << '\n'
+                    << OptionsHelp(QStringLiteral("text"), RunText, context) << Qt::flush;
         return ExitClean;
     }
     if (parser.isSet(versionOption)) {

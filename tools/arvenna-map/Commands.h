@@ -10,6 +10,8 @@ namespace arvenna {
 enum ExitStatus : int {
     ExitClean = 0,          // done; no file has a problem
     ExitProblemsFound = 1,  // check found errors in some file
+    ExitDiffers = 1,        // diff: the maps differ
+    ExitConflicts = 1,      // merge: places both sides changed are listed and kept as in OURS
     ExitFailure = 2,        // a file could not be read or written, or the command line is wrong
 };
 
