@@ -1,0 +1,221 @@
+#include "SymmetryAudit.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <array>
+
+namespace arvenna {
+
+namespace {
+
+// A cell and its copies from it, each once, as SymmetricCells gives them,
+// without a list of its own for every cell of a large map.
+struct Copies {
+    std::array<QPoint, 4> cells;
+    int count = 0;
+};
+
+Copies CopiesOf(QPoint cell, std::span<const CellMove> moves, QSize mapSize)
+{
+    Copies copies;
+    for (const CellMove move : moves) {
+        const QPoint copy = MoveCell(move, cell, mapSize);
+        const auto end = copies.cells.begin() + copies.count;
+        if (std::find(copies.cells.begin(), end, copy) == end)
+            copies.cells[copies.count++] = copy;
+    }
+    return copies;
+}
+
+Tile LookOf(Tile tile)
+{
+    tile.tribe = 0;
+    return tile;
+}
+
+// The tribe copy `copy` of a village of `tribe` gets; none for none.
+int CopiedTribe(int tribe, int copy, bool pairTribes)
+{
+    if (tribe == 0)
+        return 0;
+    return pairTribes ? CopyTribe(tribe, copy) : tribe;
+}
+
+// Calls visit(partner, copies) for every set of copies, the partner being
+// the copy on the chosen side, the set's first cell.
+template <typename Visit> void ForEachCopySet(QSize mapSize, const SymmetryChoice& choice, Visit visit)
+{
+    const std::span<const CellMove> moves = MovesOf(choice.symmetry);
+    if (choice.side < 0 || choice.side >= static_cast<int>(moves.size()))
+        return;
+    const CellMove toSide = moves[choice.side];
+    for (int y = 0; y < mapSize.height(); ++y) {
+        for (int x = 0; x < mapSize.width(); ++x) {
+            if (!OnFirstSide(choice.symmetry, {x, y}, mapSize))
+                continue;
+            const QPoint partner = MoveCell(toSide, {x, y}, mapSize);
+            const Copies copies = CopiesOf(partner, moves, mapSize);
+            if (copies.count > 1)
+                visit(partner, copies);
+        }
+    }
+}
+
+bool InMapOrder(QPoint a, QPoint b)
+{
+    return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+}
+
+}  // namespace
+
+int SideCount(Symmetry symmetry)
+{
+    return static_cast<int>(MovesOf(symmetry).size());
+}
+
+bool OnFirstSide(Symmetry symmetry, QPoint cell, QSize mapSize)
+{
+    const int x = cell.x();
+    const int y = cell.y();
+    const int width = mapSize.width();
+    const int height = mapSize.height();
+    const bool leftHalf = x < (width + 1) / 2;  // the middle column of an odd width included
+    const bool topHalf = y < (height + 1) / 2;
+    switch (symmetry) {
+    case Symmetry::Off:
+        return true;
+    case Symmetry::MirrorLeftRight:
+        return leftHalf;
+    case Symmetry::MirrorTopBottom:
+        return topHalf;
+    case Symmetry::MirrorBoth:
+        return leftHalf && topHalf;
+    case Symmetry::Rotate180:
+        // The middle row of an odd height turns onto itself: its left half.
+        return y < height / 2 || (y == height / 2 && height % 2 == 1 && leftHalf);
+    case Symmetry::Rotate90: {
+        const int middle = width / 2;
+        if (width % 2 == 0)
+            return x < middle && y < middle;
+        // Four quarters of middle + 1 by middle cells turn round the middle cell.
+        return (x <= middle && y < middle) || (x == middle && y == middle);
+    }
+    }
+    return true;
+}
+
+QString SideName(Symmetry symmetry, int side)
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("SymmetryAudit", text); };
+    switch (symmetry) {
+    case Symmetry::Off:
+        return tr("whole map");
+    case Symmetry::MirrorLeftRight:
+        return side == 0 ? tr("left") : tr("right");
+    case Symmetry::MirrorTopBottom:
+    case Symmetry::Rotate180:
+        return side == 0 ? tr("top") : tr("bottom");
+    case Symmetry::MirrorBoth: {
+        const std::array<QString, 4> names = {tr("top left"), tr("top right"), tr("bottom left"), tr("bottom right")};
+        return names[static_cast<std::size_t>(side) % names.size()];
+    }
+    case Symmetry::Rotate90: {
+        // Clockwise, as the quarter turns go.
+        const std::array<QString, 4> names = {tr("top left"), tr("top right"), tr("bottom right"), tr("bottom left")};
+        return names[static_cast<std::size_t>(side) % names.size()];
+    }
+    }
+    return {};
+}
+
+SymmetryAudit AuditSymmetry(const MapGrid& grid, const SymmetryChoice& choice)
+{
+    SymmetryAudit audit;
+    audit.fits = SymmetryFits(choice.symmetry, grid.size());
+    if (!audit.fits)
+        return audit;
+    ForEachCopySet(grid.size(), choice, [&](QPoint partner, const Copies& copies) {
+        const Tile& source = grid.at(partner.x(), partner.y());
+        for (int copy = 1; copy < copies.count; ++copy) {
+            const QPoint cell = copies.cells[copy];
+            const Tile& tile = grid.at(cell.x(), cell.y());
+            const bool look = LookOf(tile) != LookOf(source);
+            const bool village = tile.tribe != CopiedTribe(source.tribe, copy, choice.pairTribes);
+            if (look || village)
+                audit.differences.push_back({cell, partner, look, village});
+        }
+    });
+    std::sort(audit.differences.begin(), audit.differences.end(),
+              [](const SymmetryDifference& a, const SymmetryDifference& b) { return InMapOrder(a.cell, b.cell); });
+    return audit;
+}
+
+int SymmetricEdit::refusedFor(VillageRefusal refusal) const
+{
+    return static_cast<int>(
+        std::count_if(refused.begin(), refused.end(), [refusal](const auto& r) { return r.second == refusal; }));
+}
+
+SymmetricEdit MakeSymmetric(const MapGrid& grid, std::size_t villageCount, const SymmetryChoice& choice,
+                            const CellSelection* area)
+{
+    SymmetricEdit edit;
+    if (!SymmetryFits(choice.symmetry, grid.size()))
+        return edit;
+    const bool everywhere = area == nullptr || area->empty();
+    struct Wanted {
+        QPoint cell;
+        int tribe;
+        bool changesTribe;
+        Tile look;
+    };
+    std::vector<Wanted> wanted;
+    ForEachCopySet(grid.size(), choice, [&](QPoint partner, const Copies& copies) {
+        if (!everywhere
+            && std::none_of(copies.cells.begin(), copies.cells.begin() + copies.count,
+                            [&](QPoint cell) { return area->contains(cell); }))
+            return;
+        const Tile& source = grid.at(partner.x(), partner.y());
+        const Tile look = LookOf(source);
+        for (int copy = 1; copy < copies.count; ++copy) {
+            const QPoint cell = copies.cells[copy];
+            const Tile& tile = grid.at(cell.x(), cell.y());
+            if (LookOf(tile) != look)
+                edit.looks.push_back({cell, look});
+            const int tribe = CopiedTribe(source.tribe, copy, choice.pairTribes);
+            if (tile.tribe == tribe)
+                continue;
+            // A village on ground that can hold none goes, as painting water over it does.
+            if (tile.tribe != 0 && (tribe == 0 || !CanHoldVillage(look)))
+                edit.villagesRemoved.push_back(cell);
+            if (tribe != 0)
+                wanted.push_back({cell, tribe, tile.tribe != 0 && CanHoldVillage(look), look});
+        }
+    });
+    // The limit counts the list as it stands after the removals, placement by placement.
+    std::size_t count = villageCount - std::min(villageCount, edit.villagesRemoved.size());
+    for (const Wanted& village : wanted) {
+        const VillageRefusal refusal = VillageRefusalFor(village.look, count);
+        if (refusal != VillageRefusal::None) {
+            edit.refused.emplace_back(village.cell, refusal);
+            continue;
+        }
+        edit.villagesPlaced.push_back({village.cell, village.tribe});
+        count += village.changesTribe ? 0 : 1;
+    }
+    return edit;
+}
+
+void ApplySymmetricEdit(MapDocument& document, const SymmetricEdit& edit)
+{
+    const MapDocument::ChangeBatch batch(document);
+    for (const SymmetricEdit::Look& look : edit.looks)
+        document.setCellLook(look.cell.x(), look.cell.y(), look.look);
+    for (const QPoint& cell : edit.villagesRemoved)
+        document.removeVillage(cell.x(), cell.y());
+    for (const SymmetricVillage& village : edit.villagesPlaced)
+        document.placeVillage(village.cell.x(), village.cell.y(), village.tribe);
+}
+
+}  // namespace arvenna
