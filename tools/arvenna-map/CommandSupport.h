@@ -31,8 +31,15 @@ bool LoadCatalog(ToolContext& context, TerrainCatalog& catalog);
 // The map, or null after reporting the file and its problem.
 const ToolMap* LoadedMap(ToolContext& context, const ToolLoadResult& loaded);
 
-int RunInfo(const QStringList& files, bool json, ToolContext& context);
-int RunCheck(const QStringList& files, bool json, ToolContext& context);
+// How info, check and stats write what they found.
+enum class ReportFormat { Text, Json };
+
+int RunInfo(const QStringList& files, ReportFormat format, ToolContext& context);
+// Checks each map file, and every map below each folder, on all cores; the
+// reports come in the order of the arguments, a folder's maps by path.
+int RunCheck(const QStringList& paths, ReportFormat format, ToolContext& context);
+// The figures of the editor's Statistics for one map.
+int RunStats(const QStringList& files, ReportFormat format, ToolContext& context);
 
 struct RenderArguments {
     QString mapFile;
