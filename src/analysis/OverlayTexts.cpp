@@ -9,14 +9,10 @@ namespace arvenna {
 
 namespace {
 
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("OverlayTexts", text);
-}
-
 QString CellCount(int cells)
 {
-    return cells == 1 ? Translate("1 cell") : Translate("%1 cells").arg(cells);
+    return cells == 1 ? QCoreApplication::translate("OverlayTexts", "1 cell")
+                      : QCoreApplication::translate("OverlayTexts", "%1 cells").arg(cells);
 }
 
 bool IsCoast(const MapGrid& grid, QPoint cell)
@@ -39,14 +35,14 @@ QString LandmassText(const MapRegions& regions, QPoint cell)
     const MapRegion& region = regions.regions[id];
     switch (region.kind) {
     case RegionKind::Land:
-        return Translate("Landmass %1 of %2 by size: %3")
+        return QCoreApplication::translate("OverlayTexts", "Landmass %1 of %2 by size: %3")
             .arg(region.rank)
             .arg(regions.count(RegionKind::Land))
             .arg(CellCount(region.cells));
     case RegionKind::Sea:
-        return Translate("Sea: %1").arg(CellCount(region.cells));
+        return QCoreApplication::translate("OverlayTexts", "Sea: %1").arg(CellCount(region.cells));
     case RegionKind::Lake:
-        return Translate("Lake: %1").arg(CellCount(region.cells));
+        return QCoreApplication::translate("OverlayTexts", "Lake: %1").arg(CellCount(region.cells));
     }
     return {};
 }
@@ -57,10 +53,11 @@ QString TribeLandText(const TribeLands& lands, const MapGrid& grid, QPoint cell,
         return {};
     const std::uint8_t holder = lands.holderAt(cell);
     if (holder == NoTribeLand)
-        return Translate("No village reaches this land");
+        return QCoreApplication::translate("OverlayTexts", "No village reaches this land");
     if (holder == SharedLand)
-        return Translate("Shared: %1 steps from villages of two or more tribes").arg(lands.stepsAt(cell));
-    return Translate("Land of %1: %2 steps from its nearest village")
+        return QCoreApplication::translate("OverlayTexts", "Shared: %1 steps from villages of two or more tribes")
+            .arg(lands.stepsAt(cell));
+    return QCoreApplication::translate("OverlayTexts", "Land of %1: %2 steps from its nearest village")
         .arg(TribeNameOrNumber(names, holder))
         .arg(lands.stepsAt(cell));
 }
@@ -69,11 +66,11 @@ QString SeaLaneText(const SeaLaneDistances& sailing, const MapGrid& grid, QPoint
 {
     const std::int32_t steps = sailing.stepsAt(cell);
     if (steps == 0)
-        return Translate("Sea lane");
+        return QCoreApplication::translate("OverlayTexts", "Sea lane");
     if (steps > 0)
-        return Translate("%1 from the nearest sea lane").arg(CellCount(steps));
+        return QCoreApplication::translate("OverlayTexts", "%1 from the nearest sea lane").arg(CellCount(steps));
     if (IsOpenWater(grid.at(cell.x(), cell.y())) || IsCoast(grid, cell))
-        return Translate("No ship from a sea lane reaches this cell");
+        return QCoreApplication::translate("OverlayTexts", "No ship from a sea lane reaches this cell");
     return {};
 }
 

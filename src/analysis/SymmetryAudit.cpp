@@ -107,22 +107,29 @@ bool OnFirstSide(Symmetry symmetry, QPoint cell, QSize mapSize)
 
 QString SideName(Symmetry symmetry, int side)
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("SymmetryAudit", text); };
     switch (symmetry) {
     case Symmetry::Off:
-        return tr("whole map");
+        return QCoreApplication::translate("SymmetryAudit", "whole map");
     case Symmetry::MirrorLeftRight:
-        return side == 0 ? tr("left") : tr("right");
+        return side == 0 ? QCoreApplication::translate("SymmetryAudit", "left")
+                         : QCoreApplication::translate("SymmetryAudit", "right");
     case Symmetry::MirrorTopBottom:
     case Symmetry::Rotate180:
-        return side == 0 ? tr("top") : tr("bottom");
+        return side == 0 ? QCoreApplication::translate("SymmetryAudit", "top")
+                         : QCoreApplication::translate("SymmetryAudit", "bottom");
     case Symmetry::MirrorBoth: {
-        const std::array<QString, 4> names = {tr("top left"), tr("top right"), tr("bottom left"), tr("bottom right")};
+        const std::array<QString, 4> names = {QCoreApplication::translate("SymmetryAudit", "top left"),
+                                              QCoreApplication::translate("SymmetryAudit", "top right"),
+                                              QCoreApplication::translate("SymmetryAudit", "bottom left"),
+                                              QCoreApplication::translate("SymmetryAudit", "bottom right")};
         return names[static_cast<std::size_t>(side) % names.size()];
     }
     case Symmetry::Rotate90: {
         // Clockwise, as the quarter turns go.
-        const std::array<QString, 4> names = {tr("top left"), tr("top right"), tr("bottom right"), tr("bottom left")};
+        const std::array<QString, 4> names = {QCoreApplication::translate("SymmetryAudit", "top left"),
+                                              QCoreApplication::translate("SymmetryAudit", "top right"),
+                                              QCoreApplication::translate("SymmetryAudit", "bottom right"),
+                                              QCoreApplication::translate("SymmetryAudit", "bottom left")};
         return names[static_cast<std::size_t>(side) % names.size()];
     }
     }
@@ -172,9 +179,9 @@ SymmetricEdit MakeSymmetric(const MapGrid& grid, std::size_t villageCount, const
     };
     std::vector<Wanted> wanted;
     ForEachCopySet(grid.size(), choice, [&](QPoint partner, const Copies& copies) {
-        if (!everywhere
-            && std::none_of(copies.cells.begin(), copies.cells.begin() + copies.count,
-                            [&](QPoint cell) { return area->contains(cell); }))
+        if (!everywhere && std::none_of(copies.cells.begin(), copies.cells.begin() + copies.count, [&](QPoint cell) {
+                return area->contains(cell);
+            }))
             return;
         const Tile& source = grid.at(partner.x(), partner.y());
         const Tile look = LookOf(source);

@@ -23,8 +23,8 @@ struct TribeLands {
     static constexpr std::int32_t NotReached = -1;
 
     int width = 0;
-    std::vector<std::uint8_t> holder;  // each cell's NoTribeLand, tribe or SharedLand
-    std::vector<std::int32_t> steps;   // steps over land to the nearest village, or NotReached
+    std::vector<std::uint8_t> holder;               // each cell's NoTribeLand, tribe or SharedLand
+    std::vector<std::int32_t> steps;                // steps over land to the nearest village, or NotReached
     std::array<long long, SharedLand + 1> cells{};  // land cells by holder
 
     std::uint8_t holderAt(QPoint cell) const { return holder[static_cast<std::size_t>(cell.y()) * width + cell.x()]; }

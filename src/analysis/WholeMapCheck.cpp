@@ -39,8 +39,8 @@ void CheckSeaLanes(const MapGrid& grid, const MapRegions& regions, std::vector<M
         ++lanes[region];
     }
     if (!anyLane && !cells.empty()) {
-        problems.push_back({CheckRule::NoSeaLane, std::nullopt,
-                            QCoreApplication::translate("MapCheck", "the map has no sea lane")});
+        problems.push_back(
+            {CheckRule::NoSeaLane, std::nullopt, QCoreApplication::translate("MapCheck", "the map has no sea lane")});
     }
     for (std::size_t region = 0; region < regions.regions.size(); ++region) {
         if (firstLane[region] < 0)

@@ -214,10 +214,10 @@ void CheckHiddenOverlays(const MapGrid& grid, const TerrainCatalog& names, std::
                 overlays << OverlayName(names, ReliefEntry(t.major));
             if (t.river)
                 overlays << OverlayName(names, RiverEntry(t.major));
-            problems.push_back(
-                {CheckRule::HiddenOverlay, QPoint(x, y),
-                 QCoreApplication::translate("MapCheck", "%1 on %2, which the editor does not show")
-                     .arg(overlays.join(QStringLiteral(", ")), SpecialTerrainName(names, ShownSpecialTerrain(t.terrain)))});
+            problems.push_back({CheckRule::HiddenOverlay, QPoint(x, y),
+                                QCoreApplication::translate("MapCheck", "%1 on %2, which the editor does not show")
+                                    .arg(overlays.join(QStringLiteral(", ")),
+                                         SpecialTerrainName(names, ShownSpecialTerrain(t.terrain)))});
         }
     }
 }
@@ -243,9 +243,8 @@ std::vector<MapProblem> CheckMap(const MapCheckInput& input, const TerrainCatalo
 
 std::size_t CountOf(const std::vector<MapProblem>& problems, ProblemSeverity severity)
 {
-    return static_cast<std::size_t>(std::count_if(problems.begin(), problems.end(), [severity](const MapProblem& p) {
-        return SeverityOf(p.rule) == severity;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        problems.begin(), problems.end(), [severity](const MapProblem& p) { return SeverityOf(p.rule) == severity; }));
 }
 
 std::size_t ErrorCount(const std::vector<MapProblem>& problems)

@@ -15,18 +15,18 @@ namespace arvenna {
 // The things a map can get wrong that the game or the editor trips over.
 // Each has a short id that check reports show and scripts may filter on.
 enum class CheckRule {
-    SmallMap,         // a side below the New Map minimum
-    BigMap,           // more cells than a new map may have
-    VillageTerrain,   // a village on ocean, sea lane or arctic
-    TooManyVillages,  // more villages on the map than the editor places on one
-    DoubleVillage,    // two village entries on one cell
-    VillageOffMap,    // a village entry beyond the map's edges
-    UndrawableCell,   // a special terrain without a picture (kind 2, terrain 3..7)
-    DroppedLine,      // a village file line that reading dropped
-    NoVillageFile,    // no village file beside the map
-    HiddenOverlay,    // hills, mountains or a river on ocean or sea lane, which the editor does not show
-    NoSeaLane,        // not one sea lane on the map
-    LakeSeaLane,      // a sea lane in a lake, cut off from the open sea
+    SmallMap,           // a side below the New Map minimum
+    BigMap,             // more cells than a new map may have
+    VillageTerrain,     // a village on ocean, sea lane or arctic
+    TooManyVillages,    // more villages on the map than the editor places on one
+    DoubleVillage,      // two village entries on one cell
+    VillageOffMap,      // a village entry beyond the map's edges
+    UndrawableCell,     // a special terrain without a picture (kind 2, terrain 3..7)
+    DroppedLine,        // a village file line that reading dropped
+    NoVillageFile,      // no village file beside the map
+    HiddenOverlay,      // hills, mountains or a river on ocean or sea lane, which the editor does not show
+    NoSeaLane,          // not one sea lane on the map
+    LakeSeaLane,        // a sea lane in a lake, cut off from the open sea
     UnreachedVillages,  // villages on a landmass that no ship from a sea lane reaches
 };
 

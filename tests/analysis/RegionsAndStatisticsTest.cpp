@@ -29,10 +29,8 @@ TEST(MapRegions, ThreeIslandsAndALake)
     const MapRegions regions = FindRegions(Sketch(ThreeIslands).grid);
     // Numbered in map order of their first cells; ranked by size within their kind.
     const std::vector<MapRegion> expected = {
-        {RegionKind::Sea, 0, 61, 1},
-        {RegionKind::Land, 1 * 10 + 1, 8, 1},
-        {RegionKind::Land, 1 * 10 + 7, 4, 3},
-        {RegionKind::Lake, 2 * 10 + 2, 1, 1},
+        {RegionKind::Sea, 0, 61, 1},          {RegionKind::Land, 1 * 10 + 1, 8, 1},
+        {RegionKind::Land, 1 * 10 + 7, 4, 3}, {RegionKind::Lake, 2 * 10 + 2, 1, 1},
         {RegionKind::Land, 5 * 10 + 1, 6, 2},
     };
     EXPECT_EQ(regions.regions, expected);
@@ -117,8 +115,7 @@ TEST(MapStatistics, CountsEveryFigureOfTheIslands)
 
 TEST(MapStatistics, ShowsOnlyTheFiveLargestLandmasses)
 {
-    const MapStatistics figures =
-        CountMap(Sketch({"#.##.###.####.#####.######"}).grid, {});
+    const MapStatistics figures = CountMap(Sketch({"#.##.###.####.#####.######"}).grid, {});
     EXPECT_EQ(figures.landmasses, 6);
     EXPECT_EQ(figures.largestLandmasses, (std::vector<int>{6, 5, 4, 3, 2}));
     EXPECT_EQ(figures.coastLength, 10);

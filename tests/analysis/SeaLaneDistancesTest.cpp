@@ -1,5 +1,5 @@
-#include "analysis/OverlayTexts.h"
 #include "analysis/SeaLaneDistances.h"
+#include "analysis/OverlayTexts.h"
 
 #include "SketchedMap.h"
 
@@ -52,8 +52,8 @@ TEST(SeaLaneDistances, AMapWithoutSeaLanesReachesNothing)
 
 TEST(SeaLaneDistances, Bands)
 {
-    const std::pair<int, int> cases[] = {{N, NoSeaLaneBand}, {0, 0}, {1, 1}, {3, 1}, {4, 2}, {6, 2},
-                                         {7, 3},             {15, 5}, {16, 6}, {500, 6}};
+    const std::pair<int, int> cases[] = {
+        {N, NoSeaLaneBand}, {0, 0}, {1, 1}, {3, 1}, {4, 2}, {6, 2}, {7, 3}, {15, 5}, {16, 6}, {500, 6}};
     for (const auto& [steps, band] : cases)
         EXPECT_EQ(SeaLaneBand(steps), band) << steps;
     EXPECT_EQ(SeaLaneBandText(0), QStringLiteral("0"));

@@ -55,7 +55,8 @@ SketchedMap Sketch(const Rows& rows)
         for (int x = 0; x < map.grid.width(); ++x) {
             map.grid.at(x, y) = CellOf(rows[y][x]);
             if (map.grid.at(x, y).tribe != 0)
-                map.villages.push_back({map.grid.at(x, y).tribe, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+                map.villages.push_back(
+                    {map.grid.at(x, y).tribe, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
         }
     }
     return map;

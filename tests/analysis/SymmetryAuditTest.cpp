@@ -204,7 +204,8 @@ TEST(MakeSymmetric, KeepsTheVillageRulesAndCountsTheRefusals)
     VillageList villages;
     const auto place = [&](int x, int y, int tribe) {
         grid.at(x, y).tribe = static_cast<std::uint8_t>(tribe);
-        villages.push_back({static_cast<std::uint8_t>(tribe), static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
+        villages.push_back(
+            {static_cast<std::uint8_t>(tribe), static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)});
     };
     for (int i = 0; i < 46; ++i)
         place(i % 5, i / 5, i % TribeCount + 1);
@@ -231,9 +232,8 @@ TEST(MakeSymmetric, KeepsTheVillageRulesAndCountsTheRefusals)
     std::vector<QPoint> refused;
     for (const auto& [cell, why] : edit.refused)
         refused.push_back(cell);
-    std::sort(refused.begin(), refused.end(), [](QPoint a, QPoint b) {
-        return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
-    });
+    std::sort(refused.begin(), refused.end(),
+              [](QPoint a, QPoint b) { return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x()); });
     EXPECT_EQ(differing, refused);
 }
 

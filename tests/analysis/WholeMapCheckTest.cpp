@@ -1,5 +1,5 @@
-#include "analysis/OverlayTexts.h"
 #include "analysis/WholeMapCheck.h"
+#include "analysis/OverlayTexts.h"
 
 #include "SketchedMap.h"
 
@@ -84,7 +84,9 @@ TEST(WholeMapCheck, ProblemMarksKeepTheWorstOfEachCell)
     const std::vector<std::uint8_t> marks = ProblemMarks(problems, QSize(3, 2));
     EXPECT_EQ(marks, (std::vector<std::uint8_t>{0, ProblemMark(ProblemSeverity::Error), 0, 0, 0,
                                                 ProblemMark(ProblemSeverity::Warning)}));
-    EXPECT_EQ(ProblemsText(problems, {1, 0}), QStringLiteral("1,0: warning: hills on ocean [hidden-overlay]\n1,0: a village on ocean [village-terrain]"));
+    EXPECT_EQ(
+        ProblemsText(problems, {1, 0}),
+        QStringLiteral("1,0: warning: hills on ocean [hidden-overlay]\n1,0: a village on ocean [village-terrain]"));
 }
 
 TEST(OverlayTexts, LandmassesAndTribeLands)

@@ -77,11 +77,13 @@ TEST(FolderCheck, ExitsWithTheWorstSeverityOfEveryMapBelow)
          {maps.path("mixed")},
          ExitErrorsFound,
          {maps.path("mixed/d.mp") + QStringLiteral(":0,15") + hidden,
-          maps.path("mixed/x/y/e.mp") + QStringLiteral(":40,1: a village entry outside the 16 x 16 map [village-off-map]")}},
+          maps.path("mixed/x/y/e.mp")
+              + QStringLiteral(":40,1: a village entry outside the 16 x 16 map [village-off-map]")}},
         {"files and folders, in the order given",
          {maps.path("mixed/x/y/e.mp"), maps.path("clean"), maps.path("warned/b.mp")},
          ExitErrorsFound,
-         {maps.path("mixed/x/y/e.mp") + QStringLiteral(":40,1: a village entry outside the 16 x 16 map [village-off-map]"),
+         {maps.path("mixed/x/y/e.mp")
+              + QStringLiteral(":40,1: a village entry outside the 16 x 16 map [village-off-map]"),
           maps.path("warned/b.mp") + QStringLiteral(":0,15") + hidden}},
         {"a map that cannot be read", {maps.path("broken"), maps.path("clean")}, ExitFailure, {}},
         {"a folder without maps", {maps.path("empty"), maps.path("clean")}, ExitFailure, {}},
@@ -104,7 +106,8 @@ TEST(FolderCheck, JsonListsEveryMapBelowWithTheSeverities)
     const QJsonArray files = QJsonDocument::fromJson(run.out.toUtf8()).object()[QStringLiteral("files")].toArray();
     ASSERT_EQ(files.size(), 2);
     EXPECT_EQ(files[0][QStringLiteral("file")].toString(), maps.path("mixed/d.mp"));
-    EXPECT_EQ(files[0][QStringLiteral("problems")][0][QStringLiteral("severity")].toString(), QStringLiteral("warning"));
+    EXPECT_EQ(files[0][QStringLiteral("problems")][0][QStringLiteral("severity")].toString(),
+              QStringLiteral("warning"));
     EXPECT_EQ(files[1][QStringLiteral("problems")][0][QStringLiteral("severity")].toString(), QStringLiteral("error"));
 }
 

@@ -25,8 +25,7 @@ CheckedFile CheckFile(const QString& file, const TerrainCatalog& catalog)
     }
     const ToolMap& map = std::get<ToolMap>(loaded);
     try {
-        checked.problems =
-            CheckWholeMap({map.grid(), map.villages(), map.villageFileFound, map.droppedLines}, catalog);
+        checked.problems = CheckWholeMap({map.grid(), map.villages(), map.villageFileFound, map.droppedLines}, catalog);
     } catch (const std::bad_alloc&) {
         // On a worker thread an exception would end the program: the file is said to be unchecked.
         checked.unreadable = file + QStringLiteral(": out of memory while checking it");

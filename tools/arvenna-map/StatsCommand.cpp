@@ -49,8 +49,7 @@ QString CountAndShare(long long count, long long whole)
 
 QJsonObject CountAndShareJson(long long count, long long whole, const char* shareKey = "share")
 {
-    return QJsonObject{{QStringLiteral("count"), count},
-                       {QLatin1String(shareKey), Rounded(Percent(count, whole))}};
+    return QJsonObject{{QStringLiteral("count"), count}, {QLatin1String(shareKey), Rounded(Percent(count, whole))}};
 }
 
 QString StatsText(const QString& file, const MapStatistics& figures, const TerrainCatalog& names)
@@ -98,7 +97,8 @@ QJsonObject StatsJson(const QString& file, const MapStatistics& figures, const T
     }
     QJsonObject overlays;
     for (const Overlay& overlay : Overlays)
-        overlays.insert(QLatin1String(overlay.key), CountAndShareJson(figures.*overlay.count, figures.land, "shareOfLand"));
+        overlays.insert(QLatin1String(overlay.key),
+                        CountAndShareJson(figures.*overlay.count, figures.land, "shareOfLand"));
     QJsonArray largest;
     for (const int cells : figures.largestLandmasses)
         largest.append(cells);
@@ -123,10 +123,9 @@ QJsonObject StatsJson(const QString& file, const MapStatistics& figures, const T
         {QStringLiteral("landmasses"),
          QJsonObject{{QStringLiteral("count"), figures.landmasses}, {QStringLiteral("largest"), largest}}},
         {QStringLiteral("lakes"), figures.lakes},
-        {QStringLiteral("villages"),
-         QJsonObject{{QStringLiteral("count"), figures.villages},
-                     {QStringLiteral("limit"), figures.villageLimit},
-                     {QStringLiteral("byTribe"), tribes}}},
+        {QStringLiteral("villages"), QJsonObject{{QStringLiteral("count"), figures.villages},
+                                                 {QStringLiteral("limit"), figures.villageLimit},
+                                                 {QStringLiteral("byTribe"), tribes}}},
     };
 }
 
