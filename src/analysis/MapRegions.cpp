@@ -1,6 +1,5 @@
 #include "MapRegions.h"
 
-#include "core/CellNeighbours.h"
 
 #include <algorithm>
 #include <numeric>
@@ -9,36 +8,71 @@ namespace arvenna {
 
 namespace {
 
-bool IsWater(const Tile& tile)
+// What a cell is to the regions: land, water (ocean, sea lane, undrawable),
+// or arctic, which belongs to none but lets water reach the map's edge.
+enum CellClass : std::uint8_t { ArcticClass, LandClass, WaterClass };
+
+CellClass ClassOf(const Tile& tile)
 {
-    return IsOpenWater(tile);
+    if (IsLand(tile))
+        return LandClass;
+    return IsOpenWater(tile) ? WaterClass : ArcticClass;
 }
 
-// The water that reaches the map's edge through water and arctic.
-std::vector<std::uint8_t> OpenToTheEdge(const MapGrid& grid)
-{
-    const int width = grid.width();
-    const int height = grid.height();
-    const Tile* cells = grid.cells().data();
-    std::vector<std::uint8_t> open(grid.cells().size(), 0);
-    std::vector<int> queue;
-    const auto reach = [&](int index) {
-        if (!open[index] && !IsLand(cells[index])) {
-            open[index] = 1;
-            queue.push_back(index);
+// A row's cells left..end - 1 of one class.
+struct Run {
+    int row;
+    int left;
+    int end;
+    CellClass cls;
+};
+
+// Joined sets of runs; the root of a set is its first run in map order.
+class RunSets {
+public:
+    explicit RunSets(std::size_t count) : parent_(count)
+    {
+        std::iota(parent_.begin(), parent_.end(), 0);
+    }
+    int find(int run)
+    {
+        while (parent_[run] != run) {
+            parent_[run] = parent_[parent_[run]];
+            run = parent_[run];
         }
-    };
-    for (int x = 0; x < width; ++x) {
-        reach(x);
-        reach((height - 1) * width + x);
+        return run;
     }
-    for (int y = 0; y < height; ++y) {
-        reach(y * width);
-        reach(y * width + width - 1);
+    void unite(int a, int b)
+    {
+        a = find(a);
+        b = find(b);
+        if (a < b)
+            parent_[b] = a;
+        else if (b < a)
+            parent_[a] = b;
     }
-    for (std::size_t head = 0; head < queue.size(); ++head)
-        ForEachNeighbour(width, height, queue[head], reach);
-    return open;
+
+private:
+    std::vector<int> parent_;
+};
+
+// The runs of each row, and where each row's runs start (one entry more
+// than the rows).
+void FindRuns(const MapGrid& grid, std::vector<Run>& runs, std::vector<int>& rowStarts)
+{
+    for (int y = 0; y < grid.height(); ++y) {
+        rowStarts.push_back(static_cast<int>(runs.size()));
+        const Tile* row = grid[y];
+        int x = 0;
+        while (x < grid.width()) {
+            const CellClass cls = ClassOf(row[x]);
+            const int left = x;
+            while (x < grid.width() && ClassOf(row[x]) == cls)
+                ++x;
+            runs.push_back({y, left, x, cls});
+        }
+    }
+    rowStarts.push_back(static_cast<int>(runs.size()));
 }
 
 void RankEachKind(std::vector<MapRegion>& regions)
@@ -77,34 +111,66 @@ MapRegions FindRegions(const MapGrid& grid)
     MapRegions map;
     map.width = grid.width();
     map.height = grid.height();
-    const int count = map.width * map.height;
     map.of.assign(grid.cells().size(), MapRegions::NoRegion);
-    if (count == 0)
+    if (grid.cells().empty())
         return map;
-    const Tile* cells = grid.cells().data();
-    const std::vector<std::uint8_t> open = OpenToTheEdge(grid);
-    std::vector<int> queue;
-    queue.reserve(count);
-    for (int start = 0; start < count; ++start) {
-        const bool land = IsLand(cells[start]);
-        if (map.of[start] != MapRegions::NoRegion || (!land && !IsWater(cells[start])))
-            continue;
-        const auto region = static_cast<std::int32_t>(map.regions.size());
-        bool sea = false;
-        queue.assign(1, start);
-        map.of[start] = region;
-        for (std::size_t head = 0; head < queue.size(); ++head) {
-            sea = sea || open[queue[head]];
-            ForEachNeighbour(map.width, map.height, queue[head], [&](int next) {
-                if (map.of[next] == MapRegions::NoRegion && IsLand(cells[next]) == land
-                    && (land || IsWater(cells[next]))) {
-                    map.of[next] = region;
-                    queue.push_back(next);
-                }
-            });
+
+    // Labelled run by run rather than cell by cell: a map's rows hold far
+    // fewer runs than cells. Runs of one class that share a column in
+    // neighbouring rows join (`same`); so do all runs but land (`open`),
+    // whose sets tell which water reaches the map's edge, across arctic too.
+    std::vector<Run> runs;
+    std::vector<int> rowStarts;
+    FindRuns(grid, runs, rowStarts);
+    RunSets same(runs.size());
+    RunSets open(runs.size());
+    for (int y = 0; y < map.height; ++y) {
+        for (int r = rowStarts[y] + 1; r < rowStarts[y + 1]; ++r) {
+            if (runs[r].cls != LandClass && runs[r - 1].cls != LandClass)
+                open.unite(r - 1, r);
         }
-        const RegionKind kind = land ? RegionKind::Land : sea ? RegionKind::Sea : RegionKind::Lake;
-        map.regions.push_back({kind, start, static_cast<int>(queue.size()), 0});
+        if (y == 0)
+            continue;
+        int above = rowStarts[y - 1];
+        int below = rowStarts[y];
+        while (above < rowStarts[y] && below < rowStarts[y + 1]) {
+            const Run& a = runs[above];
+            const Run& b = runs[below];
+            if (a.left < b.end && b.left < a.end) {
+                if (a.cls == b.cls)
+                    same.unite(above, below);
+                if (a.cls != LandClass && b.cls != LandClass)
+                    open.unite(above, below);
+            }
+            (a.end <= b.end ? above : below) += 1;
+        }
+    }
+    std::vector<std::uint8_t> reachesEdge(runs.size(), 0);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const Run& run = runs[r];
+        if (run.cls != LandClass
+            && (run.row == 0 || run.row == map.height - 1 || run.left == 0 || run.end == map.width))
+            reachesEdge[open.find(static_cast<int>(r))] = 1;
+    }
+
+    std::vector<std::int32_t> regionOfRoot(runs.size(), MapRegions::NoRegion);
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const Run& run = runs[r];
+        if (run.cls == ArcticClass)
+            continue;
+        const int root = same.find(static_cast<int>(r));
+        std::int32_t& region = regionOfRoot[root];
+        if (region == MapRegions::NoRegion) {
+            // The root is the region's first run in map order.
+            region = static_cast<std::int32_t>(map.regions.size());
+            const RegionKind kind = run.cls == LandClass                       ? RegionKind::Land
+                                    : reachesEdge[open.find(static_cast<int>(r))] ? RegionKind::Sea
+                                                                                  : RegionKind::Lake;
+            map.regions.push_back({kind, run.row * map.width + run.left, 0, 0});
+        }
+        map.regions[region].cells += run.end - run.left;
+        std::int32_t* row = map.of.data() + static_cast<std::size_t>(run.row) * map.width;
+        std::fill(row + run.left, row + run.end, region);
     }
     RankEachKind(map.regions);
     return map;

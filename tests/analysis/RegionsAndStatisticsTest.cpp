@@ -2,8 +2,11 @@
 #include "analysis/MapStatistics.h"
 
 #include "SketchedMap.h"
+#include "core/CellNeighbours.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace arvenna {
 namespace {
@@ -66,6 +69,80 @@ TEST(MapRegions, WhatJoinsAndWhatParts)
         EXPECT_EQ(regions.count(RegionKind::Land), c.landmasses) << c.what;
         EXPECT_EQ(regions.count(RegionKind::Sea), c.seas) << c.what;
         EXPECT_EQ(regions.count(RegionKind::Lake), c.lakes) << c.what;
+    }
+}
+
+// The regions found cell by cell, breadth first: slow and plain.
+MapRegions RegionsCellByCell(const MapGrid& grid)
+{
+    const int width = grid.width();
+    const int height = grid.height();
+    const std::vector<Tile>& cells = grid.cells();
+    std::vector<bool> open(cells.size());
+    std::vector<int> queue;
+    const auto reach = [&](int i) {
+        if (!open[i] && !IsLand(cells[i])) {
+            open[i] = true;
+            queue.push_back(i);
+        }
+    };
+    for (int i = 0; i < width * height; ++i) {
+        if (i % width == 0 || i % width == width - 1 || i / width == 0 || i / width == height - 1)
+            reach(i);
+    }
+    for (std::size_t head = 0; head < queue.size(); ++head)
+        ForEachNeighbour(width, height, queue[head], reach);
+    MapRegions regions;
+    regions.width = width;
+    regions.height = height;
+    regions.of.assign(cells.size(), MapRegions::NoRegion);
+    for (int start = 0; start < width * height; ++start) {
+        const bool land = IsLand(cells[start]);
+        if (regions.of[start] != MapRegions::NoRegion || (!land && !IsOpenWater(cells[start])))
+            continue;
+        const auto id = static_cast<std::int32_t>(regions.regions.size());
+        bool sea = false;
+        queue.assign(1, start);
+        regions.of[start] = id;
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            sea = sea || open[queue[head]];
+            ForEachNeighbour(width, height, queue[head], [&](int next) {
+                if (regions.of[next] == MapRegions::NoRegion
+                    && (land ? IsLand(cells[next]) : IsOpenWater(cells[next]))) {
+                    regions.of[next] = id;
+                    queue.push_back(next);
+                }
+            });
+        }
+        regions.regions.push_back({land ? RegionKind::Land : sea ? RegionKind::Sea : RegionKind::Lake, start,
+                                   static_cast<int>(queue.size()), 0});
+    }
+    return regions;
+}
+
+TEST(MapRegions, RunByRunAsCellByCellOnRandomMaps)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 60; ++round) {
+        const int width = 1 + static_cast<int>(random() % 40);
+        const int height = 1 + static_cast<int>(random() % 40);
+        const unsigned land = random() % 100;
+        const unsigned arctic = random() % 30;
+        MapGrid grid(width, height);
+        for (Tile& t : grid.cells()) {
+            const unsigned roll = random() % 100;
+            t = roll < land ? Tile{.terrain = 2} : roll < land + arctic ? Tile{.terrain = Arctic, .kind = SpecialTerrain}
+                                                                         : OceanTile;
+        }
+        const MapRegions expected = RegionsCellByCell(grid);
+        const MapRegions found = FindRegions(grid);
+        ASSERT_EQ(found.of, expected.of) << "round " << round;
+        ASSERT_EQ(found.regions.size(), expected.regions.size()) << "round " << round;
+        for (std::size_t r = 0; r < found.regions.size(); ++r) {
+            EXPECT_EQ(found.regions[r].kind, expected.regions[r].kind) << "round " << round << ", region " << r;
+            EXPECT_EQ(found.regions[r].firstCell, expected.regions[r].firstCell) << "round " << round;
+            EXPECT_EQ(found.regions[r].cells, expected.regions[r].cells) << "round " << round;
+        }
     }
 }
 
