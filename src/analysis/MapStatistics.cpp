@@ -1,38 +1,52 @@
 #include "MapStatistics.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
 namespace arvenna {
 
 namespace {
 
+// Cells by what they are to the coast: 1 land, 2 water, 0 arctic. A side
+// between two cells is coast when their classes differ in both bits.
+std::uint8_t CoastClass(const Tile& t)
+{
+    return IsLand(t) ? 1 : IsOpenWater(t) ? 2 : 0;
+}
+
 void CountCells(const MapGrid& grid, MapStatistics& figures)
 {
     const int width = grid.width();
-    const Tile* row = grid.cells().data();
-    for (int y = 0; y < grid.height(); ++y, row += width) {
-        const Tile* below = y + 1 < grid.height() ? row + width : nullptr;
+    // The grounds by palette entry, and the undrawable terrains last.
+    std::array<long long, LandTerrainCount + SpecialTerrainCount + 1> grounds{};
+    std::vector<std::uint8_t> above(width);
+    std::vector<std::uint8_t> here(width);
+    for (int y = 0; y < grid.height(); ++y) {
+        const Tile* row = grid[y];
         for (int x = 0; x < width; ++x) {
             const Tile& t = row[x];
-            const bool land = IsLand(t);
-            if (land) {
-                ++figures.grounds[t.terrain & 7];
-                figures.forests += t.kind == ForestedLand;
-            } else if (IsUndrawable(t)) {
-                ++figures.undrawable;
-            } else {
-                ++figures.grounds[LandTerrainCount + t.terrain];
-            }
+            const int ground = t.kind != SpecialTerrain ? t.terrain & 7
+                               : t.terrain < SpecialTerrainCount ? LandTerrainCount + t.terrain
+                                                                 : LandTerrainCount + SpecialTerrainCount;
+            ++grounds[ground];
+            figures.forests += t.kind == ForestedLand;
             figures.hills += t.hills && !t.major;
             figures.mountains += t.hills && t.major;
             figures.minorRivers += t.river && !t.major;
             figures.majorRivers += t.river && t.major;
-            // Each side once: the one to the east and the one to the south.
-            const bool water = IsOpenWater(t);
-            if (x + 1 < width && ((land && IsOpenWater(row[x + 1])) || (water && IsLand(row[x + 1]))))
-                ++figures.coastLength;
-            if (below && ((land && IsOpenWater(below[x])) || (water && IsLand(below[x]))))
-                ++figures.coastLength;
+            here[x] = CoastClass(t);
         }
+        for (int x = 0; x + 1 < width; ++x)
+            figures.coastLength += (here[x] ^ here[x + 1]) == 3;
+        if (y > 0) {
+            for (int x = 0; x < width; ++x)
+                figures.coastLength += (above[x] ^ here[x]) == 3;
+        }
+        std::swap(above, here);
     }
+    std::copy(grounds.begin(), grounds.begin() + figures.grounds.size(), figures.grounds.begin());
+    figures.undrawable = grounds.back();
     for (int ground = 0; ground < LandTerrainCount; ++ground)
         figures.land += figures.grounds[ground];
     figures.seaLanes = figures.grounds[LandTerrainCount + SeaLane];

@@ -42,6 +42,30 @@ int CopiedTribe(int tribe, int copy, bool pairTribes)
     return pairTribes ? CopyTribe(tribe, copy) : tribe;
 }
 
+// The first cells of row y that lie on side 0: every side-0 cell of a row
+// stands at its left. (The middle cell of a quarter turn of an odd side is
+// left out: it is its own copy.)
+int FirstSideColumns(Symmetry symmetry, int y, QSize mapSize)
+{
+    const int width = mapSize.width();
+    const int height = mapSize.height();
+    switch (symmetry) {
+    case Symmetry::Off:
+        return width;
+    case Symmetry::MirrorLeftRight:
+        return (width + 1) / 2;
+    case Symmetry::MirrorTopBottom:
+        return y < (height + 1) / 2 ? width : 0;
+    case Symmetry::MirrorBoth:
+        return y < (height + 1) / 2 ? (width + 1) / 2 : 0;
+    case Symmetry::Rotate180:
+        return y < height / 2 ? width : y == height / 2 && height % 2 == 1 ? (width + 1) / 2 : 0;
+    case Symmetry::Rotate90:
+        return y < width / 2 ? (width + 1) / 2 : 0;
+    }
+    return width;
+}
+
 // Calls visit(partner, copies) for every set of copies, the partner being
 // the copy on the chosen side, the set's first cell.
 template <typename Visit> void ForEachCopySet(QSize mapSize, const SymmetryChoice& choice, Visit visit)
@@ -51,20 +75,14 @@ template <typename Visit> void ForEachCopySet(QSize mapSize, const SymmetryChoic
         return;
     const CellMove toSide = moves[choice.side];
     for (int y = 0; y < mapSize.height(); ++y) {
-        for (int x = 0; x < mapSize.width(); ++x) {
-            if (!OnFirstSide(choice.symmetry, {x, y}, mapSize))
-                continue;
+        const int columns = FirstSideColumns(choice.symmetry, y, mapSize);
+        for (int x = 0; x < columns; ++x) {
             const QPoint partner = MoveCell(toSide, {x, y}, mapSize);
             const Copies copies = CopiesOf(partner, moves, mapSize);
             if (copies.count > 1)
                 visit(partner, copies);
         }
     }
-}
-
-bool InMapOrder(QPoint a, QPoint b)
-{
-    return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
 }
 
 }  // namespace
@@ -136,25 +154,57 @@ QString SideName(Symmetry symmetry, int side)
     return {};
 }
 
+QPoint PartnerOf(QPoint cell, const SymmetryChoice& choice, QSize mapSize)
+{
+    const std::span<const CellMove> moves = MovesOf(choice.symmetry);
+    if (choice.side < 0 || choice.side >= static_cast<int>(moves.size()))
+        return cell;
+    for (const CellMove move : moves) {
+        // The copies of a cell are its images under the moves; one lies on side 0.
+        const QPoint image = MoveCell(move, cell, mapSize);
+        if (OnFirstSide(choice.symmetry, image, mapSize))
+            return MoveCell(moves[choice.side], image, mapSize);
+    }
+    return cell;
+}
+
+std::vector<SymmetryDifference> SymmetryAudit::differences() const
+{
+    std::vector<SymmetryDifference> found;
+    found.reserve(static_cast<std::size_t>(count));
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        if (marks[i] == 0)
+            continue;
+        const QPoint cell(static_cast<int>(i % mapSize.width()), static_cast<int>(i / mapSize.width()));
+        found.push_back({cell, PartnerOf(cell, choice, mapSize), (marks[i] & LookDiffers) != 0,
+                         (marks[i] & VillageDiffers) != 0});
+    }
+    return found;
+}
+
 SymmetryAudit AuditSymmetry(const MapGrid& grid, const SymmetryChoice& choice)
 {
     SymmetryAudit audit;
+    audit.choice = choice;
+    audit.mapSize = grid.size();
     audit.fits = SymmetryFits(choice.symmetry, grid.size());
     if (!audit.fits)
         return audit;
+    audit.marks.assign(grid.cells().size(), 0);
     ForEachCopySet(grid.size(), choice, [&](QPoint partner, const Copies& copies) {
         const Tile& source = grid.at(partner.x(), partner.y());
         for (int copy = 1; copy < copies.count; ++copy) {
             const QPoint cell = copies.cells[copy];
             const Tile& tile = grid.at(cell.x(), cell.y());
-            const bool look = LookOf(tile) != LookOf(source);
-            const bool village = tile.tribe != CopiedTribe(source.tribe, copy, choice.pairTribes);
-            if (look || village)
-                audit.differences.push_back({cell, partner, look, village});
+            const std::uint8_t mark =
+                (LookOf(tile) != LookOf(source) ? LookDiffers : 0)
+                | (tile.tribe != CopiedTribe(source.tribe, copy, choice.pairTribes) ? VillageDiffers : 0);
+            if (mark != 0) {
+                audit.marks[static_cast<std::size_t>(cell.y()) * grid.width() + cell.x()] = mark;
+                ++audit.count;
+            }
         }
     });
-    std::sort(audit.differences.begin(), audit.differences.end(),
-              [](const SymmetryDifference& a, const SymmetryDifference& b) { return InMapOrder(a.cell, b.cell); });
     return audit;
 }
 

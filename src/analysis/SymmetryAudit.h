@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -47,9 +48,23 @@ struct SymmetryDifference {
     friend bool operator==(const SymmetryDifference&, const SymmetryDifference&) = default;
 };
 
+// The cell on the chosen side whose copy `cell` is (the cell itself when it
+// is on the chosen side or its own copy).
+QPoint PartnerOf(QPoint cell, const SymmetryChoice& choice, QSize mapSize);
+
+// Each cell's difference as a mark, for an overlay: 0 none, else the bits.
+constexpr std::uint8_t LookDiffers = 1;
+constexpr std::uint8_t VillageDiffers = 2;
+
 struct SymmetryAudit {
     bool fits = true;  // false: a quarter turn of a map that is not square; nothing is compared
-    std::vector<SymmetryDifference> differences;  // in map order of their cells
+    SymmetryChoice choice;
+    QSize mapSize;
+    std::vector<std::uint8_t> marks;  // each cell's LookDiffers | VillageDiffers, or 0
+    long long count = 0;              // the cells that differ
+
+    // The cells that differ, in map order, with their partners.
+    std::vector<SymmetryDifference> differences() const;
 };
 
 // Every cell off the chosen side compared with its partner on it. Pure, so

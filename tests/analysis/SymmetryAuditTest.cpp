@@ -79,6 +79,36 @@ const std::vector<PlantCase> PlantCases = {
     {Symmetry::Rotate90, {9, 9}, {{8, 4}, {8, 8}, {1, 5}}},
 };
 
+TEST(SymmetryAudit, EachSideHoldsOneCellOfEverySetOfCopies)
+{
+    for (const PlantCase& c : PlantCases) {
+        std::vector<int> covered(static_cast<std::size_t>(c.size.width() * c.size.height()));
+        for (int y = 0; y < c.size.height(); ++y) {
+            for (int x = 0; x < c.size.width(); ++x) {
+                if (!OnFirstSide(c.symmetry, {x, y}, c.size))
+                    continue;
+                for (const QPoint& copy : SymmetricCells({x, y}, c.symmetry, c.size))
+                    ++covered[copy.y() * c.size.width() + copy.x()];
+            }
+        }
+        EXPECT_TRUE(std::all_of(covered.begin(), covered.end(), [](int n) { return n == 1; }))
+            << Named(c.symmetry, c.size);
+        // A cell's partner on any side is one of its copies, and its own partner.
+        for (int side = 0; side < SideCount(c.symmetry); ++side) {
+            const SymmetryChoice choice{c.symmetry, side, false};
+            for (int y = 0; y < c.size.height(); ++y) {
+                for (int x = 0; x < c.size.width(); ++x) {
+                    const QPoint partner = PartnerOf({x, y}, choice, c.size);
+                    const std::vector<QPoint> copies = SymmetricCells({x, y}, c.symmetry, c.size);
+                    ASSERT_NE(std::find(copies.begin(), copies.end(), partner), copies.end())
+                        << Named(c.symmetry, c.size);
+                    ASSERT_EQ(PartnerOf(partner, choice, c.size), partner) << Named(c.symmetry, c.size);
+                }
+            }
+        }
+    }
+}
+
 TEST(SymmetryAudit, FindsExactlyThePlantedDifferences)
 {
     for (const PlantCase& c : PlantCases) {
@@ -86,7 +116,7 @@ TEST(SymmetryAudit, FindsExactlyThePlantedDifferences)
             const std::string what = Named(c.symmetry, c.size) + (pairTribes ? ", tribes paired" : "");
             MapGrid grid = SymmetricMap(c.symmetry, c.size, pairTribes);
             const SymmetryChoice choice{c.symmetry, 0, pairTribes};
-            EXPECT_TRUE(AuditSymmetry(grid, choice).differences.empty()) << what;
+            EXPECT_EQ(AuditSymmetry(grid, choice).count, 0) << what;
 
             std::vector<SymmetryDifference> planted;
             for (const QPoint& cell : c.looks) {
@@ -102,9 +132,9 @@ TEST(SymmetryAudit, FindsExactlyThePlantedDifferences)
             });
 
             const SymmetryAudit audit = AuditSymmetry(grid, choice);
-            ASSERT_EQ(audit.differences.size(), planted.size()) << what;
+            ASSERT_EQ(audit.differences().size(), planted.size()) << what;
             for (std::size_t i = 0; i < planted.size(); ++i) {
-                const SymmetryDifference& found = audit.differences[i];
+                const SymmetryDifference found = audit.differences()[i];
                 EXPECT_EQ(found.cell, planted[i].cell) << what;
                 EXPECT_EQ(found.look, planted[i].look) << what;
                 EXPECT_EQ(found.village, planted[i].village) << what;
@@ -121,7 +151,7 @@ TEST(SymmetryAudit, TribesPairedOrNotAndTheChosenSide)
     const QSize size(10, 8);
     const MapGrid paired = SymmetricMap(Symmetry::MirrorBoth, size, true);
     // Without pairing each of the three villages' three copies has another tribe.
-    EXPECT_EQ(AuditSymmetry(paired, {Symmetry::MirrorBoth, 0, false}).differences.size(), 9u);
+    EXPECT_EQ(AuditSymmetry(paired, {Symmetry::MirrorBoth, 0, false}).count, 9);
     EXPECT_EQ(paired.at(8, 1).tribe, 2);  // the copies take the next tribes, round the table
     EXPECT_EQ(paired.at(1, 6).tribe, 3);
     EXPECT_EQ(paired.at(9, 5).tribe, 3);  // tribe 8's copies: 1, 2, 3
@@ -131,8 +161,8 @@ TEST(SymmetryAudit, TribesPairedOrNotAndTheChosenSide)
     MapGrid grid = SymmetricMap(Symmetry::MirrorLeftRight, size, false);
     grid.at(9, 6).hills = !grid.at(9, 6).hills;
     const SymmetryAudit fromRight = AuditSymmetry(grid, {Symmetry::MirrorLeftRight, 1, false});
-    ASSERT_EQ(fromRight.differences.size(), 1u);
-    EXPECT_EQ(fromRight.differences[0], (SymmetryDifference{{0, 6}, {9, 6}, true, false}));
+    ASSERT_EQ(fromRight.differences().size(), 1u);
+    EXPECT_EQ(fromRight.differences()[0], (SymmetryDifference{{0, 6}, {9, 6}, true, false}));
     EXPECT_EQ(SideName(Symmetry::MirrorLeftRight, 1), QStringLiteral("right"));
     EXPECT_EQ(SideName(Symmetry::Rotate90, 2), QStringLiteral("bottom right"));
 }
@@ -174,12 +204,12 @@ TEST(MakeSymmetric, ThenTheAuditFindsNoneAndTheChosenSideStays)
                 MapDocument document = RandomMap(c.size, static_cast<unsigned>(side + 10 * c.size.width()));
                 const MapGrid before = document.grid();
                 const SymmetryChoice choice{c.symmetry, side, pairTribes};
-                ASSERT_FALSE(AuditSymmetry(before, choice).differences.empty()) << what;
+                ASSERT_GT(AuditSymmetry(before, choice).count, 0) << what;
 
                 const SymmetricEdit edit = MakeSymmetric(before, document.villages().size(), choice);
                 EXPECT_TRUE(edit.refused.empty()) << what;
                 ApplySymmetricEdit(document, edit);
-                EXPECT_TRUE(AuditSymmetry(document.grid(), choice).differences.empty()) << what;
+                EXPECT_EQ(AuditSymmetry(document.grid(), choice).count, 0) << what;
                 for (int y = 0; y < c.size.height(); ++y) {
                     for (int x = 0; x < c.size.width(); ++x) {
                         if (!OnFirstSide(c.symmetry, {x, y}, c.size))
@@ -227,7 +257,7 @@ TEST(MakeSymmetric, KeepsTheVillageRulesAndCountsTheRefusals)
     EXPECT_EQ(document.villages().size(), std::size_t{MaxPlacedVillages});
     // What is still not symmetric is exactly what was refused.
     std::vector<QPoint> differing;
-    for (const SymmetryDifference& d : AuditSymmetry(document.grid(), choice).differences)
+    for (const SymmetryDifference& d : AuditSymmetry(document.grid(), choice).differences())
         differing.push_back(d.cell);
     std::vector<QPoint> refused;
     for (const auto& [cell, why] : edit.refused)
@@ -241,9 +271,9 @@ TEST(MakeSymmetric, OnlyTheSelectedCellsAndTheirPartners)
 {
     MapDocument document = RandomMap({10, 8}, 3);
     const SymmetryChoice choice{Symmetry::MirrorLeftRight, 0, false};
-    const std::size_t before = AuditSymmetry(document.grid(), choice).differences.size();
+    const auto before = static_cast<std::size_t>(AuditSymmetry(document.grid(), choice).count);
     std::vector<QPoint> wrong;
-    for (const SymmetryDifference& d : AuditSymmetry(document.grid(), choice).differences)
+    for (const SymmetryDifference& d : AuditSymmetry(document.grid(), choice).differences())
         wrong.push_back(d.cell);
     ASSERT_GE(wrong.size(), 2u);
     // One differing cell chosen on the right, another by its partner on the left.
@@ -253,8 +283,8 @@ TEST(MakeSymmetric, OnlyTheSelectedCellsAndTheirPartners)
     selection.combine(QRect(partner, QSize(1, 1)), SelectionCombine::Add);
     ApplySymmetricEdit(document, MakeSymmetric(document.grid(), document.villages().size(), choice, &selection));
     const SymmetryAudit after = AuditSymmetry(document.grid(), choice);
-    EXPECT_EQ(after.differences.size(), before - 2);
-    for (const SymmetryDifference& d : after.differences) {
+    EXPECT_EQ(after.differences().size(), before - 2);
+    for (const SymmetryDifference& d : after.differences()) {
         EXPECT_NE(d.cell, wrong[0]);
         EXPECT_NE(d.cell, wrong[1]);
     }
