@@ -25,10 +25,9 @@ struct MapAnalysis {
 };
 
 // Reads nothing but its arguments and keeps nothing, so a worker thread may
-// run it on a copy of the document's grid and villages taken on the
-// interface thread (copying a 1000 x 1000 grid takes about a millisecond)
-// while painting goes on. The Problems overlay marks what the check found
-// (ProblemMarks); it adds nothing here.
+// run it on its own copy of the document's grid and villages (kept in step
+// by MapPatch) while painting goes on. The Problems overlay marks what the
+// check found (ProblemMarks); it adds nothing here.
 MapAnalysis AnalyseMap(const MapGrid& grid, const VillageList& villages, AnalysisOverlay overlay);
 
 }  // namespace arvenna
