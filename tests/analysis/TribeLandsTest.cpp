@@ -26,6 +26,17 @@ Rows Drawn(const MapGrid& grid, const TribeLands& lands)
     return rows;
 }
 
+// Tribes 1 and 2 on one landmass; tribe 3 on an island beside it; an island
+// without a village.
+const Rows TwoTribesAndTwoIslands = {
+    "..........",  //
+    ".1####....",  //
+    ".#####..#.",  //
+    ".####2..#.",  //
+    "..........",  //
+    "..3#......",  //
+};
+
 TEST(TribeLands, NearestVillageOverLandWithTiesSharedAndUnreachedLandPlain)
 {
     struct Case {
@@ -36,14 +47,7 @@ TEST(TribeLands, NearestVillageOverLandWithTiesSharedAndUnreachedLandPlain)
     const Case cases[] = {
         {"a tie along the diagonal between two tribes; tribe 3's island holds only itself, though "
          "nearer in a straight line; an island without a village stays plain",
-         {
-             "..........",  //
-             ".1####....",  //
-             ".#####..#.",  //
-             ".####2..#.",  //
-             "..........",  //
-             "..3#......",  //
-         },
+         TwoTribesAndTwoIslands,
          {
              "..........",  //
              ".111S2....",  //
@@ -68,14 +72,7 @@ TEST(TribeLands, NearestVillageOverLandWithTiesSharedAndUnreachedLandPlain)
 
 TEST(TribeLands, CountsTheLandOfEachHolderAndTheSteps)
 {
-    const testing::SketchedMap map = Sketch({
-        "..........",  //
-        ".1####....",  //
-        ".#####..#.",  //
-        ".####2..#.",  //
-        "..........",  //
-        "..3#......",  //
-    });
+    const testing::SketchedMap map = Sketch(TwoTribesAndTwoIslands);
     const TribeLands lands = FindTribeLands(map.grid);
     EXPECT_EQ(lands.cells[1], 6);
     EXPECT_EQ(lands.cells[2], 6);

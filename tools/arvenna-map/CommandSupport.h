@@ -6,6 +6,7 @@
 
 #include <QRect>
 
+#include <functional>
 #include <optional>
 
 namespace arvenna {
@@ -30,6 +31,12 @@ bool LoadCatalog(ToolContext& context, TerrainCatalog& catalog);
 
 // The map, or null after reporting the file and its problem.
 const ToolMap* LoadedMap(ToolContext& context, const ToolLoadResult& loaded);
+
+// A command on one map file (`command` names it in the usage error): reads
+// the catalog and the map, reporting what fails, and hands them to
+// `report`, whose writing is flushed. The exit status.
+int RunOnOneMap(const QStringList& files, const QString& command, ToolContext& context,
+                const std::function<void(const QString& file, const ToolMap& map, const TerrainCatalog& catalog)>& report);
 
 // How info, check and stats write what they found.
 enum class ReportFormat { Text, Json };

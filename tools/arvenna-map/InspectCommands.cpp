@@ -16,22 +16,15 @@ namespace arvenna {
 
 int RunInfo(const QStringList& files, ReportFormat format, ToolContext& context)
 {
-    if (files.size() != 1)
-        return UsageError(context, QStringLiteral("info takes one map file"));
-    TerrainCatalog catalog;
-    if (!LoadCatalog(context, catalog))
-        return ExitFailure;
-    const ToolLoadResult loaded = LoadMapForTool(files.front(), catalog);
-    const ToolMap* map = LoadedMap(context, loaded);
-    if (!map)
-        return ExitFailure;
-    const MapCensus census = TakeCensus(*map);
-    if (format == ReportFormat::Json)
-        context.out << QJsonDocument(CensusJson(files.front(), census, catalog)).toJson(QJsonDocument::Indented);
-    else
-        context.out << CensusText(files.front(), census, catalog);
-    context.out.flush();
-    return ExitClean;
+    return RunOnOneMap(files, QStringLiteral("info"), context,
+                       [&](const QString& file, const ToolMap& map, const TerrainCatalog& catalog) {
+                           const MapCensus census = TakeCensus(map);
+                           if (format == ReportFormat::Json)
+                               context.out << QJsonDocument(CensusJson(file, census, catalog))
+                                                  .toJson(QJsonDocument::Indented);
+                           else
+                               context.out << CensusText(file, census, catalog);
+                       });
 }
 
 namespace {

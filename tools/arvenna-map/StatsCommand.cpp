@@ -133,22 +133,15 @@ QJsonObject StatsJson(const QString& file, const MapStatistics& figures, const T
 
 int RunStats(const QStringList& files, ReportFormat format, ToolContext& context)
 {
-    if (files.size() != 1)
-        return UsageError(context, QStringLiteral("stats takes one map file"));
-    TerrainCatalog catalog;
-    if (!LoadCatalog(context, catalog))
-        return ExitFailure;
-    const ToolLoadResult loaded = LoadMapForTool(files.front(), catalog);
-    const ToolMap* map = LoadedMap(context, loaded);
-    if (!map)
-        return ExitFailure;
-    const MapStatistics figures = CountMap(map->grid(), map->villages());
-    if (format == ReportFormat::Json)
-        context.out << QJsonDocument(StatsJson(files.front(), figures, catalog)).toJson(QJsonDocument::Indented);
-    else
-        context.out << StatsText(files.front(), figures, catalog);
-    context.out.flush();
-    return ExitClean;
+    return RunOnOneMap(files, QStringLiteral("stats"), context,
+                       [&](const QString& file, const ToolMap& map, const TerrainCatalog& catalog) {
+                           const MapStatistics figures = CountMap(map.grid(), map.villages());
+                           if (format == ReportFormat::Json)
+                               context.out << QJsonDocument(StatsJson(file, figures, catalog))
+                                                  .toJson(QJsonDocument::Indented);
+                           else
+                               context.out << StatsText(file, figures, catalog);
+                       });
 }
 
 }  // namespace arvenna
