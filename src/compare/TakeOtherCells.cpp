@@ -23,7 +23,7 @@ std::vector<RefusedTake> TakeOtherCells(MapDocument& document, const MapGrid& ot
         document.setCellLook(x, y, LookOf(wanted));
         if (wanted.tribe == 0 || wanted.tribe == document.grid().at(x, y).tribe)
             continue;
-        const VillageRefusal refusal = VillagePlacementRefusal(wanted, document.villages().size());
+        const VillageRefusal refusal = VillageRefusalFor(wanted, document.villages().size());
         if (refusal == VillageRefusal::None)
             document.placeVillage(x, y, wanted.tribe);
         else

@@ -2,7 +2,7 @@
 
 #include "core/PaletteEntry.h"
 #include "core/Tile.h"
-#include "core/VillageRules.h"  // CanHoldVillage, the rule painting keeps
+#include "core/VillageRules.h"  // CanHoldVillage
 
 namespace arvenna {
 

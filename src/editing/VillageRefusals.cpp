@@ -33,7 +33,7 @@ QString NotPlacedText(int count)
 
 VillageRefusal VillageRefusalAt(const MapDocument& document, QPoint cell)
 {
-    return VillagePlacementRefusal(document.grid().at(cell.x(), cell.y()), document.villages().size());
+    return VillageRefusalFor(document.grid().at(cell.x(), cell.y()), document.villages().size());
 }
 
 void ShowVillageRefusal(Platform& platform, VillageRefusal refusal)

@@ -12,7 +12,7 @@
 
 namespace arvenna {
 
-// The placement rules (VillagePlacementRefusal) for `cell` of the document.
+// The refusal of a village on `cell` of the document's map (VillageRefusalFor).
 VillageRefusal VillageRefusalAt(const MapDocument& document, QPoint cell);
 
 // The message of one refused placement.

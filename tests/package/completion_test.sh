@@ -40,12 +40,15 @@ expect() {
   fi
 }
 
-expect "arvenna-map " "check diff generate info merge merge-villages render resize text"
+expect "arvenna-map " "check diff generate info merge merge-villages render resize stats text"
 expect "arvenna-map ch" "check"
 expect "arvenna-map --" "--help --version"
 expect "arvenna-map info " "coast.mp island.mp maps"
 expect "arvenna-map check island.mp " "coast.mp island.mp maps"
-expect "arvenna-map info --" "--help --json --version"
+expect "arvenna-map info --" "--format --help --version"
+expect "arvenna-map check maps --format " "json text"
+expect "arvenna-map stats " "coast.mp island.mp maps"
+expect "arvenna-map stats island.mp --" "--format --help --version"
 expect "arvenna-map render " "coast.mp island.mp maps"
 expect "arvenna-map render island.mp " "maps shot.bmp shot.png"
 expect "arvenna-map render island.mp shot.png " ""

@@ -6,6 +6,7 @@
 
 #include <QRect>
 
+#include <functional>
 #include <optional>
 
 namespace arvenna {
@@ -31,8 +32,21 @@ bool LoadCatalog(ToolContext& context, TerrainCatalog& catalog);
 // The map, or null after reporting the file and its problem.
 const ToolMap* LoadedMap(ToolContext& context, const ToolLoadResult& loaded);
 
-int RunInfo(const QStringList& files, bool json, ToolContext& context);
-int RunCheck(const QStringList& files, bool json, ToolContext& context);
+// A command on one map file (`command` names it in the usage error): reads
+// the catalog and the map, reporting what fails, and hands them to
+// `report`, whose writing is flushed. The exit status.
+int RunOnOneMap(const QStringList& files, const QString& command, ToolContext& context,
+                const std::function<void(const QString& file, const ToolMap& map, const TerrainCatalog& catalog)>& report);
+
+// How info, check and stats write what they found.
+enum class ReportFormat { Text, Json };
+
+int RunInfo(const QStringList& files, ReportFormat format, ToolContext& context);
+// Checks each map file, and every map below each folder, on all cores; the
+// reports come in the order of the arguments, a folder's maps by path.
+int RunCheck(const QStringList& paths, ReportFormat format, ToolContext& context);
+// The figures of the editor's Statistics for one map.
+int RunStats(const QStringList& files, ReportFormat format, ToolContext& context);
 
 struct RenderArguments {
     QString mapFile;

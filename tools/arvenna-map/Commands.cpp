@@ -18,11 +18,17 @@ QString Usage()
                "Inspect, check, render, generate, resize, compare and merge Arvenna maps (.mp) without a display.\n"
                "\n"
                "Commands:\n"
-               "  info FILE.mp [--json]\n"
+               "  info FILE.mp [--format text|json]\n"
                "      Counts the cells of each terrain, the overlays, and the villages and home land of\n"
                "      each tribe.\n"
-               "  check FILE.mp... [--json]\n"
-               "      Lists the maps' problems, one a line; exit status 1 when a file has one.\n"
+               "  check FILE.mp|DIR... [--format text|json]\n"
+               "      Lists the problems of the maps, and of every map in a folder and below it (checked\n"
+               "      on all cores), one a line; exit status 3 when one is an error, 1 when the worst\n"
+               "      is a warning.\n"
+               "  stats FILE.mp [--format text|json]\n"
+               "      The figures of the editor's Statistics: each ground, forests, relief and rivers,\n"
+               "      land and water, landmasses and lakes, the villages of each tribe against the\n"
+               "      limit, sea lanes and the length of the coast.\n"
                "  render FILE.mp OUT.png|OUT.bmp [--zoom full|half|third|quarter] [--region X,Y,W,H]\n"
                "      Draws the map (or a region of cells) as the editor shows it.\n"
                "  generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N] "
@@ -87,15 +93,20 @@ int RunCommandLine(const QStringList& arguments, ToolContext& context)
     parser.setApplicationDescription(Usage());
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("info and check: write JSON."));
+    const QCommandLineOption formatOption(QStringLiteral("format"),
+                                          QStringLiteral("info, check and stats: text (the default) or json."),
+                                          QStringLiteral("text|json"), QStringLiteral("text"));
+    const QCommandLineOption jsonOption(QStringLiteral("json"), QStringLiteral("The same as --format json."));
     const QCommandLineOption zoomOption(QStringLiteral("zoom"),
                                         QStringLiteral("render: full, half, third or quarter size (default full)."),
                                         QStringLiteral("level"), QStringLiteral("full"));
     const QCommandLineOption regionOption(QStringLiteral("region"),
                                           QStringLiteral("render: only the cells X,Y (top left), W wide, H high."),
                                           QStringLiteral("X,Y,W,H"));
-    parser.addOptions({jsonOption, zoomOption, regionOption});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info, check, render, generate, resize, diff, merge, merge-villages or text"));
+    parser.addOptions({formatOption, jsonOption, zoomOption, regionOption});
+    parser.addPositionalArgument(
+        QStringLiteral("command"),
+        QStringLiteral("info, check, stats, render, generate, resize, diff, merge, merge-villages or text"));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the map files, and render's picture file"),
                                  QStringLiteral("FILE..."));
 
@@ -121,17 +132,25 @@ int RunCommandLine(const QStringList& arguments, ToolContext& context)
         return UsageError(context, QStringLiteral("no command given"));
     const QString command = positional.takeFirst();
     const bool renderOptions = parser.isSet(zoomOption) || parser.isSet(regionOption);
-    if (command == QLatin1String("info") || command == QLatin1String("check")) {
+    if (command == QLatin1String("info") || command == QLatin1String("check") || command == QLatin1String("stats")) {
         if (renderOptions)
             return UsageError(context, QStringLiteral("--zoom and --region belong to render"));
-        const bool json = parser.isSet(jsonOption);
-        return command == QLatin1String("info") ? RunInfo(positional, json, context)
-                                                : RunCheck(positional, json, context);
+        const QString formatName = parser.value(formatOption);
+        if (formatName != QLatin1String("text") && formatName != QLatin1String("json"))
+            return UsageError(context, QStringLiteral("--format takes text or json"));
+        if (parser.isSet(jsonOption) && parser.isSet(formatOption) && formatName != QLatin1String("json"))
+            return UsageError(context, QStringLiteral("--json and --format %1 disagree").arg(formatName));
+        const ReportFormat format =
+            parser.isSet(jsonOption) || formatName == QLatin1String("json") ? ReportFormat::Json : ReportFormat::Text;
+        if (command == QLatin1String("info"))
+            return RunInfo(positional, format, context);
+        return command == QLatin1String("check") ? RunCheck(positional, format, context)
+                                                 : RunStats(positional, format, context);
     }
     if (command != QLatin1String("render"))
         return UsageError(context, QStringLiteral("unknown command '%1'").arg(command));
-    if (parser.isSet(jsonOption))
-        return UsageError(context, QStringLiteral("--json belongs to info and check"));
+    if (parser.isSet(jsonOption) || parser.isSet(formatOption))
+        return UsageError(context, QStringLiteral("--format and --json belong to info, check and stats"));
     if (positional.size() != 2)
         return UsageError(context, QStringLiteral("render takes a map file and a picture file"));
 
