@@ -69,7 +69,10 @@ GeneratedMap GenerateMap(const GeneratorSettings& settings)
     LayGround(map.grid, landmass, climate);
     GrowForests(map.grid, climate, forestSeed, symmetry);
     LayRivers(map.grid, landmass.elevation, riverSeed, symmetry);
-    // A major river takes the hills off its cells, which can leave a line of lone hills beside it.
+    // A river can wear mountains down to hills, which may close a ring, and
+    // a major river takes the hills off its cells, which can leave a line of
+    // lone hills beside it.
+    OpenEnclosedRanges(map.grid, symmetry);
     BreakHillLines(map.grid);
     // Never more villages than the editor places on a map.
     const int perTribe = std::clamp(settings.villagesPerTribe, 0, MostVillagesPerTribe);

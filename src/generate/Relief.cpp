@@ -1,7 +1,9 @@
 #include "Relief.h"
 
 #include "Levels.h"
+#include "Random.h"
 #include "ValueNoise.h"
+#include "WaterDistance.h"
 
 #include <algorithm>
 
@@ -9,13 +11,15 @@ namespace arvenna {
 
 namespace {
 
-// Thousandths of the land under mountains, under high ground that carries
-// hills, and under the lower ground that carries hills near mountains.
-constexpr int MountainShare = 55;
-constexpr int HillShare = 130;
-constexpr int FoothillShare = 300;
-// How far from a mountain foothills reach, in cells each way.
-constexpr int FoothillReach = 2;
+// Thousandths of the land under mountains, of the land along the ranges
+// that may carry hills, and of the land in groups of hills away from them.
+constexpr int MountainShare = 50;
+constexpr int RangeHillShare = 150;
+constexpr int HillGroupShare = 45;
+// Thousandths of the cells where the flanks of a range carry hills.
+constexpr int FlankShare = 550;
+// How high a ridge on the lowest land still rises, against NoiseMax for the highest.
+constexpr int RangeFloor = NoiseMax / 2;
 
 struct CellXY {
     int x;
@@ -58,16 +62,32 @@ int ReliefAround(const std::vector<std::uint8_t>& relief, int width, int height,
     return count;
 }
 
-// Whether a mountain lies within the foothills' reach.
-bool NearMountain(const std::vector<std::uint8_t>& mountain, int width, int height, int x, int y)
+// The cells of land without relief and of water that join the poles or
+// the map's edge without crossing relief: where the lowland is open.
+std::vector<std::uint8_t> OpenGround(const MapGrid& grid)
 {
-    for (int cy = std::max(0, y - FoothillReach); cy <= std::min(height - 1, y + FoothillReach); ++cy) {
-        for (int cx = std::max(0, x - FoothillReach); cx <= std::min(width - 1, x + FoothillReach); ++cx) {
-            if (mountain[cy * width + cx])
-                return true;
+    const int width = grid.width();
+    const int height = grid.height();
+    const Tile* cells = grid.cells().data();
+    std::vector<std::uint8_t> open(grid.cells().size(), 0);
+    std::vector<int> queue;
+    for (int i = 0; i < width * height; ++i) {
+        const int x = i % width;
+        const int y = i / width;
+        if ((x == 0 || y == 0 || x == width - 1 || y == height - 1) && !HasRelief(cells[i])) {
+            open[i] = 1;
+            queue.push_back(i);
         }
     }
-    return false;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        ForEachNeighbour(width, height, queue[head], [&](int near) {
+            if (!open[near] && !HasRelief(cells[near])) {
+                open[near] = 1;
+                queue.push_back(near);
+            }
+        });
+    }
+    return open;
 }
 
 // Marks the cells of every straight line of lone hills longer than the
@@ -108,42 +128,48 @@ void RaiseRelief(MapGrid& grid, const Landmass& landmass, std::uint64_t seed, co
 {
     const int width = grid.width();
     const int height = grid.height();
+    const int scale = ContinentScale(width, height);
+    Random random(seed);
+    // Ranges follow the ridge lines of one field; hills gather beside them
+    // where a second field is high, so that a range has hills along some
+    // stretches of its flanks and open ground along others; a third field
+    // raises groups of hills away from the ranges.
     std::vector<std::int32_t> ridges =
-        FractalNoise(width, height, seed, std::max(8, ContinentScale(width, height) / 2));
+        FractalNoise(width, height, random.fork(), std::max(8, scale / 2), std::max(2, scale / 8));
     MakeRidged(ridges);
-    symmetry.average(ridges);
+    std::vector<std::int32_t> flanks = FractalNoise(width, height, random.fork(), std::max(4, scale / 5));
+    std::vector<std::int32_t> groups = FractalNoise(width, height, random.fork(), std::max(4, scale / 6));
+    for (std::vector<std::int32_t>* field : {&ridges, &flanks, &groups})
+        symmetry.average(*field);
 
     const int sea = landmass.seaLevel;
     const int peak = std::max(sea + 1, *std::max_element(landmass.elevation.begin(), landmass.elevation.end()));
     Tile* cells = grid.cells().data();
-    // Mountains follow the ridge lines on high ground; hills the high ground
-    // more than the lines, so that they spread in broad clusters.
-    std::vector<std::int32_t> peakScore(ridges.size(), 0);
-    std::vector<std::int32_t> hillScore(ridges.size(), 0);
+    std::vector<std::int32_t> rangeScore(ridges.size(), 0);
+    std::vector<std::int32_t> groupScore(ridges.size(), 0);
     std::vector<std::uint8_t> land(ridges.size(), 0);
+    std::vector<std::uint8_t> all(ridges.size(), 1);
     for (std::size_t i = 0; i < ridges.size(); ++i) {
         if (!IsLand(cells[i]))
             continue;
         land[i] = 1;
         const std::int64_t rise = static_cast<std::int64_t>(landmass.elevation[i] - sea) * NoiseMax / (peak - sea);
-        peakScore[i] = static_cast<std::int32_t>((rise + 2 * ridges[i]) / 3);
-        hillScore[i] = static_cast<std::int32_t>((2 * rise + ridges[i]) / 3);
+        // A ridge on low ground still makes a low range; on high ground a high one.
+        rangeScore[i] = static_cast<std::int32_t>(ridges[i] * (rise + RangeFloor) / (NoiseMax + RangeFloor));
+        groupScore[i] = static_cast<std::int32_t>((2 * groups[i] + rise) / 3);
     }
-    const int mountainLevel = LevelReachedBy(peakScore, land, MountainShare);
-    const int hillLevel = LevelReachedBy(hillScore, land, HillShare);
-    const int footLevel = LevelReachedBy(hillScore, land, FoothillShare);
+    const int mountainLevel = LevelReachedBy(rangeScore, land, MountainShare);
+    const int rangeHillLevel = LevelReachedBy(rangeScore, land, RangeHillShare);
+    const int flankLevel = LevelReachedBy(flanks, all, FlankShare);
+    const int groupLevel = LevelReachedBy(groupScore, land, HillGroupShare);
     std::vector<std::uint8_t> mountain(ridges.size(), 0);
     std::vector<std::uint8_t> relief(ridges.size(), 0);
-    for (std::size_t i = 0; i < ridges.size(); ++i)
-        mountain[i] = land[i] && peakScore[i] >= mountainLevel;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int i = y * width + x;
-            relief[i] = mountain[i]
-                        || (land[i]
-                            && (hillScore[i] >= hillLevel
-                                || (hillScore[i] >= footLevel && NearMountain(mountain, width, height, x, y))));
-        }
+    for (std::size_t i = 0; i < ridges.size(); ++i) {
+        if (!land[i])
+            continue;
+        mountain[i] = rangeScore[i] >= mountainLevel;
+        relief[i] = mountain[i] || (rangeScore[i] >= rangeHillLevel && flanks[i] >= flankLevel)
+                    || groupScore[i] >= groupLevel;
     }
     // Hills stay where they fill a block of relief, so that a thin line of
     // high ground leaves no fence; then hollows in the hills fill up.
@@ -154,20 +180,81 @@ void RaiseRelief(MapGrid& grid, const Landmass& landmass, std::uint64_t seed, co
             kept[i] = mountain[i] || (relief[i] && InReliefBlock(relief, width, height, x, y));
         }
     }
+    std::vector<std::uint8_t> filled(relief.size(), 0);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int i = y * width + x;
-            if (land[i] && !kept[i] && hillScore[i] >= footLevel && ReliefAround(kept, width, height, x, y) >= 5)
-                relief[i] = 2;
+            filled[i] = land[i] && !kept[i] && relief[i] && ReliefAround(kept, width, height, x, y) >= 5;
         }
     }
     for (std::size_t i = 0; i < relief.size(); ++i) {
-        if (kept[i] || relief[i] == 2) {
+        if (kept[i] || filled[i]) {
             cells[i].hills = true;
             cells[i].major = mountain[i] ? 1 : 0;
         }
     }
+    OpenEnclosedRanges(grid, symmetry);
     BreakHillLines(grid);
+}
+
+void OpenEnclosedRanges(MapGrid& grid, const SymmetryGroup& symmetry)
+{
+    const int width = grid.width();
+    const int height = grid.height();
+    const int count = width * height;
+    Tile* cells = grid.cells().data();
+    const auto relief = [&](int i) { return HasRelief(cells[i]); };
+    const auto isMountain = [&](int i) { return HasRelief(cells[i]) && cells[i].major; };
+    std::vector<std::uint8_t> open = OpenGround(grid);
+    std::vector<int> group(count, -1);
+    std::vector<int> queue;
+    std::vector<int> from(count, -1);
+    for (int start = 0; start < count; ++start) {
+        if (!isMountain(start) || group[start] >= 0)
+            continue;
+        // The mountain group of `start`, and whether open ground reaches it.
+        queue.assign(1, start);
+        group[start] = start;
+        bool reached = false;
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            ForEachNeighbour(width, height, queue[head], [&](int near) {
+                reached = reached || open[near];
+                if (isMountain(near) && group[near] < 0) {
+                    group[near] = start;
+                    queue.push_back(near);
+                }
+            });
+        }
+        if (reached)
+            continue;
+        // The fewest hills between the group and open ground: take them away
+        // (and their images), so that the lowland runs up to the mountains.
+        std::vector<int> front;
+        std::fill(from.begin(), from.end(), -1);
+        for (int cell : queue)
+            from[cell] = cell;
+        front = queue;
+        int gap = -1;
+        for (std::size_t head = 0; head < front.size() && gap < 0; ++head) {
+            ForEachNeighbour(width, height, front[head], [&](int near) {
+                if (gap >= 0 || from[near] >= 0 || isMountain(near))
+                    return;
+                from[near] = front[head];
+                if (open[near])
+                    gap = near;
+                else
+                    front.push_back(near);
+            });
+        }
+        for (int cell = gap >= 0 ? from[gap] : -1; cell >= 0 && !isMountain(cell); cell = from[cell]) {
+            for (int move = 0; move < symmetry.order(); ++move) {
+                const int image = symmetry.image(move, cell);
+                if (relief(image))
+                    cells[image].hills = false;
+            }
+        }
+        open = OpenGround(grid);
+    }
 }
 
 void BreakHillLines(MapGrid& grid)
