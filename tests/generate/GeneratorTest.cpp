@@ -341,7 +341,7 @@ TEST(MapGenerator, NoTribeIsStrandedOnTheMapOfTheReport)
 TEST(MapGenerator, NoMapHoldsMoreVillagesThanTheEditorPlaces)
 {
     const GeneratedMap map = GenerateMap({110, 109, 5, 70, 20});
-    EXPECT_EQ(map.villages.size(), std::size_t{TribeCount * MostVillagesPerTribe});
+    EXPECT_EQ(map.villages.size(), std::size_t{TribeCount * MostVillagesPerTribe(TribeCount)});
     EXPECT_LE(map.villages.size(), std::size_t{MaxPlacedVillages});
     EXPECT_TRUE(GenerateMap({110, 109, 3, 45, 0}).villages.empty());
 }
