@@ -11,13 +11,18 @@ namespace arvenna {
 
 namespace {
 
-// Thousandths of the land under mountains, of the land along the ranges
-// that may carry hills, and of the land in groups of hills away from them.
+// Thousandths of the land under mountains and of the land in groups of
+// hills away from them.
 constexpr int MountainShare = 50;
-constexpr int RangeHillShare = 150;
 constexpr int HillGroupShare = 45;
-// Thousandths of the cells where the flanks of a range carry hills.
+// Thousandths of the cells where the flanks of a range carry hills, and how
+// far the hills reach from the mountains there, in steps of ChamferStep to
+// a cell: at least FlankBase, up to FlankSpread more.
 constexpr int FlankShare = 550;
+constexpr int ChamferStep = 3;
+constexpr int ChamferDiagonal = 4;
+constexpr int FlankBase = 2 * ChamferStep;
+constexpr int FlankSpread = 2 * ChamferStep + 1;
 // How high a ridge on the lowest land still rises, against NoiseMax for the highest.
 constexpr int RangeFloor = NoiseMax / 2;
 
@@ -60,6 +65,43 @@ int ReliefAround(const std::vector<std::uint8_t>& relief, int width, int height,
             count += (cx != x || cy != y) && relief[cy * width + cx] != 0;
     }
     return count;
+}
+
+// For every cell, the distance to the nearest marked cell in steps of
+// ChamferStep along a row or column and ChamferDiagonal across (close to a
+// straight line, and the same under any mirror or quarter turn), counted up
+// to `reach` cells; farther cells get a larger value.
+std::vector<int> ChamferDistance(const std::vector<std::uint8_t>& marked, int width, int height, int reach)
+{
+    const int far = (reach + 1) * ChamferStep;
+    std::vector<int> distance(marked.size());
+    for (std::size_t i = 0; i < marked.size(); ++i)
+        distance[i] = marked[i] ? 0 : far;
+    const auto relax = [&](int x, int y, int dx, int dy, int step) {
+        const int nx = x + dx;
+        const int ny = y + dy;
+        if (nx < 0 || ny < 0 || nx >= width || ny >= height)
+            return;
+        int& d = distance[static_cast<std::size_t>(y) * width + x];
+        d = std::min(d, distance[static_cast<std::size_t>(ny) * width + nx] + step);
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            relax(x, y, -1, 0, ChamferStep);
+            relax(x, y, -1, -1, ChamferDiagonal);
+            relax(x, y, 0, -1, ChamferStep);
+            relax(x, y, 1, -1, ChamferDiagonal);
+        }
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = width - 1; x >= 0; --x) {
+            relax(x, y, 1, 0, ChamferStep);
+            relax(x, y, 1, 1, ChamferDiagonal);
+            relax(x, y, 0, 1, ChamferStep);
+            relax(x, y, -1, 1, ChamferDiagonal);
+        }
+    }
+    return distance;
 }
 
 // The cells of land without relief and of water that join the poles or
@@ -159,17 +201,21 @@ void RaiseRelief(MapGrid& grid, const Landmass& landmass, std::uint64_t seed, co
         groupScore[i] = static_cast<std::int32_t>((2 * groups[i] + rise) / 3);
     }
     const int mountainLevel = LevelReachedBy(rangeScore, land, MountainShare);
-    const int rangeHillLevel = LevelReachedBy(rangeScore, land, RangeHillShare);
     const int flankLevel = LevelReachedBy(flanks, all, FlankShare);
     const int groupLevel = LevelReachedBy(groupScore, land, HillGroupShare);
     std::vector<std::uint8_t> mountain(ridges.size(), 0);
+    for (std::size_t i = 0; i < ridges.size(); ++i)
+        mountain[i] = land[i] && rangeScore[i] >= mountainLevel;
+    // The flanks carry hills out to a width the flank field sets: none where
+    // it is low, a band of two to four cells where it is high.
+    const std::vector<int> away = ChamferDistance(mountain, width, height, (FlankBase + FlankSpread) / ChamferStep + 1);
     std::vector<std::uint8_t> relief(ridges.size(), 0);
     for (std::size_t i = 0; i < ridges.size(); ++i) {
         if (!land[i])
             continue;
-        mountain[i] = rangeScore[i] >= mountainLevel;
-        relief[i] = mountain[i] || (rangeScore[i] >= rangeHillLevel && flanks[i] >= flankLevel)
-                    || groupScore[i] >= groupLevel;
+        const int flankWidth =
+            flanks[i] < flankLevel ? 0 : FlankBase + (flanks[i] - flankLevel) * FlankSpread / (NoiseMax - flankLevel + 1);
+        relief[i] = mountain[i] || away[i] <= flankWidth || groupScore[i] >= groupLevel;
     }
     // Hills stay where they fill a block of relief, so that a thin line of
     // high ground leaves no fence; then hollows in the hills fill up.
