@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <functional>
 #include <queue>
-#include <tuple>
 #include <utility>
 
 namespace arvenna {
@@ -58,6 +57,7 @@ struct RiverCell {
 struct Course {
     std::vector<int> cells;  // from the source down
     int joins = -1;          // the river cell it runs into; -1 at the sea
+    bool failed = false;     // it cannot be laid
 };
 
 class RiverLayer {
@@ -75,35 +75,14 @@ public:
     // The cells from `source` down the drainage to the cell beside the sea,
     // or to the first cell beside a river already laid, which the new river
     // joins there (when that river lies no higher). Empty when the water
-    // never reaches the sea or cannot join.
-    Course courseFrom(int source) const
+    // never reaches the sea, cannot join, or bends back beside itself.
+    Course courseFrom(int source)
     {
-        Course course;
-        const Tile* cells = grid_.cells().data();
-        for (int cell = source; IsLand(cells[cell]); cell = drainage_.down[cell]) {
-            // A course that bends back beside itself would draw a loop.
-            const int before = course.cells.empty() ? -1 : course.cells.back();
-            bool loops = false;
-            ForEachNeighbour(width_, height_, cell, [&](int near) {
-                loops = loops || (near != before && std::find(course.cells.begin(), course.cells.end(), near) != course.cells.end());
-            });
-            if (loops)
-                return {};
-            course.cells.push_back(cell);
-            int beside = 0;
-            ForEachNeighbour(width_, height_, cell, [&](int near) {
-                if (rivers_[near].river) {
-                    ++beside;
-                    course.joins = near;
-                }
-            });
-            if (beside > 1 || (beside == 1 && drainage_.level[course.joins] > drainage_.level[cell]))
-                return {};
-            if (beside == 1)
-                return course;
-            if (drainage_.down[cell] < 0)
-                return {};
-        }
+        Course course = followDrainage(source);
+        for (int cell : course.cells)
+            scratch_[cell] = 0;
+        if (course.failed)
+            return {};
         return course;
     }
 
@@ -160,6 +139,34 @@ public:
     const std::vector<RiverCell>& rivers() const { return rivers_; }
 
 private:
+    // courseFrom, with the cells followed marked in scratch_.
+    Course followDrainage(int source)
+    {
+        Course course;
+        const Tile* cells = grid_.cells().data();
+        for (int cell = source; IsLand(cells[cell]); cell = drainage_.down[cell]) {
+            // A course that bends back beside itself would draw a loop.
+            const int before = course.cells.empty() ? -1 : course.cells.back();
+            bool loops = false;
+            ForEachNeighbour(width_, height_, cell,
+                             [&](int near) { loops = loops || (near != before && scratch_[near] != 0); });
+            course.cells.push_back(cell);
+            scratch_[cell] = 1;
+            int beside = 0;
+            ForEachNeighbour(width_, height_, cell, [&](int near) {
+                if (rivers_[near].river) {
+                    ++beside;
+                    course.joins = near;
+                }
+            });
+            course.failed = loops || beside > 1 || drainage_.down[cell] < 0
+                            || (beside == 1 && drainage_.level[course.joins] > drainage_.level[cell]);
+            if (course.failed || beside == 1)
+                return course;
+        }
+        return course;
+    }
+
     bool riverOrCourse(int x, int y) const
     {
         if (x < 0 || y < 0 || x >= width_ || y >= height_)
@@ -198,7 +205,7 @@ private:
     int width_;
     int height_;
     std::vector<RiverCell> rivers_;
-    std::vector<std::uint8_t> scratch_;  // the course being tried
+    std::vector<std::uint8_t> scratch_;  // the course being followed or tried
 };
 
 void ApplyRiver(Tile& tile, bool major)
@@ -215,96 +222,176 @@ void ApplyRiver(Tile& tile, bool major)
 }
 
 // Cells on the way down from each cell to the water, by the drainage.
-std::vector<int> StepsToWater(const Drainage& drainage, const std::vector<std::int32_t>& order)
+std::vector<int> StepsToWater(const Drainage& drainage)
 {
-    std::vector<int> steps(drainage.down.size(), 0);
-    // Lowest first: a cell's way down is counted before the cells above it.
-    std::vector<int> cells(drainage.down.size());
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        cells[i] = static_cast<int>(i);
-    std::sort(cells.begin(), cells.end(), [&](int a, int b) { return std::pair{order[a], a} < std::pair{order[b], b}; });
-    for (int cell : cells) {
-        if (drainage.down[cell] >= 0)
-            steps[cell] = steps[drainage.down[cell]] + 1;
+    constexpr int Unknown = -1;
+    std::vector<int> steps(drainage.down.size(), Unknown);
+    std::vector<int> way;
+    for (std::size_t start = 0; start < steps.size(); ++start) {
+        // Down to a cell already counted (or the water), then count back up.
+        int cell = static_cast<int>(start);
+        way.clear();
+        while (cell >= 0 && steps[cell] == Unknown) {
+            way.push_back(cell);
+            cell = drainage.down[cell];
+        }
+        int counted = cell >= 0 ? steps[cell] : -1;
+        for (auto it = way.rbegin(); it != way.rend(); ++it)
+            steps[*it] = ++counted;
     }
     return steps;
 }
 
 }  // namespace
 
-Drainage DrainLand(const MapGrid& grid, const std::vector<std::int32_t>& ground, std::uint64_t seed)
-{
-    const int width = grid.width();
-    const int height = grid.height();
-    const int count = width * height;
-    const Tile* cells = grid.cells().data();
-    Drainage drainage;
-    drainage.down.assign(count, -1);
-    drainage.level.assign(ground.begin(), ground.end());
-    std::vector<std::uint8_t> reached(count, 0);
-    std::vector<std::uint8_t> done(count, 0);
-    std::vector<std::uint8_t> step(count, 0);  // of each cell to its down cell
-    // Steps in a straight line from each cell down: a line of cells is one longer.
-    std::vector<std::uint8_t> run(count, 0);
-    // Lowest first; equal levels (the floor of a filled basin) in an order
-    // shuffled by the seed, so that water finds a winding way across.
-    // Entries: level, the shuffled order, the cell, how often it has waited.
-    using Entry = std::tuple<std::int32_t, std::uint32_t, int, int>;
-    const auto order = [seed](int cell) {
-        return static_cast<std::uint32_t>(Mix64(seed ^ static_cast<std::uint64_t>(cell)) >> 32);
-    };
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> front;
-    for (int i = 0; i < count; ++i) {
-        if (IsOpenWater(cells[i])) {
-            reached[i] = 1;
-            front.push({ground[i], order(i), i, 0});
-        }
+namespace {
+
+// The flood behind DrainLand: cells are drained lowest first, each to a
+// drained neighbour.
+class Flood {
+public:
+    Flood(const MapGrid& grid, const std::vector<std::int32_t>& ground, std::uint64_t seed)
+        : cells_(grid.cells().data()), width_(grid.width()), height_(grid.height()), ground_(ground), seed_(seed)
+    {
+        const int count = width_ * height_;
+        drainage_.down.assign(count, -1);
+        drainage_.level.assign(ground.begin(), ground.end());
+        queued_.assign(count, -1);
+        done_.assign(count, 0);
+        step_.assign(count, 0);
+        run_.assign(count, 0);
+        waited_.assign(count, 0);
     }
-    while (!front.empty()) {
-        // Named copies, not a structured binding: lambdas may not capture
-        // those before clang 16.
-        const Entry top = front.top();
-        front.pop();
-        const std::int32_t level = std::get<0>(top);
-        const int cell = std::get<2>(top);
-        if (IsLand(cells[cell])) {
-            // Down to the lowest drained neighbour that keeps the run short;
-            // a cell with none waits a little for another neighbour to drain.
-            int best = -1;
-            int bestStraight = -1;
-            ForEachNeighbour(width, height, cell, [&](int near) {
-                if (!done[near])
-                    return;
-                const int way = StepBetween(cell, near, width);
-                const bool straight = IsLand(cells[near]) && step[near] == way && run[near] + 2 > LongestStraightRiver;
-                if (straight) {
-                    if (bestStraight < 0 || drainage.level[near] < drainage.level[bestStraight])
-                        bestStraight = near;
-                } else if (best < 0 || drainage.level[near] < drainage.level[best]) {
-                    best = near;
-                }
-            });
-            if (best < 0 && std::get<3>(top) < TurnWaits) {
-                front.push({level + TurnPatience, std::get<1>(top), cell, std::get<3>(top) + 1});
+
+    Drainage drain()
+    {
+        for (int i = 0; i < width_ * height_; ++i) {
+            if (IsOpenWater(cells_[i]))
+                push(ground_[i], i);
+        }
+        while (!front_.empty()) {
+            const auto level = static_cast<std::int32_t>(front_.top().first >> 32);
+            const int cell = front_.top().second;
+            front_.pop();
+            if (done_[cell])
+                continue;  // drained out of turn
+            if (!IsLand(cells_[cell])) {
+                finish(cell, -1, level);
                 continue;
             }
-            const int down = best >= 0 ? best : bestStraight;
-            drainage.down[cell] = down;
-            step[cell] = static_cast<std::uint8_t>(StepBetween(cell, down, width));
-            run[cell] = IsLand(cells[down]) && step[down] == step[cell]
-                            ? static_cast<std::uint8_t>(std::min(255, run[down] + 1))
-                            : 1;
+            // Down to the lowest drained neighbour that keeps the run short;
+            // a cell with none waits a little for another neighbour to drain.
+            auto [down, straight] = waysDown(cell);
+            if (down < 0 && waited_[cell] < TurnWaits) {
+                ++waited_[cell];
+                push(level + TurnPatience, cell);
+                continue;
+            }
+            if (down < 0)
+                down = turnIntoWaitingNeighbour(cell);
+            finish(cell, down >= 0 ? down : straight, level);
         }
-        drainage.level[cell] = level;
-        done[cell] = 1;
-        ForEachNeighbour(width, height, cell, [&](int to) {
-            if (reached[to] || !IsLand(cells[to]))
+        return std::move(drainage_);
+    }
+
+private:
+    using Entry = std::pair<std::uint64_t, int>;  // the level, then a shuffled order; the cell
+
+    // Lowest first; equal levels (the floor of a filled basin) in an order
+    // shuffled by the seed, so that water finds a winding way across.
+    void push(std::int32_t level, int cell)
+    {
+        const std::uint64_t order = Mix64(seed_ ^ static_cast<std::uint64_t>(cell)) >> 32;
+        front_.push({static_cast<std::uint64_t>(level) << 32 | order, cell});
+        queued_[cell] = level;
+    }
+
+    // The steps in a straight line from `cell` when it drains to `down`.
+    int runThrough(int cell, int down) const
+    {
+        const int way = StepBetween(cell, down, width_);
+        return IsLand(cells_[down]) && step_[down] == way ? run_[down] + 1 : 1;
+    }
+
+    // The lowest drained neighbour that keeps the line short, and the lowest
+    // that would not; -1 for none.
+    std::pair<int, int> waysDown(int cell) const
+    {
+        int best = -1;
+        int bestStraight = -1;
+        const auto lower = [&](int a, int b) { return b < 0 || drainage_.level[a] < drainage_.level[b]; };
+        ForEachNeighbour(width_, height_, cell, [&](int near) {
+            if (!done_[near])
                 return;
-            reached[to] = 1;
-            front.push({std::max(level, ground[to]), order(to), to, 0});
+            if (runThrough(cell, near) + 1 > LongestStraightRiver) {
+                if (lower(near, bestStraight))
+                    bestStraight = near;
+            } else if (lower(near, best)) {
+                best = near;
+            }
+        });
+        return {best, bestStraight};
+    }
+
+    // Two cells beside each other can each wait for the other: a neighbour
+    // still waiting that can turn drains first, out of its turn, and the cell
+    // drains into it. -1 when no neighbour can.
+    int turnIntoWaitingNeighbour(int cell)
+    {
+        int found = -1;
+        ForEachNeighbour(width_, height_, cell, [&](int near) {
+            if (found >= 0 || done_[near] || queued_[near] < 0 || !IsLand(cells_[near]))
+                return;
+            const int nearDown = waysDown(near).first;
+            if (nearDown < 0)
+                return;
+            // The line through the cell, the neighbour and its way down.
+            const bool inLine = StepBetween(cell, near, width_) == StepBetween(near, nearDown, width_);
+            if (inLine && runThrough(near, nearDown) + 2 > LongestStraightRiver)
+                return;
+            finish(near, nearDown, queued_[near]);
+            found = near;
+        });
+        return found;
+    }
+
+    // Drains the cell to `down` (-1 for water) at `level` or the level of
+    // its way down, whichever is higher, and reaches its neighbours.
+    void finish(int cell, int down, std::int32_t level)
+    {
+        if (down >= 0) {
+            level = std::max(level, drainage_.level[down]);
+            drainage_.down[cell] = down;
+            run_[cell] = static_cast<std::uint8_t>(std::min(255, runThrough(cell, down)));
+            step_[cell] = static_cast<std::uint8_t>(StepBetween(cell, down, width_));
+        }
+        drainage_.level[cell] = level;
+        done_[cell] = 1;
+        ForEachNeighbour(width_, height_, cell, [&](int to) {
+            if (queued_[to] < 0 && IsLand(cells_[to]))
+                push(std::max(level, ground_[to]), to);
         });
     }
-    return drainage;
+
+    const Tile* cells_;
+    int width_;
+    int height_;
+    const std::vector<std::int32_t>& ground_;
+    std::uint64_t seed_;
+    Drainage drainage_;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> front_;
+    std::vector<std::int32_t> queued_;  // the level each cell was last queued at; -1 before
+    std::vector<std::uint8_t> done_;
+    std::vector<std::uint8_t> step_;    // of each cell to its way down
+    std::vector<std::uint8_t> run_;     // steps in a straight line from each cell down: a line of cells is one longer
+    std::vector<std::uint8_t> waited_;  // times a cell waited for a turn
+};
+
+}  // namespace
+
+Drainage DrainLand(const MapGrid& grid, const std::vector<std::int32_t>& ground, std::uint64_t seed)
+{
+    return Flood(grid, ground, seed).drain();
 }
 
 void LayRivers(MapGrid& grid, const std::vector<std::int32_t>& elevation, std::uint64_t seed,
@@ -322,7 +409,7 @@ void LayRivers(MapGrid& grid, const std::vector<std::int32_t>& elevation, std::u
     }
     const Drainage drainage = DrainLand(grid, ground, random.fork());
     const std::vector<int> shore = LandDistanceToWater(grid, 2);
-    const std::vector<int> steps = StepsToWater(drainage, drainage.level);
+    const std::vector<int> steps = StepsToWater(drainage);
 
     // Springs rise in the hills and mountains, away from the coast; the
     // farthest from the sea first, so that the long rivers are laid before
