@@ -189,30 +189,34 @@ private:
     void assign(const std::vector<OwnedCell>& owned, bool mark)
     {
         share_.fill(0);
-        std::array<int, TribeCount + 1> siteX{};
-        std::array<int, TribeCount + 1> siteY{};
-        for (int tribe : tribes_) {
-            siteX[tribe] = site_[tribe] % width_;
-            siteY[tribe] = site_[tribe] / width_;
+        // The sites and weights side by side, in the order of tribes_.
+        std::array<long long, TribeCount> siteX{};
+        std::array<long long, TribeCount> siteY{};
+        std::array<long long, TribeCount> weight{};
+        for (int k = 0; k < tribeCount_; ++k) {
+            siteX[k] = site_[tribes_[k]] % width_;
+            siteY[k] = site_[tribes_[k]] / width_;
+            weight[k] = weight_[tribes_[k]];
         }
         for (const OwnedCell& cell : owned) {
-            int best = tribes_.front();
+            int best = 0;
             long long bestScore = Far;
-            for (int tribe : tribes_) {
-                const long long dx = cell.x - siteX[tribe];
-                const long long dy = cell.y - siteY[tribe];
-                const long long score = dx * dx + dy * dy - weight_[tribe];
+            for (int k = 0; k < tribeCount_; ++k) {
+                const long long dx = cell.x - siteX[k];
+                const long long dy = cell.y - siteY[k];
+                const long long score = dx * dx + dy * dy - weight[k];
                 if (score < bestScore) {
                     bestScore = score;
-                    best = tribe;
+                    best = k;
                 }
             }
-            share_[best] += cell.share;
+            const int tribe = tribes_[best];
+            share_[tribe] += cell.share;
             if (!mark)
                 continue;
             for (int move = 0; move < symmetry_.order(); ++move)
                 regions_.tribe[symmetry_.image(move, cell.index)] =
-                    static_cast<std::uint8_t>(symmetry_.tribeImage(move, best));
+                    static_cast<std::uint8_t>(symmetry_.tribeImage(move, tribe));
         }
         // Each cell's images go to the other tribes of its tribe's group: the
         // group's tribes share alike.
