@@ -1,5 +1,6 @@
 #include "Relief.h"
 
+#include "Islands.h"
 #include "Levels.h"
 #include "Random.h"
 #include "ValueNoise.h"
@@ -25,6 +26,8 @@ constexpr int FlankBase = 2 * ChamferStep;
 constexpr int FlankSpread = 2 * ChamferStep + 1;
 // How high a ridge on the lowest land still rises, against NoiseMax for the highest.
 constexpr int RangeFloor = NoiseMax / 2;
+// A rock in the sea carries no mountains: the cells an island needs for a range.
+constexpr int SmallestRangeIsland = 24;
 
 struct CellXY {
     int x;
@@ -184,8 +187,14 @@ void RaiseRelief(MapGrid& grid, const Landmass& landmass, std::uint64_t seed, co
     for (std::vector<std::int32_t>* field : {&ridges, &flanks, &groups})
         symmetry.average(*field);
 
+    // Every island has its own high ground: ranges rise on each, not only on the highest.
     const int sea = landmass.seaLevel;
-    const int peak = std::max(sea + 1, *std::max_element(landmass.elevation.begin(), landmass.elevation.end()));
+    const Islands islands = FindIslands(grid);
+    std::vector<std::int32_t> peak(islands.size.size(), sea + 1);
+    for (std::size_t i = 0; i < ridges.size(); ++i) {
+        if (const int island = islands.of[i]; island >= 0)
+            peak[island] = std::max(peak[island], landmass.elevation[i]);
+    }
     Tile* cells = grid.cells().data();
     std::vector<std::int32_t> rangeScore(ridges.size(), 0);
     std::vector<std::int32_t> groupScore(ridges.size(), 0);
@@ -195,7 +204,8 @@ void RaiseRelief(MapGrid& grid, const Landmass& landmass, std::uint64_t seed, co
         if (!IsLand(cells[i]))
             continue;
         land[i] = 1;
-        const std::int64_t rise = static_cast<std::int64_t>(landmass.elevation[i] - sea) * NoiseMax / (peak - sea);
+        const std::int64_t rise = static_cast<std::int64_t>(std::max(0, landmass.elevation[i] - sea)) * NoiseMax
+                                  / (peak[islands.of[i]] - sea);
         // A ridge on low ground still makes a low range; on high ground a high one.
         rangeScore[i] = static_cast<std::int32_t>(ridges[i] * (rise + RangeFloor) / (NoiseMax + RangeFloor));
         groupScore[i] = static_cast<std::int32_t>((2 * groups[i] + rise) / 3);
@@ -205,7 +215,7 @@ void RaiseRelief(MapGrid& grid, const Landmass& landmass, std::uint64_t seed, co
     const int groupLevel = LevelReachedBy(groupScore, land, HillGroupShare);
     std::vector<std::uint8_t> mountain(ridges.size(), 0);
     for (std::size_t i = 0; i < ridges.size(); ++i)
-        mountain[i] = land[i] && rangeScore[i] >= mountainLevel;
+        mountain[i] = land[i] && rangeScore[i] >= mountainLevel && islands.size[islands.of[i]] >= SmallestRangeIsland;
     // The flanks carry hills out to a width the flank field sets: none where
     // it is low, a band of two to four cells where it is high.
     const std::vector<int> away = ChamferDistance(mountain, width, height, (FlankBase + FlankSpread) / ChamferStep + 1);
