@@ -1,5 +1,6 @@
 #include "Rivers.h"
 
+#include "Islands.h"
 #include "Random.h"
 #include "ValueNoise.h"
 #include "WaterDistance.h"
@@ -221,6 +222,27 @@ void ApplyRiver(Tile& tile, bool major)
     }
 }
 
+// The land in the upper third of its island's rise above the sea: where
+// an island without hills has its springs.
+std::vector<std::uint8_t> HighGround(const MapGrid& grid, const std::vector<std::int32_t>& elevation)
+{
+    const Islands islands = FindIslands(grid);
+    std::vector<std::int32_t> lowest(islands.size.size(), NoiseMax);
+    std::vector<std::int32_t> highest(islands.size.size(), 0);
+    for (std::size_t i = 0; i < elevation.size(); ++i) {
+        if (const int island = islands.of[i]; island >= 0) {
+            lowest[island] = std::min(lowest[island], elevation[i]);
+            highest[island] = std::max(highest[island], elevation[i]);
+        }
+    }
+    std::vector<std::uint8_t> high(elevation.size(), 0);
+    for (std::size_t i = 0; i < elevation.size(); ++i) {
+        if (const int island = islands.of[i]; island >= 0)
+            high[i] = 3 * (elevation[i] - lowest[island]) >= 2 * (highest[island] - lowest[island]);
+    }
+    return high;
+}
+
 // Cells on the way down from each cell to the water, by the drainage.
 std::vector<int> StepsToWater(const Drainage& drainage)
 {
@@ -411,15 +433,18 @@ void LayRivers(MapGrid& grid, const std::vector<std::int32_t>& elevation, std::u
     const std::vector<int> shore = LandDistanceToWater(grid, 2);
     const std::vector<int> steps = StepsToWater(drainage);
 
-    // Springs rise in the hills and mountains, away from the coast; the
-    // farthest from the sea first, so that the long rivers are laid before
-    // the tributaries that join them.
+    // Springs rise in the hills and mountains and on the high ground of
+    // every island, away from the coast; the farthest from the sea first, so
+    // that the long rivers are laid before the tributaries that join them.
+    const std::vector<std::uint8_t> high = HighGround(grid, elevation);
     std::vector<std::pair<int, int>> springs;  // -(steps to the sea, shaken), cell
     int landCells = 0;
     for (int i = 0; i < width * height; ++i) {
         landCells += IsLand(cells[i]);
-        if (IsLand(cells[i]) && cells[i].hills && shore[i] >= 2 && drainage.down[i] >= 0)
-            springs.push_back({-(steps[i] + static_cast<int>(random.below(static_cast<std::uint32_t>(steps[i] / 2 + 1)))), i});
+        if (IsLand(cells[i]) && (cells[i].hills || high[i]) && shore[i] >= 2 && drainage.down[i] >= 0) {
+            const int shake = static_cast<int>(random.below(static_cast<std::uint32_t>(steps[i] / 2 + 1)));
+            springs.push_back({-(steps[i] + shake), i});
+        }
     }
     std::sort(springs.begin(), springs.end());
 
