@@ -20,8 +20,8 @@ constexpr int EdgeSinkDepth = 14000;
 // How much higher the middle of a pangaea stands than its sides.
 constexpr int PangaeaRise = NoiseMax * 2 / 5;
 // Where the ridges of the strait field start to cut an archipelago, and how deep.
-constexpr int StraitLevel = NoiseMax * 3 / 4;
-constexpr int StraitDepth = NoiseMax / 3;
+constexpr int StraitLevel = NoiseMax * 3 / 5;
+constexpr int StraitDepth = NoiseMax / 2;
 
 int IntegerSquareRoot(long long n)
 {
@@ -32,9 +32,9 @@ int IntegerSquareRoot(long long n)
 }
 
 // Sinking of a cell `distance` cells inside an edge with the given margin.
-int EdgeSink(int distance, int margin)
+int EdgeSink(int distance, int margin, int depth)
 {
-    return distance >= margin ? 0 : (margin - distance) * EdgeSinkDepth / margin;
+    return distance >= margin ? 0 : (margin - distance) * depth / margin;
 }
 
 // The middle of the map stands highest, falling off as an ellipse to the
@@ -56,7 +56,7 @@ void RaiseMiddle(std::vector<std::int32_t>& elevation, int width, int height)
 // Straits along the ridge lines of a second field cut the land into islands.
 void CutStraits(std::vector<std::int32_t>& elevation, int width, int height, int scale, std::uint64_t seed)
 {
-    std::vector<std::int32_t> straits = FractalNoise(width, height, seed, std::max(6, scale), std::max(2, scale / 4));
+    std::vector<std::int32_t> straits = FractalNoise(width, height, seed, std::max(6, scale), std::max(3, scale / 3));
     MakeRidged(straits);
     for (std::size_t i = 0; i < elevation.size(); ++i) {
         const std::int64_t depth = std::max(0, straits[i] - StraitLevel);
@@ -77,8 +77,8 @@ std::vector<std::int32_t> Elevation(int width, int height, MapShape shape, std::
         return elevation;
     }
     case MapShape::Archipelago: {
-        std::vector<std::int32_t> elevation = FractalNoise(width, height, seed, std::max(6, scale * 2 / 5));
-        CutStraits(elevation, width, height, scale / 3, seed ^ 0x57A175);
+        std::vector<std::int32_t> elevation = FractalNoise(width, height, seed, std::max(6, scale * 2 / 5), 3);
+        CutStraits(elevation, width, height, scale / 2, seed ^ 0x57A175);
         return elevation;
     }
     }
@@ -97,15 +97,17 @@ Landmass MakeLandmass(int width, int height, int landPercent, MapShape shape, st
 {
     Landmass landmass;
     landmass.elevation = Elevation(width, height, shape, seed);
+    // Islands spread evenly over the map: they need a deeper sea at its edges.
+    const int depth = shape == MapShape::Archipelago ? 2 * EdgeSinkDepth : EdgeSinkDepth;
     const int marginX = std::max(2, width / EdgeMarginDivisor);
     const int marginY = std::max(2, height / EdgeMarginDivisor);
     landmass.polar.assign(landmass.elevation.size(), 0);
     for (int y = 0; y < height; ++y) {
         const bool pole = y == 0 || y == height - 1;
-        const int sinkY = EdgeSink(std::min(y - 1, height - 2 - y), marginY);
+        const int sinkY = EdgeSink(std::min(y - 1, height - 2 - y), marginY, depth);
         for (int x = 0; x < width; ++x) {
             const std::size_t i = static_cast<std::size_t>(y) * width + x;
-            const int sink = sinkY + EdgeSink(std::min(x, width - 1 - x), marginX);
+            const int sink = sinkY + EdgeSink(std::min(x, width - 1 - x), marginX, depth);
             landmass.elevation[i] = std::clamp(landmass.elevation[i] - sink, 0, NoiseMax);
             landmass.polar[i] = pole;
         }
