@@ -36,6 +36,7 @@ public:
     QPushButton* randomButton() const { return random_; }
     QSpinBox* landBox() const { return land_; }
     QSpinBox* villagesBox() const { return villages_; }
+    QLabel* villageLimitLabel() const { return villageLimit_; }
     QComboBox* shapeBox() const { return shape_; }
     // The check box of tribe t at t - 1; at least one stays checked.
     const std::array<QCheckBox*, TribeCount>& tribeBoxes() const { return tribes_; }
