@@ -24,10 +24,18 @@ constexpr int ChamferStep = 3;
 constexpr int ChamferDiagonal = 4;
 constexpr int FlankBase = 2 * ChamferStep;
 constexpr int FlankSpread = 2 * ChamferStep + 1;
-// How high a ridge on the lowest land still rises, against NoiseMax for the highest.
-constexpr int RangeFloor = NoiseMax / 2;
+// Ranges rise above this share (of NoiseMax) of their island's height above the sea.
+constexpr int RangeRise = NoiseMax / 4;
+// At most this many thousandths of the ground where ranges may rise lie on their ridge lines.
+constexpr int MostRidgeShare = 250;
+// The shoulders of a ridge: the ridge's share of its ground, in percent, that a range widens onto.
+constexpr int ShoulderShare = 170;
+// Fewer mountains together are no range.
+constexpr int SmallestRange = 3;
 // A rock in the sea carries no mountains: the cells an island needs for a range.
 constexpr int SmallestRangeIsland = 24;
+// Thousandths of the cells in the belts where ranges may rise.
+constexpr int BeltShare = 550;
 
 struct CellXY {
     int x;
@@ -68,6 +76,45 @@ int ReliefAround(const std::vector<std::uint8_t>& relief, int width, int height,
             count += (cx != x || cy != y) && relief[cy * width + cx] != 0;
     }
     return count;
+}
+
+// Mountains beside a range's ridge line where the ridge is still high
+// (`shoulder` or more) join it; then groups of fewer than SmallestRange
+// mountains (joined side by side or corner to corner) are no range.
+std::vector<std::uint8_t> WidenRanges(const std::vector<std::uint8_t>& mountain, const std::vector<std::int32_t>& ridges,
+                                      const std::vector<std::uint8_t>& rangeGround, int shoulder, int width, int height)
+{
+    std::vector<std::uint8_t> wide = mountain;
+    for (int i = 0; i < width * height; ++i) {
+        if (!mountain[i] && rangeGround[i] && ridges[i] >= shoulder) {
+            bool beside = false;
+            ForEachNeighbour(width, height, i, [&](int near) { beside = beside || mountain[near]; });
+            wide[i] = beside;
+        }
+    }
+    std::vector<std::uint8_t> seen(wide.size(), 0);
+    std::vector<int> group;
+    for (int start = 0; start < width * height; ++start) {
+        if (!wide[start] || seen[start])
+            continue;
+        group.assign(1, start);
+        seen[start] = 1;
+        for (std::size_t head = 0; head < group.size(); ++head) {
+            const int cell = group[head];
+            AnyWithin(width, height, cell, 1, [&](int near) {
+                if (wide[near] && !seen[near]) {
+                    seen[near] = 1;
+                    group.push_back(near);
+                }
+                return false;
+            });
+        }
+        if (static_cast<int>(group.size()) < SmallestRange) {
+            for (int cell : group)
+                wide[cell] = 0;
+        }
+    }
+    return wide;
 }
 
 // For every cell, the distance to the nearest marked cell in steps of
@@ -180,11 +227,15 @@ void RaiseRelief(MapGrid& grid, const Landmass& landmass, std::uint64_t seed, co
     // stretches of its flanks and open ground along others; a third field
     // raises groups of hills away from the ranges.
     std::vector<std::int32_t> ridges =
-        FractalNoise(width, height, random.fork(), std::max(8, scale / 2), std::max(2, scale / 8));
+        FractalNoise(width, height, random.fork(), std::max(8, scale / 2), std::max(3, scale / 4));
     MakeRidged(ridges);
     std::vector<std::int32_t> flanks = FractalNoise(width, height, random.fork(), std::max(4, scale / 5));
     std::vector<std::int32_t> groups = FractalNoise(width, height, random.fork(), std::max(4, scale / 6));
-    for (std::vector<std::int32_t>* field : {&ridges, &flanks, &groups})
+    // Belts where ranges may rise: a range is a stretch of a ridge line, not
+    // the whole web of them.
+    std::vector<std::int32_t> belts =
+        FractalNoise(width, height, random.fork(), std::max(8, scale / 2), std::max(4, scale / 6));
+    for (std::vector<std::int32_t>* field : {&ridges, &flanks, &groups, &belts})
         symmetry.average(*field);
 
     // Every island has its own high ground: ranges rise on each, not only on the highest.
@@ -196,26 +247,39 @@ void RaiseRelief(MapGrid& grid, const Landmass& landmass, std::uint64_t seed, co
             peak[island] = std::max(peak[island], landmass.elevation[i]);
     }
     Tile* cells = grid.cells().data();
-    std::vector<std::int32_t> rangeScore(ridges.size(), 0);
-    std::vector<std::int32_t> groupScore(ridges.size(), 0);
+    // Ranges rise along the ridge lines inside the belts, on ground above
+    // the island's coastal plain and on islands large enough to hold one.
     std::vector<std::uint8_t> land(ridges.size(), 0);
-    std::vector<std::uint8_t> all(ridges.size(), 1);
+    std::vector<std::uint8_t> rangeGround(ridges.size(), 0);
+    std::vector<std::int32_t> groupScore(ridges.size(), 0);
+    const std::vector<std::uint8_t> all(ridges.size(), 1);
+    const int beltLevel = LevelReachedBy(belts, all, BeltShare);
+    long long landCells = 0, rangeCells = 0;
     for (std::size_t i = 0; i < ridges.size(); ++i) {
         if (!IsLand(cells[i]))
             continue;
         land[i] = 1;
-        const std::int64_t rise = static_cast<std::int64_t>(std::max(0, landmass.elevation[i] - sea)) * NoiseMax
-                                  / (peak[islands.of[i]] - sea);
-        // A ridge on low ground still makes a low range; on high ground a high one.
-        rangeScore[i] = static_cast<std::int32_t>(ridges[i] * (rise + RangeFloor) / (NoiseMax + RangeFloor));
+        ++landCells;
+        const int island = islands.of[i];
+        const std::int64_t rise =
+            static_cast<std::int64_t>(std::max(0, landmass.elevation[i] - sea)) * NoiseMax / (peak[island] - sea);
+        rangeGround[i] = belts[i] >= beltLevel && rise >= RangeRise && islands.size[island] >= SmallestRangeIsland;
+        rangeCells += rangeGround[i];
         groupScore[i] = static_cast<std::int32_t>((2 * groups[i] + rise) / 3);
     }
-    const int mountainLevel = LevelReachedBy(rangeScore, land, MountainShare);
+    // The ridge lines as wide as it takes for mountains to cover their share of the land.
+    const int ridgeShare =
+        static_cast<int>(std::min<long long>(MostRidgeShare, MountainShare * landCells / std::max(1LL, rangeCells)));
+    const int mountainLevel = LevelReachedBy(ridges, rangeGround, ridgeShare);
     const int flankLevel = LevelReachedBy(flanks, all, FlankShare);
     const int groupLevel = LevelReachedBy(groupScore, land, HillGroupShare);
     std::vector<std::uint8_t> mountain(ridges.size(), 0);
     for (std::size_t i = 0; i < ridges.size(); ++i)
-        mountain[i] = land[i] && rangeScore[i] >= mountainLevel && islands.size[islands.of[i]] >= SmallestRangeIsland;
+        mountain[i] = rangeGround[i] && ridges[i] >= mountainLevel;
+    // A range widens where its ridge runs broad; a lone peak or two is a hill.
+    const int shoulderLevel = LevelReachedBy(ridges, rangeGround, ridgeShare * ShoulderShare / 100);
+    const std::vector<std::uint8_t> peaks = mountain;
+    mountain = WidenRanges(mountain, ridges, rangeGround, shoulderLevel, width, height);
     // The flanks carry hills out to a width the flank field sets: none where
     // it is low, a band of two to four cells where it is high.
     const std::vector<int> away = ChamferDistance(mountain, width, height, (FlankBase + FlankSpread) / ChamferStep + 1);
@@ -225,7 +289,7 @@ void RaiseRelief(MapGrid& grid, const Landmass& landmass, std::uint64_t seed, co
             continue;
         const int flankWidth =
             flanks[i] < flankLevel ? 0 : FlankBase + (flanks[i] - flankLevel) * FlankSpread / (NoiseMax - flankLevel + 1);
-        relief[i] = mountain[i] || away[i] <= flankWidth || groupScore[i] >= groupLevel;
+        relief[i] = mountain[i] || peaks[i] || away[i] <= flankWidth || groupScore[i] >= groupLevel;
     }
     // Hills stay where they fill a block of relief, so that a thin line of
     // high ground leaves no fence; then hollows in the hills fill up.

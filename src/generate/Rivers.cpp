@@ -222,7 +222,7 @@ void ApplyRiver(Tile& tile, bool major)
     }
 }
 
-// The land in the upper third of its island's rise above the sea: where
+// The land in the upper half of its island's rise above the sea: where
 // an island without hills has its springs.
 std::vector<std::uint8_t> HighGround(const MapGrid& grid, const std::vector<std::int32_t>& elevation)
 {
@@ -238,7 +238,7 @@ std::vector<std::uint8_t> HighGround(const MapGrid& grid, const std::vector<std:
     std::vector<std::uint8_t> high(elevation.size(), 0);
     for (std::size_t i = 0; i < elevation.size(); ++i) {
         if (const int island = islands.of[i]; island >= 0)
-            high[i] = 3 * (elevation[i] - lowest[island]) >= 2 * (highest[island] - lowest[island]);
+            high[i] = 2 * (elevation[i] - lowest[island]) >= highest[island] - lowest[island];
     }
     return high;
 }
