@@ -134,13 +134,20 @@ TEST(MapGenerator, TheSameSettingsGiveTheSameBytesAndOtherSettingsAnotherMap)
 }
 
 // Bytes fixed here catch a map that a compiler, library or machine would
-// make differently. A deliberate change of the generator updates them.
+// make differently, in each shape and for fewer tribes. A deliberate change
+// of the generator updates them.
 TEST(MapGenerator, ASeedGivesTheSameMapOnEveryMachine)
 {
     EXPECT_EQ(MapDigest(GenerateMap({64, 48, 7, 45, 6})).toStdString(),
-              "1b9ff5b8a2924f1d1f94a58074c0a45e24661b46ba5aa5e93262556b8b784e10");
+              "94db039b0406b8c28e42c0e7bc662490df4ad51b8eae91e58dda5ef48919ad82");
     EXPECT_EQ(MapDigest(GenerateMap({48, 48, 7, 45, 6, MapSymmetry::Rotate4})).toStdString(),
-              "544c2171ae71cdb78f9792cff3173a0e2d8c5853154875802cf2505b3ce8b3e7");
+              "1ad9a7e3b5769fb58df16c8783cff89aec3f74f7ff35d58e9e59b658174f1544");
+    EXPECT_EQ(MapDigest(GenerateMap({64, 48, 7, 45, 9, MapSymmetry::Mirror, MapShape::Archipelago,
+                                     TribeSet::First(3)}))
+                  .toStdString(),
+              "17a7d8df470eda757f21b063028e0712ede870a232b749aa646846f0f4a3201a");
+    EXPECT_EQ(MapDigest(GenerateMap({64, 48, 7, 45, 6, MapSymmetry::None, MapShape::Pangaea})).toStdString(),
+              "9d2fb5da77e0eda4eca4d0c34e546259a0765381e11f1fc4fcacd8bde5ab7b31");
 }
 
 // The maps a player meets, over sizes, seeds, land, villages and symmetries:
