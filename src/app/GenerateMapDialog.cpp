@@ -99,10 +99,7 @@ void GenerateMapDialog::buildControls()
     seed_->setValidator(new QRegularExpressionValidator(QRegularExpression(SeedPattern), seed_));
     random_ = new QPushButton(QCoreApplication::translate("GenerateMapDialog", "Random"), this);
     land_ = NumberBox(LeastLandPercent, MostLandPercent, defaults.landPercent, QStringLiteral(" %"), this);
-    villages_ = NumberBox(0, MostVillagesPerTribe(defaults.tribes.count()), defaults.villagesPerTribe, {}, this);
-    villageLimit_ = new QLabel(VillagesPerTribeLimitText(defaults.tribes.count()), this);
-    villageLimit_->setWordWrap(true);
-    villageLimit_->setForegroundRole(QPalette::PlaceholderText);
+    // Made in the order of the form, which is the order of the Tab key.
     shape_ = new QComboBox(this);
     for (std::size_t i = 0; i < AllShapes.size(); ++i)
         shape_->addItem(ShapeLabels()[i], static_cast<int>(AllShapes[i]));
@@ -113,6 +110,10 @@ void GenerateMapDialog::buildControls()
         tribes_[tribe - 1] = box;
         tribeGrid->addWidget(box, (tribe - 1) % TribeRows, (tribe - 1) / TribeRows);
     }
+    villages_ = NumberBox(0, MostVillagesPerTribe(defaults.tribes.count()), defaults.villagesPerTribe, {}, this);
+    villageLimit_ = new QLabel(VillagesPerTribeLimitText(defaults.tribes.count()), this);
+    villageLimit_->setWordWrap(true);
+    villageLimit_->setForegroundRole(QPalette::PlaceholderText);
     symmetry_ = new QComboBox(this);
     for (std::size_t i = 0; i < AllSymmetries.size(); ++i)
         symmetry_->addItem(SymmetryLabels()[i], static_cast<int>(AllSymmetries[i]));
