@@ -51,8 +51,8 @@ struct OwnedCell {
 class RegionMaker {
 public:
     RegionMaker(const MapGrid& grid, const SymmetryGroup& symmetry, HomeRegions& regions)
-        : grid_(grid), symmetry_(symmetry), regions_(regions), width_(grid.width()),
-          tribes_(symmetry.tribes().list()), tribeCount_(static_cast<int>(tribes_.size()))
+        : grid_(grid), symmetry_(symmetry), regions_(regions), width_(grid.width()), tribes_(symmetry.tribes().list()),
+          tribeCount_(static_cast<int>(tribes_.size()))
     {
         const Tile* cells = grid.cells().data();
         for (int i = 0; i < static_cast<int>(grid.cells().size()); ++i) {

@@ -20,7 +20,7 @@ constexpr int SmallestHomeIslandDivisor = 16;
 // the tribes' regions hold as much land as each other.
 struct HomeRegions {
     std::vector<std::uint8_t> tribe;  // a tribe for land, 0 for water, arctic and cells a symmetry keeps to itself
-    std::array<int, TribeCount + 1> home{};  // each tribe's home cell; -1 on a map without land
+    std::array<int, TribeCount + 1> home{};        // each tribe's home cell; -1 on a map without land
     std::array<int, TribeCount + 1> homeIsland{};  // cells of the island of each home
     int smallestHomeIsland = 0;                    // cells of the smallest island a home may stand on
 };

@@ -81,7 +81,8 @@ int ReliefAround(const std::vector<std::uint8_t>& relief, int width, int height,
 // Mountains beside a range's ridge line where the ridge is still high
 // (`shoulder` or more) join it; then groups of fewer than SmallestRange
 // mountains (joined side by side or corner to corner) are no range.
-std::vector<std::uint8_t> WidenRanges(const std::vector<std::uint8_t>& mountain, const std::vector<std::int32_t>& ridges,
+std::vector<std::uint8_t> WidenRanges(const std::vector<std::uint8_t>& mountain,
+                                      const std::vector<std::int32_t>& ridges,
                                       const std::vector<std::uint8_t>& rangeGround, int shoulder, int width, int height)
 {
     std::vector<std::uint8_t> wide = mountain;
@@ -287,8 +288,9 @@ void RaiseRelief(MapGrid& grid, const Landmass& landmass, std::uint64_t seed, co
     for (std::size_t i = 0; i < ridges.size(); ++i) {
         if (!land[i])
             continue;
-        const int flankWidth =
-            flanks[i] < flankLevel ? 0 : FlankBase + (flanks[i] - flankLevel) * FlankSpread / (NoiseMax - flankLevel + 1);
+        const int flankWidth = flanks[i] < flankLevel
+                                   ? 0
+                                   : FlankBase + (flanks[i] - flankLevel) * FlankSpread / (NoiseMax - flankLevel + 1);
         relief[i] = mountain[i] || peaks[i] || away[i] <= flankWidth || groupScore[i] >= groupLevel;
     }
     // Hills stay where they fill a block of relief, so that a thin line of

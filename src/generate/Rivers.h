@@ -14,8 +14,10 @@ constexpr int LongestStraightRiver = 5;
 
 // Where the water of the land runs.
 struct Drainage {
-    std::vector<int> down;             // the neighbour each land cell drains to; -1 for water, arctic and land no sea reaches
-    std::vector<std::int32_t> level;   // the ground, with every basin filled up to its outlet: never higher down the way
+    // The neighbour each land cell drains to; -1 for water, arctic and land no sea reaches.
+    std::vector<int> down;
+    // The ground, with every basin filled up to its outlet: never higher down the way.
+    std::vector<std::int32_t> level;
 };
 
 // Floods the land from the water upwards over `ground` (a height for

@@ -75,7 +75,7 @@ private:
     std::span<const CellMove> moves_;  // the editor's moves of the same symmetry, Stay first
     int order_;
     TribeSet tribes_;
-    std::vector<int> tribeList_;                 // the tribes that take part, in number order
+    std::vector<int> tribeList_;               // the tribes that take part, in number order
     std::array<int, TribeCount + 1> place_{};  // each one's place in that list
 };
 

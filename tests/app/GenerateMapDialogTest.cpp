@@ -109,7 +109,8 @@ TEST_F(GenerateMapDialogTest, TheTribesChosenShareTheVillagesAndOneAlwaysStays)
     for (int t : {0, 2, 4, 5, 6})
         tribes[t]->setChecked(false);  // tribes 2, 4, 8 stay
     EXPECT_EQ(dialog.villagesBox()->maximum(), 28);
-    EXPECT_EQ(dialog.villageLimitLabel()->text(), "0 to 28 villages a tribe: the 3 tribes share the map's limit of 84 villages");
+    EXPECT_EQ(dialog.villageLimitLabel()->text(),
+              "0 to 28 villages a tribe: the 3 tribes share the map's limit of 84 villages");
     tribes[1]->setChecked(false);
     tribes[7]->setChecked(false);
     EXPECT_EQ(dialog.villagesBox()->maximum(), 84);

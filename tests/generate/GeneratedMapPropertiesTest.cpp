@@ -66,10 +66,10 @@ TEST(GeneratedMaps, NeedNoMendingOfRiversRangesOrTribes)
                                              .symmetry = Symmetries[seed / 5 % Symmetries.size()],
                                              .shape = shape,
                                              .tribes = tribes};
-            SCOPED_TRACE(::testing::Message() << ShapeName(shape).toStdString() << " seed " << seed << " land "
-                                              << settings.landPercent << " symmetry "
-                                              << SymmetryName(settings.symmetry).toStdString() << " tribes "
-                                              << tribes.count() << " villages " << perTribe);
+            SCOPED_TRACE(::testing::Message()
+                         << ShapeName(shape).toStdString() << " seed " << seed << " land " << settings.landPercent
+                         << " symmetry " << SymmetryName(settings.symmetry).toStdString() << " tribes "
+                         << tribes.count() << " villages " << perTribe);
             const GeneratedMap map = GenerateMap(settings);
             const std::vector<MapProblem> problems =
                 CheckMap({.grid = map.grid, .villages = map.villages, .villageFileFound = true, .droppedLines = {}},

@@ -142,8 +142,7 @@ TEST(MapGenerator, ASeedGivesTheSameMapOnEveryMachine)
               "94db039b0406b8c28e42c0e7bc662490df4ad51b8eae91e58dda5ef48919ad82");
     EXPECT_EQ(MapDigest(GenerateMap({48, 48, 7, 45, 6, MapSymmetry::Rotate4})).toStdString(),
               "1ad9a7e3b5769fb58df16c8783cff89aec3f74f7ff35d58e9e59b658174f1544");
-    EXPECT_EQ(MapDigest(GenerateMap({64, 48, 7, 45, 9, MapSymmetry::Mirror, MapShape::Archipelago,
-                                     TribeSet::First(3)}))
+    EXPECT_EQ(MapDigest(GenerateMap({64, 48, 7, 45, 9, MapSymmetry::Mirror, MapShape::Archipelago, TribeSet::First(3)}))
                   .toStdString(),
               "17a7d8df470eda757f21b063028e0712ede870a232b749aa646846f0f4a3201a");
     EXPECT_EQ(MapDigest(GenerateMap({64, 48, 7, 45, 6, MapSymmetry::None, MapShape::Pangaea})).toStdString(),
@@ -349,8 +348,8 @@ TEST(MapGenerator, EachSymmetricPartGetsATribeOfItsOwnWhereTheirNumberAllows)
         TribeSet tribes;
         for (int tribe : c.tribes)
             tribes.insert(tribe);
-        SCOPED_TRACE(::testing::Message() << SymmetryName(c.symmetry).toStdString() << " with " << c.tribes.size()
-                                          << " tribes");
+        SCOPED_TRACE(::testing::Message()
+                     << SymmetryName(c.symmetry).toStdString() << " with " << c.tribes.size() << " tribes");
         EXPECT_EQ(SymmetryForTribes(c.symmetry, tribes.count()), c.villagesFollow);
         const int perTribe = MostVillagesPerTribe(tribes.count()) / 2;
         const GeneratedMap map = GenerateMap({.width = c.side,
