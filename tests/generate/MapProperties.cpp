@@ -62,6 +62,25 @@ bool IsMountain(const Tile& tile)
     return HasRelief(tile) && tile.major;
 }
 
+// The longest run of cells along a row or a column for which
+// counts(x, y, alongRows) holds.
+template <typename Counts> int LongestLine(const MapGrid& grid, Counts counts)
+{
+    int longest = 0;
+    for (bool rows : {true, false}) {
+        const int lines = rows ? grid.height() : grid.width();
+        const int length = rows ? grid.width() : grid.height();
+        for (int line = 0; line < lines; ++line) {
+            int run = 0;
+            for (int along = 0; along < length; ++along) {
+                run = counts(rows ? along : line, rows ? line : along, rows) ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        }
+    }
+    return longest;
+}
+
 // The cells of the island that holds the cell.
 int IslandSize(const MapGrid& grid, int cell)
 {
@@ -105,42 +124,17 @@ void ExpectEveryRiverEndsInOneMouth(const MapGrid& grid)
 
 int LongestLoneHillLine(const MapGrid& grid)
 {
-    int longest = 0;
-    for (bool rows : {true, false}) {
-        const int lines = rows ? grid.height() : grid.width();
-        const int length = rows ? grid.width() : grid.height();
-        for (int line = 0; line < lines; ++line) {
-            int run = 0;
-            for (int along = 0; along < length; ++along) {
-                const int x = rows ? along : line;
-                const int y = rows ? line : along;
-                const int ax = rows ? 0 : 1;
-                const int ay = rows ? 1 : 0;
-                const bool lone = HasRelief(grid, x, y) && !grid.at(x, y).major && !HasRelief(grid, x - ax, y - ay)
-                                  && !HasRelief(grid, x + ax, y + ay);
-                run = lone ? run + 1 : 0;
-                longest = std::max(longest, run);
-            }
-        }
-    }
-    return longest;
+    return LongestLine(grid, [&](int x, int y, bool alongRows) {
+        const int ax = alongRows ? 0 : 1;
+        const int ay = alongRows ? 1 : 0;
+        return HasRelief(grid, x, y) && !grid.at(x, y).major && !HasRelief(grid, x - ax, y - ay)
+               && !HasRelief(grid, x + ax, y + ay);
+    });
 }
 
 int LongestStraightRiver(const MapGrid& grid)
 {
-    int longest = 0;
-    for (bool rows : {true, false}) {
-        const int lines = rows ? grid.height() : grid.width();
-        const int length = rows ? grid.width() : grid.height();
-        for (int line = 0; line < lines; ++line) {
-            int run = 0;
-            for (int along = 0; along < length; ++along) {
-                run = grid.at(rows ? along : line, rows ? line : along).river ? run + 1 : 0;
-                longest = std::max(longest, run);
-            }
-        }
-    }
-    return longest;
+    return LongestLine(grid, [&](int x, int y, bool) { return grid.at(x, y).river; });
 }
 
 int RiverCellsBesideOthers(const MapGrid& grid)
