@@ -32,7 +32,7 @@ const GeneratedMap& MapOfSide(int side)
     auto found = maps.find(side);
     if (found == maps.end()) {
         const int height = side == 110 ? 109 : side;
-        found = maps.emplace(side, GenerateMap({side, height, 5, 40, MostVillagesPerTribe})).first;
+        found = maps.emplace(side, GenerateMap({side, height, 5, 40, MostVillagesPerTribe(TribeCount)})).first;
     }
     return found->second;
 }

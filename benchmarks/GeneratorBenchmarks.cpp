@@ -17,7 +17,7 @@ void GenerateMapOfSize(benchmark::State& state)
     const auto side = [&](int i) { return static_cast<int>(state.range(i)); };
     std::uint64_t seed = 1;
     for (auto _ : state) {
-        GeneratedMap map = GenerateMap({side(0), side(1), seed++, 40, MostVillagesPerTribe});
+        GeneratedMap map = GenerateMap({side(0), side(1), seed++, 40, MostVillagesPerTribe(TribeCount)});
         benchmark::DoNotOptimize(map);
     }
 }
@@ -44,7 +44,7 @@ BENCHMARK(GeneratePreviewUpdate)->Unit(benchmark::kMillisecond);
 
 void PreviewPicture(benchmark::State& state)
 {
-    const GeneratedMap map = GenerateMap({110, 109, 1, 40, MostVillagesPerTribe});
+    const GeneratedMap map = GenerateMap({110, 109, 1, 40, MostVillagesPerTribe(TribeCount)});
     for (auto _ : state) {
         QImage image = MapPreview(map.grid, static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(image.constBits());

@@ -351,12 +351,36 @@ width equal to height</source>
         <translation>Eine Vierteldrehung braucht eine quadratische Karte:
 Breite gleich Höhe</translation>
     </message>
+    <message>
+        <source>Continents</source>
+        <translation>Kontinente</translation>
+    </message>
+    <message>
+        <source>Pangaea (one landmass)</source>
+        <translation>Pangäa (eine Landmasse)</translation>
+    </message>
+    <message>
+        <source>Archipelago (many islands)</source>
+        <translation>Archipel (viele Inseln)</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Tribes</source>
+        <translation>Stämme</translation>
+    </message>
 </context>
 <context>
     <name>Generator</name>
     <message>
         <source>0 to %1 villages a tribe: the %2 tribes share the map&apos;s limit of %3 villages</source>
         <translation>0 bis %1 Dörfer je Stamm: Die %2 Stämme teilen sich die Grenze der Karte von %3 Dörfern</translation>
+    </message>
+    <message>
+        <source>0 to %1 villages: the map&apos;s limit</source>
+        <translation>0 bis %1 Dörfer: die Grenze der Karte</translation>
     </message>
 </context>
 <context>

@@ -4,11 +4,14 @@
 #include "files/MapSize.h"
 #include "generate/Generator.h"
 #include "generate/MapPreview.h"
+#include "generate/ShapeNames.h"
 #include "generate/Symmetry.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -43,6 +47,17 @@ std::array<QString, 4> SymmetryLabels()
             QCoreApplication::translate("GenerateMapDialog", "Rotate 4 (quarter turn)")};
 }
 
+// The shapes as the dialog offers them, in the order of AllShapes.
+std::array<QString, 3> ShapeLabels()
+{
+    return {QCoreApplication::translate("GenerateMapDialog", "Continents"),
+            QCoreApplication::translate("GenerateMapDialog", "Pangaea (one landmass)"),
+            QCoreApplication::translate("GenerateMapDialog", "Archipelago (many islands)")};
+}
+
+// Tribes in two columns: 1 to 4 and 5 to 8.
+constexpr int TribeRows = 4;
+
 QSpinBox* NumberBox(int least, int most, int value, const QString& suffix, QWidget* parent)
 {
     auto* box = new QSpinBox(parent);
@@ -64,7 +79,10 @@ GenerateMapDialog::GenerateMapDialog(Platform::MapSizeJudge judge, const Terrain
         connect(box, &QLineEdit::textChanged, this, &GenerateMapDialog::updatePreview);
     for (QSpinBox* box : {land_, villages_, scale_})
         connect(box, &QSpinBox::valueChanged, this, &GenerateMapDialog::updatePreview);
-    connect(symmetry_, &QComboBox::currentIndexChanged, this, &GenerateMapDialog::updatePreview);
+    for (QComboBox* box : {shape_, symmetry_})
+        connect(box, &QComboBox::currentIndexChanged, this, &GenerateMapDialog::updatePreview);
+    for (QCheckBox* box : tribes_)
+        connect(box, &QCheckBox::toggled, this, &GenerateMapDialog::followTribes);
     connect(random_, &QPushButton::clicked, this, &GenerateMapDialog::chooseRandomSeed);
     connect(generate_, &QPushButton::clicked, this, &GenerateMapDialog::tryGenerate);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
@@ -81,10 +99,21 @@ void GenerateMapDialog::buildControls()
     seed_->setValidator(new QRegularExpressionValidator(QRegularExpression(SeedPattern), seed_));
     random_ = new QPushButton(QCoreApplication::translate("GenerateMapDialog", "Random"), this);
     land_ = NumberBox(LeastLandPercent, MostLandPercent, defaults.landPercent, QStringLiteral(" %"), this);
-    villages_ = NumberBox(0, MostVillagesPerTribe, defaults.villagesPerTribe, {}, this);
-    auto* villageLimit = new QLabel(VillagesPerTribeLimitText(), this);
-    villageLimit->setWordWrap(true);
-    villageLimit->setForegroundRole(QPalette::PlaceholderText);
+    // Made in the order of the form, which is the order of the Tab key.
+    shape_ = new QComboBox(this);
+    for (std::size_t i = 0; i < AllShapes.size(); ++i)
+        shape_->addItem(ShapeLabels()[i], static_cast<int>(AllShapes[i]));
+    auto* tribeGrid = new QGridLayout;
+    for (int tribe = 1; tribe <= TribeCount; ++tribe) {
+        auto* box = new QCheckBox(TribeNameOrNumber(names_ ? *names_ : TerrainCatalog{}, tribe), this);
+        box->setChecked(defaults.tribes.contains(tribe));
+        tribes_[tribe - 1] = box;
+        tribeGrid->addWidget(box, (tribe - 1) % TribeRows, (tribe - 1) / TribeRows);
+    }
+    villages_ = NumberBox(0, MostVillagesPerTribe(defaults.tribes.count()), defaults.villagesPerTribe, {}, this);
+    villageLimit_ = new QLabel(VillagesPerTribeLimitText(defaults.tribes.count()), this);
+    villageLimit_->setWordWrap(true);
+    villageLimit_->setForegroundRole(QPalette::PlaceholderText);
     symmetry_ = new QComboBox(this);
     for (std::size_t i = 0; i < AllSymmetries.size(); ++i)
         symmetry_->addItem(SymmetryLabels()[i], static_cast<int>(AllSymmetries[i]));
@@ -99,8 +128,10 @@ void GenerateMapDialog::buildControls()
     form->addRow(QCoreApplication::translate("GenerateMapDialog", "Height"), height_);
     form->addRow(QCoreApplication::translate("GenerateMapDialog", "Seed"), seedRow);
     form->addRow(QCoreApplication::translate("GenerateMapDialog", "Land"), land_);
+    form->addRow(QCoreApplication::translate("GenerateMapDialog", "Shape"), shape_);
+    form->addRow(QCoreApplication::translate("GenerateMapDialog", "Tribes"), tribeGrid);
     form->addRow(QCoreApplication::translate("GenerateMapDialog", "Villages per tribe"), villages_);
-    form->addRow(QString(), villageLimit);
+    form->addRow(QString(), villageLimit_);
     form->addRow(QCoreApplication::translate("GenerateMapDialog", "Symmetry"), symmetry_);
     form->addRow(QCoreApplication::translate("GenerateMapDialog", "Preview"), scale_);
 
@@ -141,7 +172,32 @@ GenerateChoices GenerateMapDialog::choices() const
             seed_->text().toULongLong(),
             land_->value(),
             villages_->value(),
-            static_cast<MapSymmetry>(symmetry_->currentData().toInt())};
+            static_cast<MapSymmetry>(symmetry_->currentData().toInt()),
+            static_cast<MapShape>(shape_->currentData().toInt()),
+            chosenTribes()};
+}
+
+TribeSet GenerateMapDialog::chosenTribes() const
+{
+    TribeSet chosen;
+    for (int tribe = 1; tribe <= TribeCount; ++tribe) {
+        if (tribes_[tribe - 1]->isChecked())
+            chosen.insert(tribe);
+    }
+    return chosen;
+}
+
+void GenerateMapDialog::followTribes()
+{
+    // The last tribe checked stays: a map needs a tribe to place villages for.
+    const int count = chosenTribes().count();
+    for (QCheckBox* box : tribes_)
+        box->setEnabled(count > 1 || !box->isChecked());
+    // The tribes share the map's villages: fewer tribes may have more each.
+    const QSignalBlocker quiet(villages_);
+    villages_->setMaximum(MostVillagesPerTribe(count));
+    villageLimit_->setText(VillagesPerTribeLimitText(count));
+    updatePreview();
 }
 
 QString GenerateMapDialog::fairnessWarning() const

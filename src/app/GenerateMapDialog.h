@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <QImage>
 
+#include <array>
+
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -15,9 +18,10 @@ class QSpinBox;
 namespace arvenna {
 
 // File, Generate: the size of the map (with the new-map dialog's limits and
-// messages), a seed with a "Random" button, the land share, the villages of
-// each tribe and the symmetry, and a preview of the map those values make,
-// redrawn on every change, with a warning when the tribes do not start even.
+// messages), a seed with a "Random" button, the land share and its shape,
+// the tribes that take part and the villages of each, the symmetry, and a
+// preview of the map those values make, redrawn on every change, with a
+// warning when the tribes do not start even.
 class GenerateMapDialog : public QDialog {
     Q_OBJECT
 public:
@@ -32,6 +36,10 @@ public:
     QPushButton* randomButton() const { return random_; }
     QSpinBox* landBox() const { return land_; }
     QSpinBox* villagesBox() const { return villages_; }
+    QLabel* villageLimitLabel() const { return villageLimit_; }
+    QComboBox* shapeBox() const { return shape_; }
+    // The check box of tribe t at t - 1; at least one stays checked.
+    const std::array<QCheckBox*, TribeCount>& tribeBoxes() const { return tribes_; }
     QComboBox* symmetryBox() const { return symmetry_; }
     QSpinBox* scaleBox() const { return scale_; }
     QPushButton* generateButton() const { return generate_; }
@@ -44,6 +52,8 @@ public:
 private:
     void buildControls();
     void updatePreview();
+    void followTribes();
+    TribeSet chosenTribes() const;
     void chooseRandomSeed();
     void tryGenerate();
 
@@ -55,6 +65,9 @@ private:
     QPushButton* random_ = nullptr;
     QSpinBox* land_ = nullptr;
     QSpinBox* villages_ = nullptr;
+    QLabel* villageLimit_ = nullptr;
+    QComboBox* shape_ = nullptr;
+    std::array<QCheckBox*, TribeCount> tribes_{};
     QComboBox* symmetry_ = nullptr;
     QSpinBox* scale_ = nullptr;
     QLabel* preview_ = nullptr;

@@ -10,7 +10,8 @@ namespace arvenna {
 GeneratorSettings SettingsOf(const GenerateChoices& choices)
 {
     const MapSize size = ReadMapSize(choices.size);
-    return {size.width, size.height, choices.seed, choices.landPercent, choices.villagesPerTribe, choices.symmetry};
+    return {size.width,       size.height,   choices.seed,  choices.landPercent, choices.villagesPerTribe,
+            choices.symmetry, choices.shape, choices.tribes};
 }
 
 void RunGenerateMap(EditorState& state, Platform& platform)

@@ -4,7 +4,9 @@
 #include "Look.h"
 #include "MapGrid.h"
 #include "MapReshape.h"
+#include "MapShape.h"
 #include "MapSymmetry.h"
+#include "TribeSet.h"
 
 #include <QPoint>
 #include <QRect>
@@ -56,6 +58,8 @@ struct GenerateChoices {
     int landPercent = 0;
     int villagesPerTribe = 0;
     MapSymmetry symmetry = MapSymmetry::None;
+    MapShape shape = MapShape::Continents;
+    TribeSet tribes = TribeSet::All();  // that take part
 };
 
 // What the Map menu's dialogs show of the open map and its names.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace arvenna {
@@ -11,8 +12,6 @@ bool IsVillageGround(const Tile& tile)
 {
     return IsLand(tile) && !(tile.hills && tile.major);
 }
-
-namespace {}  // namespace
 
 // The column pass finds the nearest village cell in each column, the row
 // pass the lower envelope of the columns' parabolas (the distance transform
@@ -92,10 +91,10 @@ QString NameList(const QStringList& names)
            + names.last();
 }
 
-HomeLand Total(const HomeLands& lands)
+HomeLand Total(const HomeLands& lands, TribeSet tribes)
 {
     HomeLand total;
-    for (int tribe = 1; tribe <= TribeCount; ++tribe) {
+    for (int tribe : tribes.list()) {
         total.land += lands[tribe].land;
         total.villageGround += lands[tribe].villageGround;
     }
@@ -103,20 +102,21 @@ HomeLand Total(const HomeLands& lands)
 }
 
 // Whether `part` lies below (sign -1) or above (sign 1) the mean of a total
-// over eight by more than the bound.
-bool BeyondBound(long long part, long long total, int sign)
+// over `count` tribes by more than the bound.
+bool BeyondBound(long long part, long long total, int count, int sign)
 {
-    const long long scaled = part * TribeCount * 100;
+    const long long scaled = part * count * 100;
     return sign < 0 ? scaled < total * (100 - FairLandPercent) : scaled > total * (100 + FairLandPercent);
 }
 
-std::array<bool, TribeCount + 1> TribesBeyond(const HomeLands& lands, int sign)
+std::array<bool, TribeCount + 1> TribesBeyond(const HomeLands& lands, TribeSet tribes, int sign)
 {
-    const HomeLand total = Total(lands);
+    const HomeLand total = Total(lands, tribes);
+    const int count = tribes.count();
     std::array<bool, TribeCount + 1> beyond{};
-    for (int tribe = 1; tribe <= TribeCount; ++tribe) {
-        beyond[tribe] = BeyondBound(lands[tribe].land, total.land, sign)
-                        || BeyondBound(lands[tribe].villageGround, total.villageGround, sign);
+    for (int tribe : tribes.list()) {
+        beyond[tribe] = BeyondBound(lands[tribe].land, total.land, count, sign)
+                        || BeyondBound(lands[tribe].villageGround, total.villageGround, count, sign);
     }
     return beyond;
 }
@@ -150,14 +150,14 @@ HomeLands HomeLandsNearestVillages(const MapGrid& grid)
     return lands;
 }
 
-std::array<bool, TribeCount + 1> TribesWithLessLand(const HomeLands& lands)
+std::array<bool, TribeCount + 1> TribesWithLessLand(const HomeLands& lands, TribeSet tribes)
 {
-    return TribesBeyond(lands, -1);
+    return TribesBeyond(lands, tribes, -1);
 }
 
-std::array<bool, TribeCount + 1> TribesWithMoreLand(const HomeLands& lands)
+std::array<bool, TribeCount + 1> TribesWithMoreLand(const HomeLands& lands, TribeSet tribes)
 {
-    return TribesBeyond(lands, 1);
+    return TribesBeyond(lands, tribes, 1);
 }
 
 bool IsFair(const FairStart& fairness)
@@ -170,18 +170,20 @@ QString FairStartWarning(const FairStart& fairness, const TerrainCatalog& names)
     if (fairness.villagesAsked == 0)
         return {};
     QStringList sentences;
-    const HomeLand total = Total(fairness.homeLand);
+    const TribeSet tribes = fairness.tribes;
+    const int count = std::max(1, tribes.count());
+    const HomeLand total = Total(fairness.homeLand, tribes);
     const QString mean = QCoreApplication::translate("Fairness", "the mean of %1 cells of land, %2 of village ground")
-                             .arg((total.land + TribeCount / 2) / TribeCount)
-                             .arg((total.villageGround + TribeCount / 2) / TribeCount);
-    if (const QStringList less = NamesOf(TribesWithLessLand(fairness.homeLand), names); !less.isEmpty()) {
+                             .arg((total.land + count / 2) / count)
+                             .arg((total.villageGround + count / 2) / count);
+    if (const QStringList less = NamesOf(TribesWithLessLand(fairness.homeLand, tribes), names); !less.isEmpty()) {
         sentences << QCoreApplication::translate("Fairness",
                                                  "%1 got less land than the others (more than %2 % below %3).")
                          .arg(NameList(less))
                          .arg(FairLandPercent)
                          .arg(mean);
     }
-    if (const QStringList more = NamesOf(TribesWithMoreLand(fairness.homeLand), names); !more.isEmpty()) {
+    if (const QStringList more = NamesOf(TribesWithMoreLand(fairness.homeLand, tribes), names); !more.isEmpty()) {
         sentences << QCoreApplication::translate("Fairness",
                                                  "%1 got more land than the others (more than %2 % above %3).")
                          .arg(NameList(more))
@@ -189,7 +191,7 @@ QString FairStartWarning(const FairStart& fairness, const TerrainCatalog& names)
                          .arg(mean);
     }
     std::array<bool, TribeCount + 1> fewer{};
-    for (int tribe = 1; tribe <= TribeCount; ++tribe)
+    for (int tribe : tribes.list())
         fewer[tribe] = fairness.villages[tribe] < fairness.villagesAsked;
     if (const QStringList named = NamesOf(fewer, names); !named.isEmpty()) {
         QStringList counts;
@@ -202,7 +204,10 @@ QString FairStartWarning(const FairStart& fairness, const TerrainCatalog& names)
                          .arg(fairness.villagesAsked)
                          .arg(NameList(counts));
     }
-    if (const QStringList named = NamesOf(fairness.smallHomeIsland, names); !named.isEmpty())
+    std::array<bool, TribeCount + 1> stranded{};
+    for (int tribe : tribes.list())
+        stranded[tribe] = fairness.smallHomeIsland[tribe];
+    if (const QStringList named = NamesOf(stranded, names); !named.isEmpty())
         sentences << QCoreApplication::translate("Fairness", "%1 %2 on a small island.")
                          .arg(NameList(named), named.size() == 1 ? QCoreApplication::translate("Fairness", "starts")
                                                                  : QCoreApplication::translate("Fairness", "start"));

@@ -2,6 +2,7 @@
 
 #include "core/MapGrid.h"
 #include "core/TerrainCatalog.h"
+#include "core/TribeSet.h"
 #include "core/VillageList.h"
 
 #include <QString>
@@ -38,7 +39,7 @@ std::vector<int> NearestVillageCells(const MapGrid& grid);
 HomeLands HomeLandsNearestVillages(const MapGrid& grid);
 
 // A fair start holds each tribe's home land within this many percent of the
-// mean of the eight, in land and in village ground alike.
+// mean of the tribes that take part, in land and in village ground alike.
 constexpr int FairLandPercent = 15;
 
 // How fair a generated map is to its tribes.
@@ -48,12 +49,13 @@ struct FairStart {
     int villagesAsked = 0;                       // of each tribe
     std::array<int, TribeCount + 1> home{};      // each tribe's home cell, where its first village goes; -1 for none
     std::array<bool, TribeCount + 1> smallHomeIsland{};
+    TribeSet tribes = TribeSet::All();  // that take part: the others are not judged
 };
 
-// Tribes whose land or village ground falls short of the mean by more than
-// the bound, or passes it by more.
-std::array<bool, TribeCount + 1> TribesWithLessLand(const HomeLands& lands);
-std::array<bool, TribeCount + 1> TribesWithMoreLand(const HomeLands& lands);
+// Tribes among `tribes` whose land or village ground falls short of their
+// mean by more than the bound, or passes it by more.
+std::array<bool, TribeCount + 1> TribesWithLessLand(const HomeLands& lands, TribeSet tribes = TribeSet::All());
+std::array<bool, TribeCount + 1> TribesWithMoreLand(const HomeLands& lands, TribeSet tribes = TribeSet::All());
 
 // Whether every tribe got a fair share, all its villages and a home on a
 // large enough island.

@@ -14,20 +14,24 @@
 
 namespace arvenna {
 
-QString VillagesPerTribeLimitText()
+QString VillagesPerTribeLimitText(int tribes)
 {
+    if (tribes <= 1)
+        return QCoreApplication::translate("Generator", "0 to %1 villages: the map's limit").arg(MaxPlacedVillages);
     return QCoreApplication::translate("Generator",
                                        "0 to %1 villages a tribe: the %2 tribes share the map's limit of %3 villages")
-        .arg(MostVillagesPerTribe)
-        .arg(TribeCount)
+        .arg(MostVillagesPerTribe(tribes))
+        .arg(tribes)
         .arg(MaxPlacedVillages);
 }
 
 namespace {
 
-FairStart FairnessOf(const MapGrid& grid, const HomeRegions& regions, const PlacedVillages& placed, int perTribe)
+FairStart FairnessOf(const MapGrid& grid, const HomeRegions& regions, const PlacedVillages& placed, int perTribe,
+                     TribeSet tribes)
 {
     FairStart fairness;
+    fairness.tribes = tribes;
     fairness.villagesAsked = perTribe;
     fairness.villages = placed.count;
     const Tile* cells = grid.cells().data();
@@ -38,7 +42,7 @@ FairStart FairnessOf(const MapGrid& grid, const HomeRegions& regions, const Plac
         }
     }
     fairness.home = regions.home;
-    for (int tribe = 1; tribe <= TribeCount; ++tribe)
+    for (int tribe : tribes.list())
         fairness.smallHomeIsland[tribe] = regions.homeIsland[tribe] < regions.smallestHomeIsland;
     return fairness;
 }
@@ -60,7 +64,12 @@ GeneratedMap GenerateMap(const GeneratorSettings& settings)
     const std::uint64_t homeSeed = random.fork();
 
     const SymmetryGroup symmetry(settings.symmetry, settings.width, settings.height);
-    const Landmass landmass = MakeLandmass(settings.width, settings.height, settings.landPercent, landSeed, symmetry);
+    const TribeSet tribes = settings.tribes.empty() ? TribeSet::All() : settings.tribes;
+    // The tribes share the map in as many symmetric parts as their number allows.
+    const SymmetryGroup tribeSymmetry(SymmetryForTribes(symmetry.symmetry(), tribes.count()), settings.width,
+                                      settings.height, tribes);
+    const Landmass landmass =
+        MakeLandmass(settings.width, settings.height, settings.landPercent, settings.shape, landSeed, symmetry);
     GeneratedMap map;
     map.grid = LayLandAndSea(settings.width, settings.height, landmass);
     LaySeaLanes(map.grid, laneSeed, symmetry);
@@ -69,14 +78,18 @@ GeneratedMap GenerateMap(const GeneratorSettings& settings)
     LayGround(map.grid, landmass, climate);
     GrowForests(map.grid, climate, forestSeed, symmetry);
     LayRivers(map.grid, landmass.elevation, riverSeed, symmetry);
-    // A major river takes the hills off its cells, which can leave a line of lone hills beside it.
+    // A river can wear mountains down to hills, which may close a ring, and
+    // a major river takes the hills off its cells, which can leave a line of
+    // lone hills beside it.
+    OpenEnclosedRanges(map.grid, symmetry);
     BreakHillLines(map.grid);
     // Never more villages than the editor places on a map.
-    const int perTribe = std::clamp(settings.villagesPerTribe, 0, MostVillagesPerTribe);
+    const int perTribe = std::clamp(settings.villagesPerTribe, 0, MostVillagesPerTribe(tribes.count()));
+    map.fairness.tribes = tribes;
     if (perTribe > 0) {
-        const HomeRegions regions = MakeHomeRegions(map.grid, symmetry, homeSeed);
-        PlacedVillages placed = PlaceVillages(map.grid, perTribe, regions, symmetry, villageSeed);
-        map.fairness = FairnessOf(map.grid, regions, placed, perTribe);
+        const HomeRegions regions = MakeHomeRegions(map.grid, tribeSymmetry, homeSeed);
+        PlacedVillages placed = PlaceVillages(map.grid, perTribe, regions, tribeSymmetry, villageSeed);
+        map.fairness = FairnessOf(map.grid, regions, placed, perTribe, tribes);
         map.villages = std::move(placed.villages);
     }
     return map;

@@ -14,12 +14,13 @@ struct GeneratedMap {
     FairStart fairness;    // the tribes' home land by the generator's regions
 };
 
-// A believable world: arctic poles, continents and islands in the ocean with
-// a few sea lanes between them, ground by latitude and moisture, ranges of
-// hills and mountains, rivers running down to the sea, forests by climate,
-// and the villages of each tribe in a region of its own with as much land as
-// the others'. The same settings give the same map on every machine; a
-// symmetry that does not fit the size counts as none.
+// A believable world: arctic poles, continents and islands in the ocean (in
+// the settings' shape) with a few sea lanes between them, ground by latitude
+// and moisture, ranges of mountains with hills on their flanks and groups of
+// hills, rivers running down to the sea and joining on the way, forests by
+// climate, and the villages of each tribe that takes part in a region of its
+// own with as much land as the others'. The same settings give the same map
+// on every machine; a symmetry that does not fit the size counts as none.
 GeneratedMap GenerateMap(const GeneratorSettings& settings);
 
 }  // namespace arvenna

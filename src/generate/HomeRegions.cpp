@@ -51,7 +51,8 @@ struct OwnedCell {
 class RegionMaker {
 public:
     RegionMaker(const MapGrid& grid, const SymmetryGroup& symmetry, HomeRegions& regions)
-        : grid_(grid), symmetry_(symmetry), regions_(regions), width_(grid.width())
+        : grid_(grid), symmetry_(symmetry), regions_(regions), width_(grid.width()), tribes_(symmetry.tribes().list()),
+          tribeCount_(static_cast<int>(tribes_.size()))
     {
         const Tile* cells = grid.cells().data();
         for (int i = 0; i < static_cast<int>(grid.cells().size()); ++i) {
@@ -92,18 +93,19 @@ public:
         for (int step = 0; step < BalancingSteps; ++step) {
             assign(weighed_, false);
             long long worst = 0;
-            for (int tribe = 1; tribe <= TribeCount; ++tribe)
-                worst = std::max(worst, std::abs(total_ - share_[tribe] * TribeCount));
+            for (int tribe : tribes_)
+                worst = std::max(worst, std::abs(total_ - share_[tribe] * tribeCount_));
             if (worst < bestWorst) {
                 bestWorst = worst;
                 bestWeight = weight_;
             }
             if (worst * 1000 <= total_ * BalancedPerMille)
                 break;
-            for (int tribe = 1; tribe <= TribeCount; ++tribe) {
+            for (int tribe : tribes_) {
                 if (!symmetry_.leadsTribes(tribe))
                     continue;
-                const long long lack = total_ - share_[tribe] * TribeCount;  // eight times the share it lacks
+                // The share it lacks, times the number of tribes.
+                const long long lack = total_ - share_[tribe] * tribeCount_;
                 if (std::abs(lack) * 1000 <= total_ * BalancedPerMille) {
                     lastLack[tribe] = lack;
                     continue;
@@ -115,7 +117,7 @@ public:
                 else if (step > 0 && std::abs(lack) * 2 > std::abs(lastLack[tribe]))
                     gain[tribe] = std::min(LargestGain, gain[tribe] + gain[tribe] / 2 + 1);
                 lastLack[tribe] = lack;
-                const long long change = lack * gain[tribe] * stride_ * stride_ / (16 * TribeCount);
+                const long long change = lack * gain[tribe] * stride_ * stride_ / (16 * tribeCount_);
                 for (int move = 0; move < symmetry_.order(); ++move)
                     weight_[symmetry_.tribeImage(move, tribe)] += change;
             }
@@ -129,7 +131,7 @@ public:
     void centreHomes(const std::vector<int>& candidates)
     {
         const std::array<Middle, TribeCount + 1> middle = middles(regions_.tribe);
-        for (int tribe = 1; tribe <= TribeCount; ++tribe) {
+        for (int tribe : tribes_) {
             if (symmetry_.leadsTribes(tribe) && middle[tribe].cells > 0)
                 placeHome(tribe, nearestTo(middle[tribe].x, middle[tribe].y, tribe, candidates));
         }
@@ -187,39 +189,44 @@ private:
     void assign(const std::vector<OwnedCell>& owned, bool mark)
     {
         share_.fill(0);
-        std::array<int, TribeCount + 1> siteX{};
-        std::array<int, TribeCount + 1> siteY{};
-        for (int tribe = 1; tribe <= TribeCount; ++tribe) {
-            siteX[tribe] = site_[tribe] % width_;
-            siteY[tribe] = site_[tribe] / width_;
+        // The sites and weights side by side, in the order of tribes_.
+        std::array<long long, TribeCount> siteX{};
+        std::array<long long, TribeCount> siteY{};
+        std::array<long long, TribeCount> weight{};
+        for (int k = 0; k < tribeCount_; ++k) {
+            siteX[k] = site_[tribes_[k]] % width_;
+            siteY[k] = site_[tribes_[k]] / width_;
+            weight[k] = weight_[tribes_[k]];
         }
         for (const OwnedCell& cell : owned) {
-            int best = 1;
+            int best = 0;
             long long bestScore = Far;
-            for (int tribe = 1; tribe <= TribeCount; ++tribe) {
-                const long long dx = cell.x - siteX[tribe];
-                const long long dy = cell.y - siteY[tribe];
-                const long long score = dx * dx + dy * dy - weight_[tribe];
+            for (int k = 0; k < tribeCount_; ++k) {
+                const long long dx = cell.x - siteX[k];
+                const long long dy = cell.y - siteY[k];
+                const long long score = dx * dx + dy * dy - weight[k];
                 if (score < bestScore) {
                     bestScore = score;
-                    best = tribe;
+                    best = k;
                 }
             }
-            share_[best] += cell.share;
+            const int tribe = tribes_[best];
+            share_[tribe] += cell.share;
             if (!mark)
                 continue;
             for (int move = 0; move < symmetry_.order(); ++move)
                 regions_.tribe[symmetry_.image(move, cell.index)] =
-                    static_cast<std::uint8_t>(symmetry_.tribeImage(move, best));
+                    static_cast<std::uint8_t>(symmetry_.tribeImage(move, tribe));
         }
         // Each cell's images go to the other tribes of its tribe's group: the
         // group's tribes share alike.
-        for (int first = 1; first <= TribeCount; first += symmetry_.order()) {
+        for (int first = 0; first < tribeCount_; first += symmetry_.order()) {
+            const int last = std::min(tribeCount_, first + symmetry_.order());
             long long group = 0;
-            for (int tribe = first; tribe < first + symmetry_.order(); ++tribe)
-                group += share_[tribe];
-            for (int tribe = first; tribe < first + symmetry_.order(); ++tribe)
-                share_[tribe] = group;
+            for (int k = first; k < last; ++k)
+                group += share_[tribes_[k]];
+            for (int k = first; k < last; ++k)
+                share_[tribes_[k]] = group;
         }
     }
 
@@ -227,6 +234,8 @@ private:
     const SymmetryGroup& symmetry_;
     HomeRegions& regions_;
     int width_;
+    std::vector<int> tribes_;  // that take part
+    int tribeCount_;
     std::vector<OwnedCell> owned_;    // the land cells that stand for their orbits
     int stride_ = 1;                  // of the lattice the regions are weighed on
     std::vector<OwnedCell> weighed_;  // the owned cells on that lattice
@@ -279,7 +288,7 @@ HomeRegions MakeHomeRegions(const MapGrid& grid, const SymmetryGroup& symmetry, 
     Random random(seed);
     std::vector<long long> nearest(candidates.size(), Far);
     int next = candidates[random.below(static_cast<std::uint32_t>(candidates.size()))];
-    for (int tribe = 1; tribe <= TribeCount; ++tribe) {
+    for (int tribe : symmetry.tribes().list()) {
         if (!symmetry.leadsTribes(tribe))
             continue;
         const int placed = next;
@@ -299,7 +308,7 @@ HomeRegions MakeHomeRegions(const MapGrid& grid, const SymmetryGroup& symmetry, 
         maker.centreHomes(candidates);
         maker.balance();
     }
-    for (int tribe = 1; tribe <= TribeCount; ++tribe) {
+    for (int tribe : symmetry.tribes().list()) {
         regions.home[tribe] = maker.site(tribe);
         regions.homeIsland[tribe] = islands.size[islands.of[regions.home[tribe]]];
     }

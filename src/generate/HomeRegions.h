@@ -19,14 +19,16 @@ constexpr int SmallestHomeIslandDivisor = 16;
 // the tribe whose home it is nearest to, with the distances weighed so that
 // the tribes' regions hold as much land as each other.
 struct HomeRegions {
-    std::vector<std::uint8_t> tribe;         // 1..8 for land, 0 for water, arctic and cells a symmetry keeps to itself
-    std::array<int, TribeCount + 1> home{};  // each tribe's home cell; -1 on a map without land
+    std::vector<std::uint8_t> tribe;  // a tribe for land, 0 for water, arctic and cells a symmetry keeps to itself
+    std::array<int, TribeCount + 1> home{};        // each tribe's home cell; -1 on a map without land
     std::array<int, TribeCount + 1> homeIsland{};  // cells of the island of each home
     int smallestHomeIsland = 0;                    // cells of the smallest island a home may stand on
 };
 
-// Homes spread far apart over the larger islands; with a symmetry the homes
-// of a tribe group take each other's places.
+// The homes of the tribes that take part (the symmetry's tribes), spread far
+// apart over the larger islands; with a symmetry the homes of a tribe group
+// take each other's places. A tribe that takes no part has no home (-1) and
+// no region.
 HomeRegions MakeHomeRegions(const MapGrid& grid, const SymmetryGroup& symmetry, std::uint64_t seed);
 
 }  // namespace arvenna

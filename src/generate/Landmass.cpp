@@ -4,6 +4,8 @@
 #include "Levels.h"
 #include "ValueNoise.h"
 
+#include "core/MapShape.h"
+
 #include <algorithm>
 
 namespace arvenna {
@@ -15,6 +17,11 @@ namespace {
 // frame.
 constexpr int EdgeMarginDivisor = 10;
 constexpr int EdgeSinkDepth = 14000;
+// How much higher the middle of a pangaea stands than its sides.
+constexpr int PangaeaRise = NoiseMax * 2 / 5;
+// Where the ridges of the strait field start to cut an archipelago, and how deep.
+constexpr int StraitLevel = NoiseMax * 3 / 5;
+constexpr int StraitDepth = NoiseMax / 2;
 
 int IntegerSquareRoot(long long n)
 {
@@ -25,9 +32,57 @@ int IntegerSquareRoot(long long n)
 }
 
 // Sinking of a cell `distance` cells inside an edge with the given margin.
-int EdgeSink(int distance, int margin)
+int EdgeSink(int distance, int margin, int depth)
 {
-    return distance >= margin ? 0 : (margin - distance) * EdgeSinkDepth / margin;
+    return distance >= margin ? 0 : (margin - distance) * depth / margin;
+}
+
+// The middle of the map stands highest, falling off as an ellipse to the
+// map's sides, for one great landmass.
+void RaiseMiddle(std::vector<std::int32_t>& elevation, int width, int height)
+{
+    constexpr std::int64_t One = 1024;
+    for (int y = 0; y < height; ++y) {
+        const std::int64_t dy = (2 * y - (height - 1)) * One / height;
+        for (int x = 0; x < width; ++x) {
+            const std::int64_t dx = (2 * x - (width - 1)) * One / width;
+            const std::int64_t fall = (dx * dx + dy * dy) / One;  // 0 in the middle, One at the sides
+            std::int32_t& e = elevation[static_cast<std::size_t>(y) * width + x];
+            e = static_cast<std::int32_t>(std::clamp<std::int64_t>(e + PangaeaRise * (One - fall) / One, 0, NoiseMax));
+        }
+    }
+}
+
+// Straits along the ridge lines of a second field cut the land into islands.
+void CutStraits(std::vector<std::int32_t>& elevation, int width, int height, int scale, std::uint64_t seed)
+{
+    std::vector<std::int32_t> straits = FractalNoise(width, height, seed, std::max(6, scale), std::max(3, scale / 3));
+    MakeRidged(straits);
+    for (std::size_t i = 0; i < elevation.size(); ++i) {
+        const std::int64_t depth = std::max(0, straits[i] - StraitLevel);
+        elevation[i] = static_cast<std::int32_t>(
+            std::max<std::int64_t>(0, elevation[i] - depth * StraitDepth / (NoiseMax - StraitLevel)));
+    }
+}
+
+std::vector<std::int32_t> Elevation(int width, int height, MapShape shape, std::uint64_t seed)
+{
+    const int scale = ContinentScale(width, height);
+    switch (shape) {
+    case MapShape::Continents:
+        break;
+    case MapShape::Pangaea: {
+        std::vector<std::int32_t> elevation = FractalNoise(width, height, seed, scale);
+        RaiseMiddle(elevation, width, height);
+        return elevation;
+    }
+    case MapShape::Archipelago: {
+        std::vector<std::int32_t> elevation = FractalNoise(width, height, seed, std::max(6, scale * 2 / 5), 3);
+        CutStraits(elevation, width, height, scale / 2, seed ^ 0x57A175);
+        return elevation;
+    }
+    }
+    return FractalNoise(width, height, seed, scale);
 }
 
 }  // namespace
@@ -37,19 +92,22 @@ int ContinentScale(int width, int height)
     return std::max(8, IntegerSquareRoot(static_cast<long long>(width) * height) / 3);
 }
 
-Landmass MakeLandmass(int width, int height, int landPercent, std::uint64_t seed, const SymmetryGroup& symmetry)
+Landmass MakeLandmass(int width, int height, int landPercent, MapShape shape, std::uint64_t seed,
+                      const SymmetryGroup& symmetry)
 {
     Landmass landmass;
-    landmass.elevation = FractalNoise(width, height, seed, ContinentScale(width, height));
+    landmass.elevation = Elevation(width, height, shape, seed);
+    // Islands spread evenly over the map: they need a deeper sea at its edges.
+    const int depth = shape == MapShape::Archipelago ? 2 * EdgeSinkDepth : EdgeSinkDepth;
     const int marginX = std::max(2, width / EdgeMarginDivisor);
     const int marginY = std::max(2, height / EdgeMarginDivisor);
     landmass.polar.assign(landmass.elevation.size(), 0);
     for (int y = 0; y < height; ++y) {
         const bool pole = y == 0 || y == height - 1;
-        const int sinkY = EdgeSink(std::min(y - 1, height - 2 - y), marginY);
+        const int sinkY = EdgeSink(std::min(y - 1, height - 2 - y), marginY, depth);
         for (int x = 0; x < width; ++x) {
             const std::size_t i = static_cast<std::size_t>(y) * width + x;
-            const int sink = sinkY + EdgeSink(std::min(x, width - 1 - x), marginX);
+            const int sink = sinkY + EdgeSink(std::min(x, width - 1 - x), marginX, depth);
             landmass.elevation[i] = std::clamp(landmass.elevation[i] - sink, 0, NoiseMax);
             landmass.polar[i] = pole;
         }

@@ -3,6 +3,7 @@
 #include "Symmetry.h"
 
 #include "core/MapGrid.h"
+#include "core/MapShape.h"
 
 #include <cstdint>
 #include <vector>
@@ -22,8 +23,11 @@ struct Landmass {
 // The size of the coarsest features: a few continents on any map.
 int ContinentScale(int width, int height);
 
-// The elevation is as symmetric as the map.
-Landmass MakeLandmass(int width, int height, int landPercent, std::uint64_t seed, const SymmetryGroup& symmetry);
+// The elevation is as symmetric as the map. Continents: a few landmasses of
+// fractal noise; a pangaea: the same, raised in the middle into one; an
+// archipelago: finer noise cut by straits into many islands.
+Landmass MakeLandmass(int width, int height, int landPercent, MapShape shape, std::uint64_t seed,
+                      const SymmetryGroup& symmetry);
 
 // Arctic at the poles, ocean below sea level, open plains (for the climate
 // to change) elsewhere.

@@ -1,7 +1,10 @@
 #include "Relief.h"
 
+#include "Islands.h"
 #include "Levels.h"
+#include "Random.h"
 #include "ValueNoise.h"
+#include "WaterDistance.h"
 
 #include <algorithm>
 
@@ -9,13 +12,30 @@ namespace arvenna {
 
 namespace {
 
-// Thousandths of the land under mountains, under high ground that carries
-// hills, and under the lower ground that carries hills near mountains.
-constexpr int MountainShare = 55;
-constexpr int HillShare = 130;
-constexpr int FoothillShare = 300;
-// How far from a mountain foothills reach, in cells each way.
-constexpr int FoothillReach = 2;
+// Thousandths of the land under mountains and of the land in groups of
+// hills away from them.
+constexpr int MountainShare = 50;
+constexpr int HillGroupShare = 45;
+// Thousandths of the cells where the flanks of a range carry hills, and how
+// far the hills reach from the mountains there, in steps of ChamferStep to
+// a cell: at least FlankBase, up to FlankSpread more.
+constexpr int FlankShare = 550;
+constexpr int ChamferStep = 3;
+constexpr int ChamferDiagonal = 4;
+constexpr int FlankBase = 2 * ChamferStep;
+constexpr int FlankSpread = 2 * ChamferStep + 1;
+// Ranges rise above this share (of NoiseMax) of their island's height above the sea.
+constexpr int RangeRise = NoiseMax / 4;
+// At most this many thousandths of the ground where ranges may rise lie on their ridge lines.
+constexpr int MostRidgeShare = 250;
+// The shoulders of a ridge: the ridge's share of its ground, in percent, that a range widens onto.
+constexpr int ShoulderShare = 170;
+// Fewer mountains together are no range.
+constexpr int SmallestRange = 3;
+// A rock in the sea carries no mountains: the cells an island needs for a range.
+constexpr int SmallestRangeIsland = 24;
+// Thousandths of the cells in the belts where ranges may rise.
+constexpr int BeltShare = 550;
 
 struct CellXY {
     int x;
@@ -58,16 +78,109 @@ int ReliefAround(const std::vector<std::uint8_t>& relief, int width, int height,
     return count;
 }
 
-// Whether a mountain lies within the foothills' reach.
-bool NearMountain(const std::vector<std::uint8_t>& mountain, int width, int height, int x, int y)
+// Mountains beside a range's ridge line where the ridge is still high
+// (`shoulder` or more) join it; then groups of fewer than SmallestRange
+// mountains (joined side by side or corner to corner) are no range.
+std::vector<std::uint8_t> WidenRanges(const std::vector<std::uint8_t>& mountain,
+                                      const std::vector<std::int32_t>& ridges,
+                                      const std::vector<std::uint8_t>& rangeGround, int shoulder, int width, int height)
 {
-    for (int cy = std::max(0, y - FoothillReach); cy <= std::min(height - 1, y + FoothillReach); ++cy) {
-        for (int cx = std::max(0, x - FoothillReach); cx <= std::min(width - 1, x + FoothillReach); ++cx) {
-            if (mountain[cy * width + cx])
-                return true;
+    std::vector<std::uint8_t> wide = mountain;
+    for (int i = 0; i < width * height; ++i) {
+        if (!mountain[i] && rangeGround[i] && ridges[i] >= shoulder) {
+            bool beside = false;
+            ForEachNeighbour(width, height, i, [&](int near) { beside = beside || mountain[near]; });
+            wide[i] = beside;
         }
     }
-    return false;
+    std::vector<std::uint8_t> seen(wide.size(), 0);
+    std::vector<int> group;
+    for (int start = 0; start < width * height; ++start) {
+        if (!wide[start] || seen[start])
+            continue;
+        group.assign(1, start);
+        seen[start] = 1;
+        for (std::size_t head = 0; head < group.size(); ++head) {
+            const int cell = group[head];
+            AnyWithin(width, height, cell, 1, [&](int near) {
+                if (wide[near] && !seen[near]) {
+                    seen[near] = 1;
+                    group.push_back(near);
+                }
+                return false;
+            });
+        }
+        if (static_cast<int>(group.size()) < SmallestRange) {
+            for (int cell : group)
+                wide[cell] = 0;
+        }
+    }
+    return wide;
+}
+
+// For every cell, the distance to the nearest marked cell in steps of
+// ChamferStep along a row or column and ChamferDiagonal across (close to a
+// straight line, and the same under any mirror or quarter turn), counted up
+// to `reach` cells; farther cells get a larger value.
+std::vector<int> ChamferDistance(const std::vector<std::uint8_t>& marked, int width, int height, int reach)
+{
+    const int far = (reach + 1) * ChamferStep;
+    std::vector<int> distance(marked.size());
+    for (std::size_t i = 0; i < marked.size(); ++i)
+        distance[i] = marked[i] ? 0 : far;
+    const auto relax = [&](int x, int y, int dx, int dy, int step) {
+        const int nx = x + dx;
+        const int ny = y + dy;
+        if (nx < 0 || ny < 0 || nx >= width || ny >= height)
+            return;
+        int& d = distance[static_cast<std::size_t>(y) * width + x];
+        d = std::min(d, distance[static_cast<std::size_t>(ny) * width + nx] + step);
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            relax(x, y, -1, 0, ChamferStep);
+            relax(x, y, -1, -1, ChamferDiagonal);
+            relax(x, y, 0, -1, ChamferStep);
+            relax(x, y, 1, -1, ChamferDiagonal);
+        }
+    }
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = width - 1; x >= 0; --x) {
+            relax(x, y, 1, 0, ChamferStep);
+            relax(x, y, 1, 1, ChamferDiagonal);
+            relax(x, y, 0, 1, ChamferStep);
+            relax(x, y, -1, 1, ChamferDiagonal);
+        }
+    }
+    return distance;
+}
+
+// The cells of land without relief and of water that join the poles or
+// the map's edge without crossing relief: where the lowland is open.
+std::vector<std::uint8_t> OpenGround(const MapGrid& grid)
+{
+    const int width = grid.width();
+    const int height = grid.height();
+    const Tile* cells = grid.cells().data();
+    std::vector<std::uint8_t> open(grid.cells().size(), 0);
+    std::vector<int> queue;
+    for (int i = 0; i < width * height; ++i) {
+        const int x = i % width;
+        const int y = i / width;
+        if ((x == 0 || y == 0 || x == width - 1 || y == height - 1) && !HasRelief(cells[i])) {
+            open[i] = 1;
+            queue.push_back(i);
+        }
+    }
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        ForEachNeighbour(width, height, queue[head], [&](int near) {
+            if (!open[near] && !HasRelief(cells[near])) {
+                open[near] = 1;
+                queue.push_back(near);
+            }
+        });
+    }
+    return open;
 }
 
 // Marks the cells of every straight line of lone hills longer than the
@@ -108,42 +221,77 @@ void RaiseRelief(MapGrid& grid, const Landmass& landmass, std::uint64_t seed, co
 {
     const int width = grid.width();
     const int height = grid.height();
+    const int scale = ContinentScale(width, height);
+    Random random(seed);
+    // Ranges follow the ridge lines of one field; hills gather beside them
+    // where a second field is high, so that a range has hills along some
+    // stretches of its flanks and open ground along others; a third field
+    // raises groups of hills away from the ranges.
     std::vector<std::int32_t> ridges =
-        FractalNoise(width, height, seed, std::max(8, ContinentScale(width, height) / 2));
+        FractalNoise(width, height, random.fork(), std::max(8, scale / 2), std::max(3, scale / 4));
     MakeRidged(ridges);
-    symmetry.average(ridges);
+    std::vector<std::int32_t> flanks = FractalNoise(width, height, random.fork(), std::max(4, scale / 5));
+    std::vector<std::int32_t> groups = FractalNoise(width, height, random.fork(), std::max(4, scale / 6));
+    // Belts where ranges may rise: a range is a stretch of a ridge line, not
+    // the whole web of them.
+    std::vector<std::int32_t> belts =
+        FractalNoise(width, height, random.fork(), std::max(8, scale / 2), std::max(4, scale / 6));
+    for (std::vector<std::int32_t>* field : {&ridges, &flanks, &groups, &belts})
+        symmetry.average(*field);
 
+    // Every island has its own high ground: ranges rise on each, not only on the highest.
     const int sea = landmass.seaLevel;
-    const int peak = std::max(sea + 1, *std::max_element(landmass.elevation.begin(), landmass.elevation.end()));
+    const Islands islands = FindIslands(grid);
+    std::vector<std::int32_t> peak(islands.size.size(), sea + 1);
+    for (std::size_t i = 0; i < ridges.size(); ++i) {
+        if (const int island = islands.of[i]; island >= 0)
+            peak[island] = std::max(peak[island], landmass.elevation[i]);
+    }
     Tile* cells = grid.cells().data();
-    // Mountains follow the ridge lines on high ground; hills the high ground
-    // more than the lines, so that they spread in broad clusters.
-    std::vector<std::int32_t> peakScore(ridges.size(), 0);
-    std::vector<std::int32_t> hillScore(ridges.size(), 0);
+    // Ranges rise along the ridge lines inside the belts, on ground above
+    // the island's coastal plain and on islands large enough to hold one.
     std::vector<std::uint8_t> land(ridges.size(), 0);
+    std::vector<std::uint8_t> rangeGround(ridges.size(), 0);
+    std::vector<std::int32_t> groupScore(ridges.size(), 0);
+    const std::vector<std::uint8_t> all(ridges.size(), 1);
+    const int beltLevel = LevelReachedBy(belts, all, BeltShare);
+    long long landCells = 0, rangeCells = 0;
     for (std::size_t i = 0; i < ridges.size(); ++i) {
         if (!IsLand(cells[i]))
             continue;
         land[i] = 1;
-        const std::int64_t rise = static_cast<std::int64_t>(landmass.elevation[i] - sea) * NoiseMax / (peak - sea);
-        peakScore[i] = static_cast<std::int32_t>((rise + 2 * ridges[i]) / 3);
-        hillScore[i] = static_cast<std::int32_t>((2 * rise + ridges[i]) / 3);
+        ++landCells;
+        const int island = islands.of[i];
+        const std::int64_t rise =
+            static_cast<std::int64_t>(std::max(0, landmass.elevation[i] - sea)) * NoiseMax / (peak[island] - sea);
+        rangeGround[i] = belts[i] >= beltLevel && rise >= RangeRise && islands.size[island] >= SmallestRangeIsland;
+        rangeCells += rangeGround[i];
+        groupScore[i] = static_cast<std::int32_t>((2 * groups[i] + rise) / 3);
     }
-    const int mountainLevel = LevelReachedBy(peakScore, land, MountainShare);
-    const int hillLevel = LevelReachedBy(hillScore, land, HillShare);
-    const int footLevel = LevelReachedBy(hillScore, land, FoothillShare);
+    // The ridge lines as wide as it takes for mountains to cover their share of the land.
+    const int ridgeShare =
+        static_cast<int>(std::min<long long>(MostRidgeShare, MountainShare * landCells / std::max(1LL, rangeCells)));
+    const int mountainLevel = LevelReachedBy(ridges, rangeGround, ridgeShare);
+    const int flankLevel = LevelReachedBy(flanks, all, FlankShare);
+    const int groupLevel = LevelReachedBy(groupScore, land, HillGroupShare);
     std::vector<std::uint8_t> mountain(ridges.size(), 0);
-    std::vector<std::uint8_t> relief(ridges.size(), 0);
     for (std::size_t i = 0; i < ridges.size(); ++i)
-        mountain[i] = land[i] && peakScore[i] >= mountainLevel;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int i = y * width + x;
-            relief[i] = mountain[i]
-                        || (land[i]
-                            && (hillScore[i] >= hillLevel
-                                || (hillScore[i] >= footLevel && NearMountain(mountain, width, height, x, y))));
-        }
+        mountain[i] = rangeGround[i] && ridges[i] >= mountainLevel;
+    // A range widens where its ridge runs broad; a lone peak or two is a hill.
+    const int shoulderLevel = LevelReachedBy(ridges, rangeGround, ridgeShare * ShoulderShare / 100);
+    const std::vector<std::uint8_t> peaks = mountain;
+    mountain = WidenRanges(mountain, ridges, rangeGround, shoulderLevel, width, height);
+    // The flanks carry hills out to a width the flank field sets: none where
+    // it is low, a band of two to four cells where it is high.
+    const std::vector<int> away = ChamferDistance(mountain, width, height, (FlankBase + FlankSpread) / ChamferStep + 1);
+    std::vector<std::uint8_t> relief(ridges.size(), 0);
+    for (std::size_t i = 0; i < ridges.size(); ++i) {
+        if (!land[i])
+            continue;
+        const int flankWidth = flanks[i] < flankLevel
+                                   ? 0
+                                   : FlankBase + (flanks[i] - flankLevel) * FlankSpread / (NoiseMax - flankLevel + 1);
+        relief[i] = mountain[i] || peaks[i] || away[i] <= flankWidth || groupScore[i] >= groupLevel;
     }
     // Hills stay where they fill a block of relief, so that a thin line of
     // high ground leaves no fence; then hollows in the hills fill up.
@@ -154,20 +302,81 @@ void RaiseRelief(MapGrid& grid, const Landmass& landmass, std::uint64_t seed, co
             kept[i] = mountain[i] || (relief[i] && InReliefBlock(relief, width, height, x, y));
         }
     }
+    std::vector<std::uint8_t> filled(relief.size(), 0);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int i = y * width + x;
-            if (land[i] && !kept[i] && hillScore[i] >= footLevel && ReliefAround(kept, width, height, x, y) >= 5)
-                relief[i] = 2;
+            filled[i] = land[i] && !kept[i] && relief[i] && ReliefAround(kept, width, height, x, y) >= 5;
         }
     }
     for (std::size_t i = 0; i < relief.size(); ++i) {
-        if (kept[i] || relief[i] == 2) {
+        if (kept[i] || filled[i]) {
             cells[i].hills = true;
             cells[i].major = mountain[i] ? 1 : 0;
         }
     }
+    OpenEnclosedRanges(grid, symmetry);
     BreakHillLines(grid);
+}
+
+void OpenEnclosedRanges(MapGrid& grid, const SymmetryGroup& symmetry)
+{
+    const int width = grid.width();
+    const int height = grid.height();
+    const int count = width * height;
+    Tile* cells = grid.cells().data();
+    const auto relief = [&](int i) { return HasRelief(cells[i]); };
+    const auto isMountain = [&](int i) { return HasRelief(cells[i]) && cells[i].major; };
+    std::vector<std::uint8_t> open = OpenGround(grid);
+    std::vector<int> group(count, -1);
+    std::vector<int> queue;
+    std::vector<int> from(count, -1);
+    for (int start = 0; start < count; ++start) {
+        if (!isMountain(start) || group[start] >= 0)
+            continue;
+        // The mountain group of `start`, and whether open ground reaches it.
+        queue.assign(1, start);
+        group[start] = start;
+        bool reached = false;
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            ForEachNeighbour(width, height, queue[head], [&](int near) {
+                reached = reached || open[near];
+                if (isMountain(near) && group[near] < 0) {
+                    group[near] = start;
+                    queue.push_back(near);
+                }
+            });
+        }
+        if (reached)
+            continue;
+        // The fewest hills between the group and open ground: take them away
+        // (and their images), so that the lowland runs up to the mountains.
+        std::vector<int> front;
+        std::fill(from.begin(), from.end(), -1);
+        for (int cell : queue)
+            from[cell] = cell;
+        front = queue;
+        int gap = -1;
+        for (std::size_t head = 0; head < front.size() && gap < 0; ++head) {
+            ForEachNeighbour(width, height, front[head], [&](int near) {
+                if (gap >= 0 || from[near] >= 0 || isMountain(near))
+                    return;
+                from[near] = front[head];
+                if (open[near])
+                    gap = near;
+                else
+                    front.push_back(near);
+            });
+        }
+        for (int cell = gap >= 0 ? from[gap] : -1; cell >= 0 && !isMountain(cell); cell = from[cell]) {
+            for (int move = 0; move < symmetry.order(); ++move) {
+                const int image = symmetry.image(move, cell);
+                if (relief(image))
+                    cells[image].hills = false;
+            }
+        }
+        open = OpenGround(grid);
+    }
 }
 
 void BreakHillLines(MapGrid& grid)

@@ -51,10 +51,28 @@ bool SymmetryFits(MapSymmetry symmetry, int width, int height)
     return SymmetryFits(CellSymmetryOf(symmetry), QSize(width, height));
 }
 
-SymmetryGroup::SymmetryGroup(MapSymmetry symmetry, int width, int height)
+MapSymmetry SymmetryForTribes(MapSymmetry symmetry, int tribes)
+{
+    switch (symmetry) {
+    case MapSymmetry::None:
+        return MapSymmetry::None;
+    case MapSymmetry::Mirror:
+    case MapSymmetry::Rotate2:
+        return tribes % 2 == 0 ? symmetry : MapSymmetry::None;
+    case MapSymmetry::Rotate4:
+        return tribes % 4 == 0 ? symmetry : tribes % 2 == 0 ? MapSymmetry::Rotate2 : MapSymmetry::None;
+    }
+    return MapSymmetry::None;
+}
+
+SymmetryGroup::SymmetryGroup(MapSymmetry symmetry, int width, int height, TribeSet tribes)
     : symmetry_(SymmetryFits(symmetry, width, height) ? symmetry : MapSymmetry::None), width_(width), height_(height),
-      moves_(MovesOf(CellSymmetryOf(symmetry_))), order_(static_cast<int>(moves_.size()))
-{}
+      moves_(MovesOf(CellSymmetryOf(symmetry_))), order_(static_cast<int>(moves_.size())),
+      tribes_(tribes.empty() ? TribeSet::All() : tribes), tribeList_(tribes_.list())
+{
+    for (std::size_t k = 0; k < tribeList_.size(); ++k)
+        place_[tribeList_[k]] = static_cast<int>(k);
+}
 
 int SymmetryGroup::image(int move, int index) const
 {
@@ -83,8 +101,11 @@ bool SymmetryGroup::isFixed(int index) const
 
 int SymmetryGroup::tribeImage(int move, int tribe) const
 {
-    const int first = tribe - (tribe - 1) % order_;
-    return first + (tribe - first + move) % order_;
+    const int place = place_[tribe];
+    const int first = place - place % order_;
+    const int image = first + (place - first + move) % order_;
+    // A last group cut short (tribes that fill no whole group) keeps its tribes.
+    return image < static_cast<int>(tribeList_.size()) ? tribeList_[image] : tribe;
 }
 
 void SymmetryGroup::average(std::vector<std::int32_t>& values) const

@@ -2,6 +2,7 @@
 
 #include "core/CellSymmetry.h"
 #include "core/MapSymmetry.h"
+#include "core/TribeSet.h"
 
 #include <QString>
 
@@ -22,6 +23,12 @@ constexpr std::array<MapSymmetry, 4> AllSymmetries = {MapSymmetry::None, MapSymm
 // Whether a map of this size can have the symmetry: a quarter turn needs a square.
 bool SymmetryFits(MapSymmetry symmetry, int width, int height);
 
+// The part of a symmetry that `tribes` tribes can follow, each symmetric part
+// of the map with a tribe of its own: the tribes must fill whole groups of
+// the symmetry's order. A quarter turn with an even number of tribes that
+// is not a multiple of four keeps its half turn; else no symmetry is left.
+MapSymmetry SymmetryForTribes(MapSymmetry symmetry, int tribes);
+
 // The cell moves of a symmetry on a width x height map, the same moves as the
 // editor's symmetric painting: move 0 leaves a cell where it is, the others
 // carry it to the places that must look the same.
@@ -30,8 +37,9 @@ bool SymmetryFits(MapSymmetry symmetry, int width, int height);
 // village of one tribe becomes the village of the tribe the move gives it.
 class SymmetryGroup {
 public:
-    // A symmetry that does not fit the size counts as none.
-    SymmetryGroup(MapSymmetry symmetry, int width, int height);
+    // A symmetry that does not fit the size counts as none. `tribes` are the
+    // tribes that take part, grouped in number order (none counts as all).
+    SymmetryGroup(MapSymmetry symmetry, int width, int height, TribeSet tribes = TribeSet::All());
 
     MapSymmetry symmetry() const { return symmetry_; }
     // The number of moves: 1, 2 or 4.
@@ -45,12 +53,14 @@ public:
     // of a mirror of odd width, the middle cell of a turn): no tribe can own it.
     bool isFixed(int index) const;
 
-    // The tribe that tribe `tribe` (1..8) becomes under move `move`. The
-    // tribes form groups of order() in number order: with a half symmetry 1
-    // and 2, 3 and 4, ...; with a quarter turn 1 to 4 and 5 to 8.
+    // The tribe that tribe `tribe` (one that takes part) becomes under move
+    // `move`. The tribes that take part form groups of order() in number
+    // order: of all eight, with a half symmetry 1 and 2, 3 and 4, ...; with a
+    // quarter turn 1 to 4 and 5 to 8.
     int tribeImage(int move, int tribe) const;
-    // Whether the tribe is the first of its group; the others follow it.
-    bool leadsTribes(int tribe) const { return (tribe - 1) % order_ == 0; }
+    // Whether the tribe takes part and is the first of its group; the others follow it.
+    bool leadsTribes(int tribe) const { return tribes_.contains(tribe) && place_[tribe] % order_ == 0; }
+    const TribeSet& tribes() const { return tribes_; }
 
     // Every value becomes the mean of its orbit (rounded down), so that a
     // noise field smoothly becomes symmetric.
@@ -64,6 +74,9 @@ private:
     int height_;
     std::span<const CellMove> moves_;  // the editor's moves of the same symmetry, Stay first
     int order_;
+    TribeSet tribes_;
+    std::vector<int> tribeList_;               // the tribes that take part, in number order
+    std::array<int, TribeCount + 1> place_{};  // each one's place in that list
 };
 
 }  // namespace arvenna

@@ -1,8 +1,10 @@
 #include "ValueNoise.h"
 
+#include "Levels.h"
 #include "Random.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace arvenna {
@@ -31,51 +33,73 @@ std::int64_t Lerp(std::int64_t a, std::int64_t b, std::int64_t t)
     return a + (((b - a) * t) >> FractionBits);
 }
 
-// Lattice column (or row) and smoothed fraction of every cell along one side.
-struct Axis {
-    std::vector<int> cell;
-    std::vector<std::int64_t> fraction;
+// An octave's lattice turned by an angle, so that no octave lines up with
+// the map's rows and columns: the sum has no grain along the grid, and its
+// outlines (coasts, ranges, the edges of a climate) follow the noise.
+struct Turn {
+    int cos;  // in 16-bit fixed point
+    int sin;
 };
+constexpr std::array<Turn, 8> Turns = {{
+    {65048, 7987},    // 7 degrees
+    {57319, 31772},   // 29
+    {40348, 51643},   // 52
+    {18064, 62997},   // 74
+    {-7987, 65048},   // 97
+    {-31772, 57319},  // 119
+    {-51643, 40348},  // 142
+    {-62997, 18064},  // 164
+}};
 
-Axis MakeAxis(int length, int latticeCell, int offset)
-{
-    Axis axis;
-    axis.cell.resize(length);
-    axis.fraction.resize(length);
-    for (int i = 0; i < length; ++i) {
-        const int p = i + offset;
-        axis.cell[i] = p / latticeCell;
-        axis.fraction[i] = Smooth(static_cast<std::int64_t>(p % latticeCell) * FractionOne / latticeCell);
-    }
-    return axis;
-}
+// Bits of a lattice coordinate below the lattice cell.
+constexpr int CoordinateBits = 24;
 
-// Adds one octave, weighted, to `sum`.
+// Adds one octave, weighted, to `sum`: the lattice turned by `turn`, its
+// cells `latticeCell` map cells wide.
 void AddOctave(std::vector<std::int64_t>& sum, int width, int height, std::uint64_t seed, int latticeCell,
-               std::int64_t weight)
+               std::int64_t weight, Turn turn)
 {
     Random random(seed);
-    const Axis xs = MakeAxis(width, latticeCell, static_cast<int>(random.below(latticeCell)));
-    const Axis ys = MakeAxis(height, latticeCell, static_cast<int>(random.below(latticeCell)));
-    const std::uint64_t latticeSeed = random.next();
-    const int columns = xs.cell.back() + 2;
-    std::vector<std::int32_t> upper(columns), lower(columns);
-    int row = -1;
-    for (int y = 0; y < height; ++y) {
-        if (ys.cell[y] != row) {
-            row = ys.cell[y];
-            for (int c = 0; c < columns; ++c) {
-                upper[c] = LatticeValue(latticeSeed, c, row);
-                lower[c] = LatticeValue(latticeSeed, c, row + 1);
-            }
+    // A step of one map cell along x or y, in lattice cells.
+    const std::int64_t c = (static_cast<std::int64_t>(turn.cos) << (CoordinateBits - FractionBits)) / latticeCell;
+    const std::int64_t s = (static_cast<std::int64_t>(turn.sin) << (CoordinateBits - FractionBits)) / latticeCell;
+    // u = x c - y s, v = x s + y c, moved so that the map's lowest corner
+    // falls at a random place of the first lattice cell.
+    std::int64_t lowU = 0, highU = 0, lowV = 0, highV = 0;
+    for (const std::int64_t x : {0, width - 1}) {
+        for (const std::int64_t y : {0, height - 1}) {
+            lowU = std::min(lowU, x * c - y * s);
+            highU = std::max(highU, x * c - y * s);
+            lowV = std::min(lowV, x * s + y * c);
+            highV = std::max(highV, x * s + y * c);
         }
-        const std::int64_t fy = ys.fraction[y];
+    }
+    constexpr std::int64_t LatticeOne = std::int64_t{1} << CoordinateBits;
+    const std::int64_t shiftU = static_cast<std::int64_t>(random.below(LatticeOne)) - lowU;
+    const std::int64_t shiftV = static_cast<std::int64_t>(random.below(LatticeOne)) - lowV;
+    const int columns = static_cast<int>((highU + shiftU) >> CoordinateBits) + 2;
+    const int rows = static_cast<int>((highV + shiftV) >> CoordinateBits) + 2;
+    const std::uint64_t latticeSeed = random.next();
+    std::vector<std::int32_t> lattice(static_cast<std::size_t>(columns) * rows);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            lattice[static_cast<std::size_t>(row) * columns + column] = LatticeValue(latticeSeed, column, row);
+    }
+    constexpr int DropBits = CoordinateBits - FractionBits;
+    for (int y = 0; y < height; ++y) {
+        const std::int64_t rowU = shiftU - y * s;
+        const std::int64_t rowV = shiftV + y * c;
         std::int64_t* out = sum.data() + static_cast<std::size_t>(y) * width;
         for (int x = 0; x < width; ++x) {
-            const int c = xs.cell[x];
-            const std::int64_t fx = xs.fraction[x];
-            const std::int64_t top = Lerp(upper[c], upper[c + 1], fx);
-            const std::int64_t bottom = Lerp(lower[c], lower[c + 1], fx);
+            const std::int64_t u = rowU + x * c;
+            const std::int64_t v = rowV + x * s;
+            const std::int32_t* upper =
+                lattice.data() + static_cast<std::size_t>(v >> CoordinateBits) * columns + (u >> CoordinateBits);
+            const std::int32_t* lower = upper + columns;
+            const std::int64_t fx = Smooth((u & (LatticeOne - 1)) >> DropBits);
+            const std::int64_t fy = Smooth((v & (LatticeOne - 1)) >> DropBits);
+            const std::int64_t top = Lerp(upper[0], upper[1], fx);
+            const std::int64_t bottom = Lerp(lower[0], lower[1], fx);
             out[x] += Lerp(top, bottom, fy) * weight;
         }
     }
@@ -90,8 +114,11 @@ std::vector<std::int32_t> FractalNoise(int width, int height, std::uint64_t seed
     Random random(seed);
     std::int64_t weight = 1 << 10;
     std::int64_t totalWeight = 0;
+    std::size_t turn = random.below(static_cast<std::uint32_t>(Turns.size()));
     for (int cell = std::max(largestCell, finestCell); cell >= finestCell && weight > 0; cell /= 2, weight /= 2) {
-        AddOctave(sum, width, height, random.fork(), cell, weight);
+        // Each octave turned another way, three eighths of the table on from the last.
+        turn = (turn + 3) % Turns.size();
+        AddOctave(sum, width, height, random.fork(), cell, weight, Turns[turn]);
         totalWeight += weight;
     }
     std::vector<std::int32_t> noise(sum.size());
@@ -102,9 +129,13 @@ std::vector<std::int32_t> FractalNoise(int width, int height, std::uint64_t seed
 
 void MakeRidged(std::vector<std::int32_t>& noise)
 {
-    constexpr int Middle = NoiseMax / 2;
+    // Measured on the field itself: the fractal sum gathers near its middle,
+    // and a ridge should be a line, not a plateau.
+    const std::vector<std::uint8_t> all(noise.size(), 1);
+    const std::int64_t middle = LevelReachedBy(noise, all, 500);
+    const std::int64_t spread = std::max(1, (LevelReachedBy(noise, all, 20) - LevelReachedBy(noise, all, 980)) / 2);
     for (std::int32_t& v : noise)
-        v = NoiseMax - 2 * std::abs(v - Middle);
+        v = static_cast<std::int32_t>(std::max<std::int64_t>(0, NoiseMax - std::abs(v - middle) * NoiseMax / spread));
 }
 
 }  // namespace arvenna

@@ -14,8 +14,8 @@ constexpr int NoiseMax = 65535;
 // octave halves the cell and the weight, down to cells of `finestCell`.
 std::vector<std::int32_t> FractalNoise(int width, int height, std::uint64_t seed, int largestCell, int finestCell = 2);
 
-// Ridges: high along the lines where the noise crosses its middle value,
-// for mountain ranges and sea lanes.
+// Ridges: NoiseMax along the lines where the noise crosses its median,
+// falling to 0 at the spread of most of its values, for mountain ranges.
 void MakeRidged(std::vector<std::int32_t>& noise);
 
 }  // namespace arvenna

@@ -3,7 +3,9 @@
 #include "files/MapSize.h"
 #include "support/ScriptedPlatform.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -31,6 +33,10 @@ TEST_F(GenerateMapDialogTest, OffersTheValuesWithinTheirLimits)
     // Ten villages of each of the eight tribes stay within the map's 84.
     EXPECT_EQ(std::pair(dialog.villagesBox()->minimum(), dialog.villagesBox()->maximum()), std::pair(0, 10));
     EXPECT_EQ(dialog.symmetryBox()->count(), 4);
+    EXPECT_EQ(dialog.shapeBox()->count(), 3);
+    EXPECT_EQ(dialog.shapeBox()->currentIndex(), 0);  // continents, as before the choice
+    for (QCheckBox* tribe : dialog.tribeBoxes())
+        EXPECT_TRUE(tribe->isChecked() && tribe->isEnabled()) << tribe->text().toStdString();
     EXPECT_EQ(std::pair(dialog.scaleBox()->minimum(), dialog.scaleBox()->maximum()), std::pair(1, 4));
     EXPECT_FALSE(dialog.seedBox()->text().isEmpty());
 
@@ -60,6 +66,12 @@ TEST_F(GenerateMapDialogTest, ThePreviewFollowsEveryValue)
     EXPECT_TRUE(changed());
     dialog.villagesBox()->setValue(0);
     EXPECT_TRUE(changed());
+    dialog.shapeBox()->setCurrentIndex(2);
+    EXPECT_TRUE(changed());
+    dialog.villagesBox()->setValue(3);
+    changed();
+    dialog.tribeBoxes()[4]->setChecked(false);
+    EXPECT_TRUE(changed());
     dialog.scaleBox()->setValue(4);
     EXPECT_EQ(dialog.previewImage().size(), QSize(240, 160));
     dialog.heightBox()->setText("15");
@@ -88,6 +100,40 @@ TEST_F(GenerateMapDialogTest, GenerateGoesThroughOnlyWithASizeNewWouldAccept)
     EXPECT_EQ(choices.landPercent, 30);
     EXPECT_EQ(choices.villagesPerTribe, 10);
     EXPECT_EQ(choices.symmetry, MapSymmetry::Mirror);
+}
+
+// Fewer tribes may have more villages each, and one tribe always stays.
+TEST_F(GenerateMapDialogTest, TheTribesChosenShareTheVillagesAndOneAlwaysStays)
+{
+    const auto& tribes = dialog.tribeBoxes();
+    for (int t : {0, 2, 4, 5, 6})
+        tribes[t]->setChecked(false);  // tribes 2, 4, 8 stay
+    EXPECT_EQ(dialog.villagesBox()->maximum(), 28);
+    EXPECT_EQ(dialog.villageLimitLabel()->text(),
+              "0 to 28 villages a tribe: the 3 tribes share the map's limit of 84 villages");
+    tribes[1]->setChecked(false);
+    tribes[7]->setChecked(false);
+    EXPECT_EQ(dialog.villagesBox()->maximum(), 84);
+    EXPECT_EQ(dialog.villageLimitLabel()->text(), "0 to 84 villages: the map's limit");
+    EXPECT_TRUE(tribes[3]->isChecked());
+    EXPECT_FALSE(tribes[3]->isEnabled()) << "the last tribe cannot be taken away";
+    tribes[6]->setChecked(true);
+    EXPECT_TRUE(tribes[3]->isEnabled());
+    dialog.villagesBox()->setValue(40);
+    tribes[0]->setChecked(true);  // three tribes: at most 28 each
+    EXPECT_EQ(dialog.villagesBox()->value(), 28);
+
+    dialog.widthBox()->setText("60");
+    dialog.heightBox()->setText("60");
+    dialog.shapeBox()->setCurrentIndex(1);
+    dialog.generateButton()->click();
+    const GenerateChoices choices = dialog.choices();
+    EXPECT_EQ(choices.shape, MapShape::Pangaea);
+    TribeSet expected;
+    for (int tribe : {1, 4, 7})
+        expected.insert(tribe);
+    EXPECT_EQ(choices.tribes, expected);
+    EXPECT_EQ(choices.villagesPerTribe, 28);
 }
 
 TEST_F(GenerateMapDialogTest, SaysWhenTheTribesDoNotStartEvenAndWhenAQuarterTurnDoesNotFit)

@@ -45,12 +45,16 @@ TEST_F(GenerateMapCommandTest, GenerateMakesAnUnsavedMapWithoutFileWithItsVillag
     EXPECT_EQ(state.document.undoStack().count(), 0);
 }
 
-TEST_F(GenerateMapCommandTest, TheSymmetryIsPassedOnAndAnUnfairStartIsNoted)
+TEST_F(GenerateMapCommandTest, TheSymmetryShapeAndTribesArePassedOnAndAnUnfairStartIsNoted)
 {
     platform.messageReplies = {MessageReply::No, MessageReply::No};
-    platform.generateReplies = {GenerateChoices{{"40", "40"}, 9, 40, 6, MapSymmetry::Rotate4}};
+    const TribeSet tribes = TribeSet::First(4);
+    platform.generateReplies = {
+        GenerateChoices{{"40", "40"}, 9, 40, 6, MapSymmetry::Rotate4, MapShape::Pangaea, tribes}};
     RunGenerateMap(state, platform);
-    EXPECT_EQ(state.document.grid(), GenerateMap({40, 40, 9, 40, 6, MapSymmetry::Rotate4}).grid);
+    const GeneratedMap expected = GenerateMap({40, 40, 9, 40, 6, MapSymmetry::Rotate4, MapShape::Pangaea, tribes});
+    EXPECT_EQ(state.document.grid(), expected.grid);
+    EXPECT_EQ(state.document.villages(), expected.villages);
 
     // Too little land for ten villages of each tribe: the status bar says who got less.
     platform.generateReplies = {GenerateChoices{{"16", "16"}, 9, 20, 10}};

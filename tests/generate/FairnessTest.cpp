@@ -88,5 +88,27 @@ TEST(FairStart, TheWarningNamesTheTribesThatGotLessOrMore)
     EXPECT_TRUE(FairStartWarning(fairness, names).isEmpty());
 }
 
+// With fewer tribes the mean is theirs alone, and the tribes that take no
+// part (no land, no villages) are not named.
+TEST(FairStart, JudgesOnlyTheTribesThatTakePart)
+{
+    FairStart fairness;
+    fairness.villagesAsked = 3;
+    fairness.tribes = TribeSet{};
+    for (int tribe : {2, 5, 7}) {
+        fairness.tribes.insert(tribe);
+        fairness.homeLand[tribe] = {300, 280};
+        fairness.villages[tribe] = 3;
+        fairness.home[tribe] = tribe;
+    }
+    fairness.smallHomeIsland[1] = true;  // of a tribe that takes no part
+    EXPECT_TRUE(FairStartWarning(fairness, TerrainCatalog{}).isEmpty());
+
+    fairness.homeLand[5] = {200, 180};  // the means: 267 of land, 247 of village ground
+    EXPECT_EQ(FairStartWarning(fairness, TerrainCatalog{}).toStdString(),
+              "Not every tribe starts even: tribe 5 got less land than the others (more than 15 % below the mean of "
+              "267 cells of land, 247 of village ground).");
+}
+
 }  // namespace
 }  // namespace arvenna

@@ -1,3 +1,5 @@
+#include "MapProperties.h"
+
 #include "generate/Generator.h"
 #include "generate/Ground.h"
 #include "generate/Symmetry.h"
@@ -5,7 +7,6 @@
 #include "files/MapCheck.h"
 #include "files/MapFileFormat.h"
 #include "files/VillageFileFormat.h"
-#include "view/CellLook.h"
 
 #include <QCryptographicHash>
 
@@ -22,24 +23,13 @@
 namespace arvenna {
 namespace {
 
+using testing::ExpectEveryRiverEndsInOneMouth;
+using testing::ExpectFairOrNamed;
+using testing::LongestLoneHillLine;
+using testing::NamedTribes;
+using testing::ProblemLines;
+
 constexpr std::array<std::pair<int, int>, 4> Steps = {{{0, -1}, {-1, 0}, {0, 1}, {1, 0}}};
-
-TerrainCatalog NamedTribes()
-{
-    TerrainCatalog catalog;
-    for (int t = 1; t <= TribeCount; ++t)
-        catalog.tribes[t].name = QStringLiteral("Tribe%1").arg(t);
-    return catalog;
-}
-
-// The check's complaints, one a line, for a failure message.
-std::string ProblemLines(const std::vector<MapProblem>& problems)
-{
-    std::string lines;
-    for (const MapProblem& problem : problems)
-        lines += ProblemText(problem).toStdString() + '\n';
-    return lines;
-}
 
 QByteArray MapDigest(const GeneratedMap& map)
 {
@@ -47,42 +37,6 @@ QByteArray MapDigest(const GeneratedMap& map)
     hash.addData(EncodeMapFile(map.grid));
     hash.addData(EncodeVillageFile(map.villages, NamedTribes()));
     return hash.result().toHex();
-}
-
-// The cells of the river network that (x, y) belongs to.
-std::vector<QPoint> RiverNetwork(const MapGrid& grid, int x, int y, std::vector<char>& seen)
-{
-    std::vector<QPoint> network = {QPoint(x, y)};
-    seen[y * grid.width() + x] = 1;
-    for (std::size_t head = 0; head < network.size(); ++head) {
-        for (auto [dx, dy] : Steps) {
-            const int nx = network[head].x() + dx;
-            const int ny = network[head].y() + dy;
-            if (grid.contains(nx, ny) && grid.at(nx, ny).river && !seen[ny * grid.width() + nx]) {
-                seen[ny * grid.width() + nx] = 1;
-                network.push_back(QPoint(nx, ny));
-            }
-        }
-    }
-    return network;
-}
-
-// Every river network runs into the sea (or a lake) at exactly one cell,
-// which the map draws as a mouth: no river ends away from the water.
-void ExpectEveryRiverEndsInOneMouth(const MapGrid& grid)
-{
-    std::vector<char> seen(grid.cells().size(), 0);
-    for (int y = 0; y < grid.height(); ++y) {
-        for (int x = 0; x < grid.width(); ++x) {
-            if (!grid.at(x, y).river || seen[y * grid.width() + x])
-                continue;
-            ASSERT_TRUE(IsLand(grid.at(x, y))) << "a river on water at " << x << "," << y;
-            int mouths = 0;
-            for (const QPoint& cell : RiverNetwork(grid, x, y, seen))
-                mouths += LookOfCell(grid, cell.x(), cell.y()).mouth != CellLook::NoOverlay;
-            EXPECT_EQ(mouths, 1) << "the river through " << x << "," << y;
-        }
-    }
 }
 
 // Sea lanes are routes: at most two cells wide (no square of 3 x 3 lane
@@ -106,35 +60,6 @@ void ExpectLanesAreRoutes(const MapGrid& grid)
             ASSERT_FALSE(block) << "a lane three cells wide at " << x << "," << y;
         }
     }
-}
-
-bool HasRelief(const MapGrid& grid, int x, int y)
-{
-    return grid.contains(x, y) && grid.at(x, y).hills && IsLand(grid.at(x, y));
-}
-
-// The longest straight line of hill cells with no relief on either side.
-int LongestLoneHillLine(const MapGrid& grid)
-{
-    int longest = 0;
-    for (bool rows : {true, false}) {
-        const int lines = rows ? grid.height() : grid.width();
-        const int length = rows ? grid.width() : grid.height();
-        for (int line = 0; line < lines; ++line) {
-            int run = 0;
-            for (int along = 0; along < length; ++along) {
-                const int x = rows ? along : line;
-                const int y = rows ? line : along;
-                const int ax = rows ? 0 : 1;
-                const int ay = rows ? 1 : 0;
-                const bool lone = HasRelief(grid, x, y) && !grid.at(x, y).major && !HasRelief(grid, x - ax, y - ay)
-                                  && !HasRelief(grid, x + ax, y + ay);
-                run = lone ? run + 1 : 0;
-                longest = std::max(longest, run);
-            }
-        }
-    }
-    return longest;
 }
 
 // The places a symmetry carries cell (x, y) to, with the tribe each tribe
@@ -193,64 +118,6 @@ void ExpectSymmetric(const GeneratedMap& map, MapSymmetry symmetry)
     }
 }
 
-// The cells of the island that holds the cell.
-int IslandSize(const MapGrid& grid, int cell)
-{
-    std::vector<char> seen(grid.cells().size(), 0);
-    std::vector<int> queue = {cell};
-    seen[cell] = 1;
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        for (auto [dx, dy] : Steps) {
-            const int x = queue[head] % grid.width() + dx;
-            const int y = queue[head] / grid.width() + dy;
-            if (grid.contains(x, y) && IsLand(grid.at(x, y)) && !seen[y * grid.width() + x]) {
-                seen[y * grid.width() + x] = 1;
-                queue.push_back(y * grid.width() + x);
-            }
-        }
-    }
-    return static_cast<int>(queue.size());
-}
-
-// Every tribe gets its villages, home land within 15 % of the mean and a
-// home on an island with a sixteenth of the land, or the warning names it.
-// Returns whether the map was fair.
-bool ExpectFairOrNamed(const GeneratedMap& map, int asked)
-{
-    if (asked == 0) {
-        EXPECT_TRUE(map.villages.empty());
-        return true;
-    }
-    const QString warning = FairStartWarning(map.fairness, NamedTribes());
-    std::array<int, TribeCount + 1> villages{};
-    for (const Village& v : map.villages)
-        ++villages[v.tribe];
-    long long land = 0, ground = 0, allLand = 0;
-    for (int tribe = 1; tribe <= TribeCount; ++tribe) {
-        land += map.fairness.homeLand[tribe].land;
-        ground += map.fairness.homeLand[tribe].villageGround;
-    }
-    for (const Tile& t : map.grid.cells())
-        allLand += IsLand(t);
-    // The regions share out the land (a symmetry keeps a middle line to itself).
-    EXPECT_LE(allLand - land, map.grid.height());
-    for (int tribe = 1; tribe <= TribeCount; ++tribe) {
-        const HomeLand& own = map.fairness.homeLand[tribe];
-        const auto off = [](long long part, long long total) {
-            return std::abs(part * TribeCount - total) * 100 > total * 15;
-        };
-        const int home = map.fairness.home[tribe];
-        const bool stranded = home < 0 || IslandSize(map.grid, home) < allLand / 16;
-        const bool unfair =
-            villages[tribe] != asked || off(own.land, land) || off(own.villageGround, ground) || stranded;
-        if (unfair) {
-            EXPECT_TRUE(warning.contains(QStringLiteral("Tribe%1").arg(tribe))) << warning.toStdString();
-        }
-        EXPECT_LE(villages[tribe], asked);
-    }
-    return warning.isEmpty();
-}
-
 TEST(MapGenerator, TheSameSettingsGiveTheSameBytesAndOtherSettingsAnotherMap)
 {
     const GeneratorSettings settings{
@@ -267,19 +134,26 @@ TEST(MapGenerator, TheSameSettingsGiveTheSameBytesAndOtherSettingsAnotherMap)
 }
 
 // Bytes fixed here catch a map that a compiler, library or machine would
-// make differently. A deliberate change of the generator updates them.
+// make differently, in each shape and for fewer tribes. A deliberate change
+// of the generator updates them.
 TEST(MapGenerator, ASeedGivesTheSameMapOnEveryMachine)
 {
     EXPECT_EQ(MapDigest(GenerateMap({64, 48, 7, 45, 6})).toStdString(),
-              "1b9ff5b8a2924f1d1f94a58074c0a45e24661b46ba5aa5e93262556b8b784e10");
+              "94db039b0406b8c28e42c0e7bc662490df4ad51b8eae91e58dda5ef48919ad82");
     EXPECT_EQ(MapDigest(GenerateMap({48, 48, 7, 45, 6, MapSymmetry::Rotate4})).toStdString(),
-              "544c2171ae71cdb78f9792cff3173a0e2d8c5853154875802cf2505b3ce8b3e7");
+              "1ad9a7e3b5769fb58df16c8783cff89aec3f74f7ff35d58e9e59b658174f1544");
+    EXPECT_EQ(MapDigest(GenerateMap({64, 48, 7, 45, 9, MapSymmetry::Mirror, MapShape::Archipelago, TribeSet::First(3)}))
+                  .toStdString(),
+              "17a7d8df470eda757f21b063028e0712ede870a232b749aa646846f0f4a3201a");
+    EXPECT_EQ(MapDigest(GenerateMap({64, 48, 7, 45, 6, MapSymmetry::None, MapShape::Pangaea})).toStdString(),
+              "9d2fb5da77e0eda4eca4d0c34e546259a0765381e11f1fc4fcacd8bde5ab7b31");
 }
 
 // The maps a player meets, over sizes, seeds, land, villages and symmetries:
 // each passes the check, keeps its poles, gives every tribe a fair start or
-// says who got less, runs every river into the sea, lays lanes as routes,
-// raises no fence of hills, and repeats itself cell for cell as its
+// says who got less, runs every river into the sea with bends and apart
+// from the others, lays lanes as routes, raises no fence of hills and no
+// ring of them round a range, and repeats itself cell for cell as its
 // symmetry says.
 TEST(MapGenerator, EveryMapIsOnePlayersAccept)
 {
@@ -299,7 +173,7 @@ TEST(MapGenerator, EveryMapIsOnePlayersAccept)
                 symmetry = MapSymmetry::None;
             for (auto [land, villages] : landAndVillages) {
                 const GeneratedMap map = GenerateMap({shape.width, shape.height, seed, land, villages, symmetry});
-                SCOPED_TRACE(testing::Message()
+                SCOPED_TRACE(::testing::Message()
                              << shape.width << "x" << shape.height << " seed " << seed << " land " << land
                              << " villages " << villages << " symmetry " << SymmetryName(symmetry).toStdString());
                 ASSERT_EQ(map.grid.width(), shape.width);
@@ -318,6 +192,9 @@ TEST(MapGenerator, EveryMapIsOnePlayersAccept)
                     ++roomyMaps;
                 }
                 ExpectEveryRiverEndsInOneMouth(map.grid);
+                EXPECT_LE(testing::LongestStraightRiver(map.grid), 5);
+                EXPECT_EQ(testing::RiverCellsBesideOthers(map.grid), 0);
+                EXPECT_EQ(testing::MountainGroupsRingedByHills(map.grid), 0);
                 ExpectLanesAreRoutes(map.grid);
                 EXPECT_LE(LongestLoneHillLine(map.grid), 6);
                 ExpectSymmetric(map, symmetry);
@@ -341,7 +218,7 @@ TEST(MapGenerator, NoTribeIsStrandedOnTheMapOfTheReport)
 TEST(MapGenerator, NoMapHoldsMoreVillagesThanTheEditorPlaces)
 {
     const GeneratedMap map = GenerateMap({110, 109, 5, 70, 20});
-    EXPECT_EQ(map.villages.size(), std::size_t{TribeCount * MostVillagesPerTribe});
+    EXPECT_EQ(map.villages.size(), std::size_t{TribeCount * MostVillagesPerTribe(TribeCount)});
     EXPECT_LE(map.villages.size(), std::size_t{MaxPlacedVillages});
     EXPECT_TRUE(GenerateMap({110, 109, 3, 45, 0}).villages.empty());
 }
@@ -444,6 +321,65 @@ TEST(MapGenerator, AQuarterTurnPutsThePolesAtEveryEdgeAndFallsBackOnOblongMaps)
     // A quarter turn does not fit a map that is not square: it makes the map of no symmetry.
     EXPECT_EQ(MapDigest(GenerateMap({60, 40, 4, 40, 5, MapSymmetry::Rotate4})),
               MapDigest(GenerateMap({60, 40, 4, 40, 5})));
+}
+
+// With fewer tribes, the tribes that take part share the symmetric parts
+// in number order: with four tribes on a quarter turn each quarter has its
+// own; two on a quarter turn take the half turn within it; an odd number
+// cannot share a mirror, and the land stays mirrored while the villages
+// are spread by the land alone.
+TEST(MapGenerator, EachSymmetricPartGetsATribeOfItsOwnWhereTheirNumberAllows)
+{
+    struct Case {
+        int side;
+        MapSymmetry symmetry;
+        std::vector<int> tribes;
+        MapSymmetry villagesFollow;
+    };
+    const Case cases[] = {
+        {100, MapSymmetry::Rotate4, {1, 2, 3, 4}, MapSymmetry::Rotate4},
+        {100, MapSymmetry::Rotate4, {2, 5}, MapSymmetry::Rotate2},
+        {100, MapSymmetry::Rotate4, {1, 3, 4, 6, 7, 8}, MapSymmetry::Rotate2},
+        {90, MapSymmetry::Mirror, {3, 6}, MapSymmetry::Mirror},
+        {90, MapSymmetry::Mirror, {1, 2, 8}, MapSymmetry::None},
+        {90, MapSymmetry::Rotate2, {4}, MapSymmetry::None},
+    };
+    for (const Case& c : cases) {
+        TribeSet tribes;
+        for (int tribe : c.tribes)
+            tribes.insert(tribe);
+        SCOPED_TRACE(::testing::Message()
+                     << SymmetryName(c.symmetry).toStdString() << " with " << c.tribes.size() << " tribes");
+        EXPECT_EQ(SymmetryForTribes(c.symmetry, tribes.count()), c.villagesFollow);
+        const int perTribe = MostVillagesPerTribe(tribes.count()) / 2;
+        const GeneratedMap map = GenerateMap({.width = c.side,
+                                              .height = c.side,
+                                              .seed = 12,
+                                              .landPercent = 45,
+                                              .villagesPerTribe = perTribe,
+                                              .symmetry = c.symmetry,
+                                              .tribes = tribes});
+        EXPECT_TRUE(ExpectFairOrNamed(map, perTribe, tribes))
+            << FairStartWarning(map.fairness, NamedTribes()).toStdString();
+        // The land keeps the whole symmetry whatever the tribes.
+        GeneratedMap land = map;
+        land.villages.clear();
+        for (Tile& tile : land.grid.cells())
+            tile.tribe = 0;
+        ExpectSymmetric(land, c.symmetry);
+        std::set<std::tuple<int, int, int>> villages;
+        for (const Village& v : map.villages)
+            villages.insert({v.tribe, v.x, v.y});
+        const int group = c.villagesFollow == MapSymmetry::Rotate4 ? 4 : 2;
+        for (const Village& v : map.villages) {
+            const auto place = std::find(c.tribes.begin(), c.tribes.end(), v.tribe) - c.tribes.begin();
+            for (const Image& image : ImagesOf(c.villagesFollow, c.side, c.side, v.x, v.y)) {
+                const auto first = place - place % group;
+                const int tribe = c.tribes[first + (place - first + image.step) % group];
+                EXPECT_TRUE(villages.contains({tribe, image.x, image.y})) << v.tribe << " at " << v.x << "," << v.y;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -80,6 +80,33 @@ TEST_F(GenerateCommandTest, MakesSymmetricMapsAndWarnsWhenTheTribesDoNotStartEve
     EXPECT_TRUE(err.contains("got fewer villages than the 10 asked")) << err.toStdString();
 }
 
+// --tribes N asks for tribes 1 to N, whose villages share the map's limit;
+// --shape names the lay of the land.
+TEST_F(GenerateCommandTest, PlacesVillagesForTheTribesAskedInTheShapeAsked)
+{
+    ASSERT_EQ(run({path("a.mp"), "--width", "100", "--height", "100", "--seed", "4", "--tribes", "4", "--villages",
+                   "21", "--symmetry", "rotate4", "--shape", "archipelago"}),
+              0)
+        << err.toStdString();
+    const GeneratedMap expected = GenerateMap({.width = 100,
+                                               .height = 100,
+                                               .seed = 4,
+                                               .villagesPerTribe = 21,
+                                               .symmetry = MapSymmetry::Rotate4,
+                                               .shape = MapShape::Archipelago,
+                                               .tribes = TribeSet::First(4)});
+    EXPECT_EQ(Read(path("a.mp")), EncodeMapFile(expected.grid));
+    TerrainCatalog catalog;
+    ASSERT_FALSE(LoadTerrainCatalog(testing::BuiltProgramFolder(), catalog));
+    EXPECT_EQ(Read(path("a.mpp")), EncodeVillageFile(expected.villages, catalog));
+    for (const Village& village : expected.villages)
+        EXPECT_LE(village.tribe, 4);
+    EXPECT_EQ(expected.villages.size(), 84u);
+
+    ASSERT_EQ(run({path("b.mp"), "--width", "40", "--height", "30", "--seed", "4", "--shape", "continents"}), 0);
+    EXPECT_EQ(Read(path("b.mp")), EncodeMapFile(GenerateMap({40, 30, 4}).grid));
+}
+
 TEST_F(GenerateCommandTest, RefusesWrongValuesWithoutWriting)
 {
     struct Refusal {
@@ -92,6 +119,11 @@ TEST_F(GenerateCommandTest, RefusesWrongValuesWithoutWriting)
         {{"--width", "20"}, "needs --width and --height"},
         {{"--width", "20", "--height", "20", "--land", "71"}, "--land"},
         {{"--width", "20", "--height", "20", "--villages", "11"}, "the map's limit of 84 villages"},
+        {{"--width", "20", "--height", "20", "--tribes", "4", "--villages", "22"}, "0 to 21 villages a tribe: the 4"},
+        {{"--width", "20", "--height", "20", "--tribes", "1", "--villages", "85"}, "0 to 84 villages"},
+        {{"--width", "20", "--height", "20", "--tribes", "0"}, "--tribes takes a number from 1 to 8"},
+        {{"--width", "20", "--height", "20", "--tribes", "9"}, "--tribes takes a number from 1 to 8"},
+        {{"--width", "20", "--height", "20", "--shape", "ring"}, "--shape takes continents, pangaea or archipelago"},
         {{"--width", "20", "--height", "20", "--symmetry", "spiral"}, "--symmetry takes none, mirror, rotate2"},
         {{"--width", "30", "--height", "20", "--symmetry", "rotate4"}, "rotate4 needs a square map"},
         {{"--width", "20", "--height", "20", "--seed", "-1"}, "--seed"},

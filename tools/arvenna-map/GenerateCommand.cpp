@@ -5,6 +5,7 @@
 #include "files/MapSize.h"
 #include "files/VillageFileFormat.h"
 #include "generate/Generator.h"
+#include "generate/ShapeNames.h"
 #include "generate/Symmetry.h"
 
 #include "CommandSupport.h"
@@ -25,13 +26,16 @@ QString Usage()
     return QStringLiteral("Generate a random map and its village file.\n"
                           "\n"
                           "  %1 generate OUT.mp --width W --height H [--seed N] [--land PERCENT] [--villages N]\n"
+                          "                     [--tribes N] [--shape continents|pangaea|archipelago]\n"
                           "                     [--symmetry none|mirror|rotate2|rotate4] [--force]\n"
                           "\n"
                           "The map has at least %2 cells each way and at most %3 cells. Without\n"
                           "--seed a random seed is used and printed; the same seed and values make\n"
-                          "the same map again. When the land cannot give every tribe a fair start,\n"
-                          "a warning on stderr names the tribes that got less. An existing map file\n"
-                          "or village file is replaced only with --force.\n"
+                          "the same map again. Villages are placed for tribes 1 to N; with a\n"
+                          "symmetry each symmetric part gets a tribe of its own when N allows it.\n"
+                          "When the land cannot give every tribe a fair start, a warning on stderr\n"
+                          "names the tribes that got less. An existing map file or village file is\n"
+                          "replaced only with --force.\n"
                           "Put -- before a file name that begins with a dash, after the options:\n"
                           "%1 generate --width 20 --height 20 -- -west.mp")
         .arg(ProgramName)
@@ -74,13 +78,21 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
                                       .arg(GeneratorSettings{}.landPercent),
                                   QStringLiteral("PERCENT"));
     const QCommandLineOption villages(QStringLiteral("villages"),
-                                      QStringLiteral("Villages of each tribe, 0 to %1; the %2 tribes share the "
-                                                     "map's limit of %3 villages (default %4).")
-                                          .arg(MostVillagesPerTribe)
+                                      QStringLiteral("Villages of each tribe, 0 to %1 for %2 tribes; the tribes "
+                                                     "share the map's limit of %3 villages (default %4).")
+                                          .arg(MostVillagesPerTribe(TribeCount))
                                           .arg(TribeCount)
                                           .arg(MaxPlacedVillages)
                                           .arg(GeneratorSettings{}.villagesPerTribe),
                                       QStringLiteral("N"));
+    const QCommandLineOption tribes(QStringLiteral("tribes"),
+                                    QStringLiteral("Villages for tribes 1 to N, 1 to %1 (default %1).").arg(TribeCount),
+                                    QStringLiteral("N"));
+    const QCommandLineOption shape(
+        QStringLiteral("shape"),
+        QStringLiteral("A few continents with islands between them, one great landmass, or many islands "
+                       "(default continents)."),
+        QStringLiteral("continents|pangaea|archipelago"));
     const QCommandLineOption symmetry(
         QStringLiteral("symmetry"),
         QStringLiteral("Mirror the map left to right, or turn it half or a quarter round (a square map), with the "
@@ -88,7 +100,7 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
         QStringLiteral("none|mirror|rotate2|rotate4"));
     const QCommandLineOption force(QStringLiteral("force"),
                                    QStringLiteral("Replace the map file and village file if they exist."));
-    parser.addOptions({help, width, height, seed, land, villages, symmetry, force});
+    parser.addOptions({help, width, height, seed, land, villages, tribes, shape, symmetry, force});
     parser.addPositionalArgument(QStringLiteral("OUT.mp"), QStringLiteral("The map file to write."));
 
     if (!parser.parse(QStringList{ProgramName + QStringLiteral(" generate")} + arguments))
@@ -135,11 +147,25 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
                 QStringLiteral("--land takes a percent from %1 to %2").arg(LeastLandPercent).arg(MostLandPercent));
         settings.landPercent = *percent;
     }
-    if (parser.isSet(villages)) {
-        const std::optional<int> count = Bounded(parser.value(villages), 0, MostVillagesPerTribe);
+    if (parser.isSet(tribes)) {
+        const std::optional<int> count = Bounded(parser.value(tribes), 1, TribeCount);
         if (!count)
-            return UsageError(context, QStringLiteral("--villages takes %1").arg(VillagesPerTribeLimitText()));
+            return UsageError(context, QStringLiteral("--tribes takes a number from 1 to %1").arg(TribeCount));
+        settings.tribes = TribeSet::First(*count);
+    }
+    if (parser.isSet(villages)) {
+        const int tribeCount = settings.tribes.count();
+        const std::optional<int> count = Bounded(parser.value(villages), 0, MostVillagesPerTribe(tribeCount));
+        if (!count)
+            return UsageError(context,
+                              QStringLiteral("--villages takes %1").arg(VillagesPerTribeLimitText(tribeCount)));
         settings.villagesPerTribe = *count;
+    }
+    if (parser.isSet(shape)) {
+        const std::optional<MapShape> chosen = ShapeNamed(parser.value(shape));
+        if (!chosen)
+            return UsageError(context, QStringLiteral("--shape takes continents, pangaea or archipelago"));
+        settings.shape = *chosen;
     }
     if (parser.isSet(symmetry)) {
         const std::optional<MapSymmetry> chosen = SymmetryNamed(parser.value(symmetry));
