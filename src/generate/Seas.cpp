@@ -6,38 +6,6 @@
 
 namespace arvenna {
 
-namespace {
-
-// Arctic and water both let the water reach the map's edge: the cells of
-// neither kind of land that join the edge without crossing land.
-std::vector<std::uint8_t> OpenToTheEdge(const MapGrid& grid)
-{
-    const int width = grid.width();
-    const int height = grid.height();
-    const Tile* cells = grid.cells().data();
-    std::vector<std::uint8_t> open(grid.cells().size(), 0);
-    std::vector<int> queue;
-    for (int i = 0; i < width * height; ++i) {
-        const int x = i % width;
-        const int y = i / width;
-        if (!IsLand(cells[i]) && (x == 0 || y == 0 || x == width - 1 || y == height - 1)) {
-            open[i] = 1;
-            queue.push_back(i);
-        }
-    }
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        ForEachNeighbour(width, height, queue[head], [&](int next) {
-            if (!open[next] && !IsLand(cells[next])) {
-                open[next] = 1;
-                queue.push_back(next);
-            }
-        });
-    }
-    return open;
-}
-
-}  // namespace
-
 Seas FindSeas(const MapGrid& grid)
 {
     const int width = grid.width();
@@ -47,7 +15,8 @@ Seas FindSeas(const MapGrid& grid)
     seas.shore = WaterDistanceToShore(grid);
     seas.islands = FindIslands(grid);
     seas.body.assign(grid.cells().size(), Seas::NoBody);
-    const std::vector<std::uint8_t> open = OpenToTheEdge(grid);
+    // Arctic lets the water reach the map's edge as water does.
+    const std::vector<std::uint8_t> open = JoinedToTheEdge(grid, [](const Tile& tile) { return !IsLand(tile); });
     std::vector<std::uint8_t> sea;
     std::vector<int> mostOpen;  // of each body, the most steps to the shore
     std::vector<int> queue;
