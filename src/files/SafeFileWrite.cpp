@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace arvenna {
 
@@ -126,6 +128,79 @@ bool Rename(FileWriting& files, const QString& from, const QString& to, const QS
     return false;
 }
 
+bool RenameNew(FileWriting& files, const QString& from, const QString& to, const QString& named,
+               std::optional<FileWriteProblem>& problem)
+{
+    QString error;
+    if (files.renameNew(from, to, error))
+        return true;
+    problem = FileWriteProblem{named, error};
+    return false;
+}
+
+// The new names last once their folders are synced. A folder that cannot be
+// synced is not a failed save: the files are in place and read back whole,
+// and the system keeps them as it keeps any file.
+void SyncFolders(FileWriting& files, const std::vector<QString>& paths)
+{
+    QStringList folders;
+    for (const QString& path : paths) {
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    for (const QString& folder : folders)
+        files.syncFolder(folder);
+}
+
+QString ExistsReason()
+{
+    return QString::fromLocal8Bit(std::strerror(EEXIST));
+}
+
+// A save that may not replace a file: the steps of WriteMapFilePair, where
+// each new name is taken only while it is free and nothing old is kept aside.
+std::optional<FileWriteProblem> WriteNewPair(FileWriting& files, const std::vector<Target>& targets,
+                                             const FileToWrite& mapFile, const std::optional<FileToWrite>& villageFile,
+                                             const QString& number)
+{
+    const Target& map = targets[0];
+    for (const Target& target : targets) {
+        if (files.exists(target.real))
+            return FileWriteProblem{target.named, ExistsReason()};
+    }
+    PendingFiles pending(files);
+    std::optional<FileWriteProblem> problem;
+    const QString newMap = Temporary(map.real, Saving, number);
+    pending.add(newMap);
+    if ((problem = WriteTemporary(files, map, newMap, mapFile.bytes)))
+        return problem;
+    if (!villageFile) {
+        if (!RenameNew(files, newMap, map.real, map.named, problem))
+            return problem;
+        pending.keepAll();
+        SyncFolders(files, {map.real});
+        return std::nullopt;
+    }
+    const Target& villages = targets[1];
+    const QString newVillages = Temporary(villages.real, Saving, number);
+    const QString readyMap = Temporary(map.real, Ready, number);
+    pending.add(newVillages);
+    if ((problem = WriteTemporary(files, villages, newVillages, villageFile->bytes)))
+        return problem;
+    pending.add(readyMap);
+    if (!Rename(files, newMap, readyMap, map.named, problem)
+        || !RenameNew(files, newVillages, villages.real, villages.named, problem))
+        return problem;
+    if (!RenameNew(files, readyMap, map.real, map.named, problem)) {
+        files.remove(villages.real);  // the one this save made a moment ago
+        return problem;
+    }
+    pending.keepAll();
+    SyncFolders(files, {map.real, villages.real});
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString TemporaryFor(const QString& target)
@@ -139,6 +214,7 @@ std::optional<FileWriteProblem> PutInPlace(FileWriting& files, const QString& te
     std::optional<FileWriteProblem> problem;
     if (!Rename(files, temporary, target, target, problem))
         return problem;
+    SyncFolders(files, {target});
     RemoveEarlierTemporaries(files, {target, target}, SaveNumberOf(QFileInfo(temporary).fileName(), target, Saving),
                              started);
     return std::nullopt;
@@ -169,13 +245,14 @@ std::optional<FileWriteProblem> WriteWhole(FileWriting& files, const FileToWrite
 // 4. The new village file takes its name, replacing the old one in one step,
 //    so that the map never lacks a village file.
 // 5. The new map file takes its name: the step that makes the save count.
-// 6. The second name of the old village file goes.
+// 6. The folder is synced, so that the new names outlast a power loss, and
+//    the second name of the old village file goes.
 // A save stopped before step 3 leaves only temporaries and the old pair; one
 // stopped after step 5 leaves the new pair. One stopped in between leaves a
 // "ready" map file, which Open finds (FindInterruptedSaves) and offers to
 // finish or undo. A failure that is reported undoes the steps taken.
 std::optional<FileWriteProblem> WriteMapFilePair(FileWriting& files, const FileToWrite& mapFile,
-                                                 const std::optional<FileToWrite>& villageFile)
+                                                 const std::optional<FileToWrite>& villageFile, ExistingFiles existing)
 {
     const QDateTime started = QDateTime::currentDateTime();
     const Target map{mapFile.path, FollowLinks(mapFile.path)};
@@ -190,6 +267,8 @@ std::optional<FileWriteProblem> WriteMapFilePair(FileWriting& files, const FileT
     }
 
     const QString number = UnusedSaveNumber(files, targets);
+    if (existing == ExistingFiles::Refuse)
+        return WriteNewPair(files, targets, mapFile, villageFile, number);
     PendingFiles pending(files);
     std::optional<FileWriteProblem> problem;
     const QString newMap = Temporary(map.real, Saving, number);
@@ -201,6 +280,7 @@ std::optional<FileWriteProblem> WriteMapFilePair(FileWriting& files, const FileT
         if (!Rename(files, newMap, map.real, map.named, problem))
             return problem;
         pending.keepAll();
+        SyncFolders(files, {map.real});
         RemoveEarlierTemporaries(files, map, number, started);
         return std::nullopt;
     }
@@ -234,6 +314,7 @@ std::optional<FileWriteProblem> WriteMapFilePair(FileWriting& files, const FileT
         return problem;
     }
     pending.keep(readyMap);
+    SyncFolders(files, {map.real, villages.real});
     for (const Target& target : targets)
         RemoveEarlierTemporaries(files, target, number, started);
     return std::nullopt;
@@ -275,6 +356,7 @@ std::optional<FileWriteProblem> FinishInterruptedSaves(FileWriting& files, const
         return problem;
     if (!Rename(files, newest.newMap, newest.mapFile, newest.mapFile, problem))
         return problem;
+    SyncFolders(files, {newest.mapFile, newest.villageFile});
     if (!newest.oldVillages.isEmpty())
         files.remove(newest.oldVillages);
     // What older saves left belongs to pairs that the newest one replaces.
@@ -304,7 +386,46 @@ std::optional<FileWriteProblem> UndoInterruptedSaves(FileWriting& files, const s
         }
         files.remove(save->newMap);
     }
+    if (!saves.empty())
+        SyncFolders(files, {saves.front().mapFile, saves.front().villageFile});
     return std::nullopt;
+}
+
+std::optional<FileWriteProblem> SettleInterruptedSaves(FileWriting& files, const std::vector<InterruptedSave>& saves,
+                                                       KeptPair kept)
+{
+    return kept == KeptPair::Newer ? FinishInterruptedSaves(files, saves) : UndoInterruptedSaves(files, saves);
+}
+
+QStringList RemoveLeftoverTemporaries(FileWriting& files, const QString& target, const QString& villageTarget)
+{
+    std::vector<QString> targets{FollowLinks(target)};
+    if (!villageTarget.isEmpty())
+        targets.push_back(FollowLinks(villageTarget));
+    // The numbers of interrupted saves: their files are a pair Open offers.
+    QStringList interrupted;
+    for (const QString& name : NamesBeside(targets.front())) {
+        if (const QString number = SaveNumberOf(name, targets.front(), Ready); !number.isEmpty())
+            interrupted << number;
+    }
+    const QDateTime settled = QDateTime::currentDateTime().addSecs(-LeftoverAgeSeconds);
+    QStringList removed;
+    for (const QString& real : targets) {
+        const QDir folder = QFileInfo(real).dir();
+        for (const QString& name : NamesBeside(real)) {
+            for (const QString& stage : {Saving, Old}) {
+                const QString number = SaveNumberOf(name, real, stage);
+                if (number.isEmpty() || interrupted.contains(number))
+                    continue;
+                const QString path = folder.filePath(name);
+                if (files.statOf(path).modified < settled) {
+                    files.remove(path);
+                    removed << path;
+                }
+            }
+        }
+    }
+    return removed;
 }
 
 }  // namespace arvenna
