@@ -1,6 +1,7 @@
 #include "FileCommands.h"
 
 #include "InterruptedSaveQuestion.h"
+#include "editing/CellEdits.h"
 #include "files/DiskChanges.h"
 #include "files/MapFiles.h"
 #include "files/MapSize.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <new>
 
 namespace arvenna {
 
@@ -111,6 +113,9 @@ bool MayReplaceUnreadVillageFile(const MapDocument& document, Platform& platform
            == MessageReply::Yes;
 }
 
+bool WriteAndMarkSaved(MapDocument& document, const TerrainCatalog& catalog, Platform& platform, const QString& path,
+                       FileWriting& files, bool& pairWritten);
+
 enum class DiskChangeAnswer { Overwrite, SaveAs, Cancel };
 
 // Before a save replaces the map's files: another editor or program may
@@ -200,16 +205,43 @@ bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform
 bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform& platform, const QString& path,
                   FileWriting& files)
 {
-    switch (AskAboutChangesOnDisk(document, platform, files, path)) {
-    case DiskChangeAnswer::Overwrite:
-        break;
-    case DiskChangeAnswer::SaveAs: {
-        const FileDialogResult chosen = platform.showFileDialog(MapFileDialog(FileDialogMode::Save));
-        return !chosen.cancelled && SaveMapFiles(document, catalog, platform, chosen.path, files);
-    }
-    case DiskChangeAnswer::Cancel:
+    bool pairWritten = false;
+    try {
+        switch (AskAboutChangesOnDisk(document, platform, files, path)) {
+        case DiskChangeAnswer::Overwrite:
+            break;
+        case DiskChangeAnswer::SaveAs: {
+            const FileDialogResult chosen = platform.showFileDialog(MapFileDialog(FileDialogMode::Save));
+            return !chosen.cancelled && SaveMapFiles(document, catalog, platform, chosen.path, files);
+        }
+        case DiskChangeAnswer::Cancel:
+            return false;
+        }
+        return WriteAndMarkSaved(document, catalog, platform, path, files, pairWritten);
+    } catch (const std::bad_alloc&) {
+        if (pairWritten) {
+            // The files hold the map: only the note of it ran out of memory.
+            try {
+                document.markSaved(path);
+            } catch (const std::bad_alloc&) {
+            }
+            return true;
+        }
+        platform.showMessage(QCoreApplication::translate("FileCommands",
+                                                         "The memory ran out while the map was being saved, so it "
+                                                         "stays unsaved. Its files are as they were, or, if the new "
+                                                         "ones were being put in place, Open offers both pairs."),
+                             OutOfMemoryTitle(), MessageButtons::Ok,
+                             MessageIcon::Error);
         return false;
     }
+}
+
+namespace {
+
+bool WriteAndMarkSaved(MapDocument& document, const TerrainCatalog& catalog, Platform& platform, const QString& path,
+                       FileWriting& files, bool& pairWritten)
+{
     const VillageList villages = VillagesToSave(document);
     // Without villages the game may place them at random: then no village
     // file is written, and one already beside the map stays as it is.
@@ -220,10 +252,11 @@ bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform
     // No keeps the unread file, and the map stays unsaved.
     if (!randomVillages && !MayReplaceUnreadVillageFile(document, platform, path))
         return false;
-    PairStamp written;
+    std::optional<PairStamp> written;
     const std::optional<FileProblem> problem = WriteMapFiles(
         files, path, document.grid(), randomVillages ? nullptr : &villages, catalog, ExistingFiles::Replace, &written);
     if (!problem) {
+        pairWritten = true;
         document.markSaved(path);
         document.setSeenOnDisk(written);
         // The status bar names the files written.
@@ -236,6 +269,8 @@ bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform
     ReportFileProblem(platform, *problem);
     return false;
 }
+
+}  // namespace
 
 bool AskUnsavedMapQuestion(EditorState& state, Platform& platform)
 {

@@ -111,6 +111,21 @@ QString Counted(qsizetype count, const QString& one, const QString& many)
     return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
 }
 
+// The stamps of a pair just written. Taken once the save counts: memory
+// that runs out for them leaves none, rather than fail the save.
+std::optional<PairStamp> StampsOfWrittenPair(FileWriting& files, const FileToWrite& mapFile,
+                              const std::optional<FileToWrite>& villageFile)
+{
+    try {
+        // A village file left as it was is read for its hash; it is small.
+        return PairStamp{StampOfBytes(files, mapFile.path, mapFile.bytes),
+                         villageFile ? StampOfBytes(files, villageFile->path, villageFile->bytes)
+                                     : CurrentStamp(files, VillageFilePath(mapFile.path))};
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 LoadedMap ReadMapFile(const QString& path, qint64 availableMemory)
@@ -214,7 +229,7 @@ VillageList VillagesToSave(const MapDocument& document)
 
 std::optional<FileProblem> WriteMapFiles(FileWriting& files, const QString& path, const MapGrid& grid,
                                          const VillageList* villages, const TerrainCatalog& catalog,
-                                         ExistingFiles existing, PairStamp* written)
+                                         ExistingFiles existing, std::optional<PairStamp>* written)
 {
     const FileToWrite mapFile{path, EncodeMapFile(grid)};
     std::optional<FileToWrite> villageFile;
@@ -222,12 +237,8 @@ std::optional<FileProblem> WriteMapFiles(FileWriting& files, const QString& path
         villageFile = FileToWrite{VillageFilePath(path), EncodeVillageFile(*villages, catalog)};
     const std::optional<FileWriteProblem> problem = WriteMapFilePair(files, mapFile, villageFile, existing);
     if (!problem) {
-        if (written) {
-            written->map = StampOfBytes(files, mapFile.path, mapFile.bytes);
-            // A village file left as it was is read for its hash; it is small.
-            written->villages = villageFile ? StampOfBytes(files, villageFile->path, villageFile->bytes)
-                                            : CurrentStamp(files, VillageFilePath(path));
-        }
+        if (written)
+            *written = StampsOfWrittenPair(files, mapFile, villageFile);
         return std::nullopt;
     }
     const auto kind = problem->path == path ? FileProblem::Kind::MapNotWritten : FileProblem::Kind::VillagesNotWritten;

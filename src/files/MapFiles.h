@@ -69,10 +69,11 @@ VillageList VillagesToSave(const MapDocument& document);
 // failure names the file and is returned. With `existing` Refuse a file of
 // either name, also one made while the save runs, is left as it is and
 // the save fails. On success `written` (when given) gets the stamps of the
-// two files as they are now on the disk.
+// two files as they are now on the disk, or none when the memory for them
+// ran out.
 std::optional<FileProblem> WriteMapFiles(FileWriting& files, const QString& path, const MapGrid& grid,
                                          const VillageList* villages, const TerrainCatalog& catalog,
                                          ExistingFiles existing = ExistingFiles::Replace,
-                                         PairStamp* written = nullptr);
+                                         std::optional<PairStamp>* written = nullptr);
 
 }  // namespace arvenna

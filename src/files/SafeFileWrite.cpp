@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
+#include <new>
 
 namespace arvenna {
 
@@ -85,10 +87,16 @@ std::optional<FileWriteProblem> WriteTemporary(FileWriting& files, const Target&
 class PendingFiles {
 public:
     explicit PendingFiles(FileWriting& files) : files_(files) {}
+    // Also while the memory runs out: a temporary that stays is what a
+    // killed save leaves, which the next Open or save removes.
     ~PendingFiles()
     {
-        for (const QString& path : paths_)
-            files_.remove(path);
+        for (const QString& path : paths_) {
+            try {
+                files_.remove(path);
+            } catch (...) {
+            }
+        }
     }
     void add(const QString& path) { paths_.push_back(path); }
     void keep(const QString& path) { std::erase(paths_, path); }
@@ -104,7 +112,7 @@ private:
 // files older than this save go, so a save another editor is writing now
 // keeps its own.
 void RemoveEarlierTemporaries(FileWriting& files, const Target& target, const QString& number, const QDateTime& started)
-{
+try {
     const QDir folder = QFileInfo(target.real).dir();
     for (const QString& name : NamesBeside(target.real)) {
         for (const QString& stage : Stages) {
@@ -116,6 +124,8 @@ void RemoveEarlierTemporaries(FileWriting& files, const Target& target, const QS
                 files.remove(path);
         }
     }
+} catch (const std::bad_alloc&) {
+    // Done after the save counts: what stays goes with a later save.
 }
 
 bool Rename(FileWriting& files, const QString& from, const QString& to, const QString& named,
@@ -141,8 +151,8 @@ bool RenameNew(FileWriting& files, const QString& from, const QString& to, const
 // The new names last once their folders are synced. A folder that cannot be
 // synced is not a failed save: the files are in place and read back whole,
 // and the system keeps them as it keeps any file.
-void SyncFolders(FileWriting& files, const std::vector<QString>& paths)
-{
+void SyncFolders(FileWriting& files, std::initializer_list<QString> paths)
+try {
     QStringList folders;
     for (const QString& path : paths) {
         const QString folder = QFileInfo(path).absolutePath();
@@ -151,6 +161,8 @@ void SyncFolders(FileWriting& files, const std::vector<QString>& paths)
     }
     for (const QString& folder : folders)
         files.syncFolder(folder);
+} catch (const std::bad_alloc&) {
+    // The same: a system short of memory keeps the names as it keeps any.
 }
 
 QString ExistsReason()
@@ -299,19 +311,26 @@ std::optional<FileWriteProblem> WriteMapFilePair(FileWriting& files, const FileT
         pending.add(oldVillages);
     }
     pending.add(readyMap);
-    if (!Rename(files, newMap, readyMap, map.named, problem))
-        return problem;
-    if (!Rename(files, newVillages, villages.real, villages.named, problem))
-        return problem;
-    if (!Rename(files, readyMap, map.real, map.named, problem)) {
-        // The old village file goes back; if it cannot, the ready map file
-        // and the old village file stay for Open to offer both pairs.
-        QString ignored;
-        if (!hadVillages)
-            files.remove(villages.real);
-        else if (!files.rename(oldVillages, villages.real, ignored))
-            pending.keepAll();
-        return problem;
+    try {
+        if (!Rename(files, newMap, readyMap, map.named, problem))
+            return problem;
+        if (!Rename(files, newVillages, villages.real, villages.named, problem))
+            return problem;
+        if (!Rename(files, readyMap, map.real, map.named, problem)) {
+            // The old village file goes back; if it cannot, the ready map file
+            // and the old village file stay for Open to offer both pairs.
+            QString ignored;
+            if (!hadVillages)
+                files.remove(villages.real);
+            else if (!files.rename(oldVillages, villages.real, ignored))
+                pending.keepAll();
+            return problem;
+        }
+    } catch (const std::bad_alloc&) {
+        // Stopped between the renames, as by a kill: the files stay as they
+        // are, for Open to offer both pairs.
+        pending.keepAll();
+        throw;
     }
     pending.keep(readyMap);
     SyncFolders(files, {map.real, villages.real});

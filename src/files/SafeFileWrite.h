@@ -36,7 +36,9 @@ enum class ExistingFiles {
 // anything is written; a symbolic link is written through, to the file it
 // names. Once the pair is in place its folder is synced, so that the new
 // names outlast a power loss, and temporaries that earlier saves of these
-// files left behind are removed.
+// files left behind are removed. Memory that runs out throws std::bad_alloc;
+// between the renames it leaves the files as a kill would, for Open to
+// offer both pairs.
 std::optional<FileWriteProblem> WriteMapFilePair(FileWriting& files, const FileToWrite& mapFile,
                                                  const std::optional<FileToWrite>& villageFile,
                                                  ExistingFiles existing = ExistingFiles::Replace);
