@@ -32,6 +32,8 @@ QString Usage()
                "      Writes the map grown or cut to W x H, the anchored side in place; villages off it are removed.\n"
                "\n"
                "Put -- before a file name that begins with a dash: arvenna-map info -- -west.mp\n"
+               "A map whose save was stopped part way (FILE.mp.ready-N beside it) is read or written only\n"
+               "once --keep newer or --keep older settles it, as the editor's Open asks.\n"
                "Exit status 2 when a file cannot be read or written, or the command line is wrong.")
         .arg(ResizeGroundNames().join(u'|'));
 }
@@ -44,7 +46,7 @@ QString OptionsHelp(const QString& command, CommandRunner run, const ToolContext
 {
     QString help;
     QTextStream captured(&help);
-    ToolContext own{context.programFolder, captured, captured, false};
+    ToolContext own{context.programFolder, captured, captured, false, {}};
     run({QStringLiteral("--help")}, own);
     captured.flush();
     QStringList lines = help.split(u'\n');
@@ -77,7 +79,8 @@ int RunCommandLine(const QStringList& arguments, ToolContext& context)
     const QCommandLineOption regionOption(QStringLiteral("region"),
                                           QStringLiteral("render: only the cells X,Y (top left), W wide, H high."),
                                           QStringLiteral("X,Y,W,H"));
-    parser.addOptions({jsonOption, zoomOption, regionOption});
+    const QCommandLineOption keepOption = KeepOption();
+    parser.addOptions({jsonOption, zoomOption, regionOption, keepOption});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("info, check, render, generate or resize"));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("the map files, and render's picture file"),
                                  QStringLiteral("FILE..."));
@@ -94,6 +97,8 @@ int RunCommandLine(const QStringList& arguments, ToolContext& context)
         context.out << ProgramName << ' ' << QCoreApplication::applicationVersion() << Qt::endl;
         return ExitClean;
     }
+    if (!ReadKeepOption(parser, keepOption, context))
+        return ExitFailure;
 
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())

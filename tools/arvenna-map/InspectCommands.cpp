@@ -17,7 +17,7 @@ int RunInfo(const QStringList& files, bool json, ToolContext& context)
     TerrainCatalog catalog;
     if (!LoadCatalog(context, catalog))
         return ExitFailure;
-    const ToolLoadResult loaded = LoadMapForTool(files.front(), catalog);
+    const ToolLoadResult loaded = LoadMapForTool(files.front(), catalog, context.keep);
     const ToolMap* map = LoadedMap(context, loaded);
     if (!map)
         return ExitFailure;
@@ -40,7 +40,7 @@ int RunCheck(const QStringList& files, bool json, ToolContext& context)
     int status = ExitClean;
     QJsonArray reports;
     for (const QString& file : files) {
-        const ToolLoadResult loaded = LoadMapForTool(file, catalog);
+        const ToolLoadResult loaded = LoadMapForTool(file, catalog, context.keep);
         const ToolMap* map = LoadedMap(context, loaded);
         if (!map) {
             const auto& error = std::get<ToolLoadError>(loaded);
