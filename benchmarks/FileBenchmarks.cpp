@@ -71,25 +71,10 @@ void ReadLargeMap(benchmark::State& bench)
 BENCHMARK(ReadLargeMap)->Unit(benchmark::kMillisecond);
 
 // The whole Save: map file and a village file of the most villages the editor
-// places, each written beside its target and then put in its place.
+// places, each written beside its target and then put in its place; with
+// the argument 1 as the editor saves, with the stamps of the files written
+// (a hash of the 3 MB map file) for the check of the next Save.
 void SaveLargeMap(benchmark::State& bench)
-{
-    QTemporaryDir folder;
-    const QString path = folder.filePath("large.mp");
-    const TerrainCatalog catalog = CatalogWithTribes();
-    const MapGrid grid = RandomMap();
-    const VillageList villages = RandomVillages(MaxPlacedVillages);
-    DiskFileWriting disk;
-    for (auto _ : bench) {
-        if (WriteMapFiles(disk, path, grid, &villages, catalog))
-            bench.SkipWithError("the save failed");
-    }
-}
-BENCHMARK(SaveLargeMap)->Unit(benchmark::kMillisecond);
-
-// The same Save as the editor makes it: with the stamps of the files written
-// (a hash of the 3 MB map file), for the check of the next Save.
-void SaveLargeMapWithStamps(benchmark::State& bench)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("large.mp");
@@ -99,11 +84,12 @@ void SaveLargeMapWithStamps(benchmark::State& bench)
     DiskFileWriting disk;
     std::optional<PairStamp> written;
     for (auto _ : bench) {
-        if (WriteMapFiles(disk, path, grid, &villages, catalog, ExistingFiles::Replace, &written))
+        if (WriteMapFiles(disk, path, grid, &villages, catalog, ExistingFiles::Replace,
+                          bench.range(0) == 1 ? &written : nullptr))
             bench.SkipWithError("the save failed");
     }
 }
-BENCHMARK(SaveLargeMapWithStamps)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveLargeMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The hash of a 1000 x 1000 map file's bytes.
 void HashLargeMapFile(benchmark::State& bench)

@@ -170,49 +170,6 @@ QString ExistsReason()
     return QString::fromLocal8Bit(std::strerror(EEXIST));
 }
 
-// A save that may not replace a file: the steps of WriteMapFilePair, where
-// each new name is taken only while it is free and nothing old is kept aside.
-std::optional<FileWriteProblem> WriteNewPair(FileWriting& files, const std::vector<Target>& targets,
-                                             const FileToWrite& mapFile, const std::optional<FileToWrite>& villageFile,
-                                             const QString& number)
-{
-    const Target& map = targets[0];
-    for (const Target& target : targets) {
-        if (files.exists(target.real))
-            return FileWriteProblem{target.named, ExistsReason()};
-    }
-    PendingFiles pending(files);
-    std::optional<FileWriteProblem> problem;
-    const QString newMap = Temporary(map.real, Saving, number);
-    pending.add(newMap);
-    if ((problem = WriteTemporary(files, map, newMap, mapFile.bytes)))
-        return problem;
-    if (!villageFile) {
-        if (!RenameNew(files, newMap, map.real, map.named, problem))
-            return problem;
-        pending.keepAll();
-        SyncFolders(files, {map.real});
-        return std::nullopt;
-    }
-    const Target& villages = targets[1];
-    const QString newVillages = Temporary(villages.real, Saving, number);
-    const QString readyMap = Temporary(map.real, Ready, number);
-    pending.add(newVillages);
-    if ((problem = WriteTemporary(files, villages, newVillages, villageFile->bytes)))
-        return problem;
-    pending.add(readyMap);
-    if (!Rename(files, newMap, readyMap, map.named, problem)
-        || !RenameNew(files, newVillages, villages.real, villages.named, problem))
-        return problem;
-    if (!RenameNew(files, readyMap, map.real, map.named, problem)) {
-        files.remove(villages.real);  // the one this save made a moment ago
-        return problem;
-    }
-    pending.keepAll();
-    SyncFolders(files, {map.real, villages.real});
-    return std::nullopt;
-}
-
 }  // namespace
 
 QString TemporaryFor(const QString& target)
@@ -262,7 +219,9 @@ std::optional<FileWriteProblem> WriteWhole(FileWriting& files, const FileToWrite
 // A save stopped before step 3 leaves only temporaries and the old pair; one
 // stopped after step 5 leaves the new pair. One stopped in between leaves a
 // "ready" map file, which Open finds (FindInterruptedSaves) and offers to
-// finish or undo. A failure that is reported undoes the steps taken.
+// finish or undo. A failure that is reported undoes the steps taken. A save
+// that may not replace files (ExistingFiles::Refuse) gives each new name
+// only while it is free, in steps 4 and 5.
 std::optional<FileWriteProblem> WriteMapFilePair(FileWriting& files, const FileToWrite& mapFile,
                                                  const std::optional<FileToWrite>& villageFile, ExistingFiles existing)
 {
@@ -278,9 +237,20 @@ std::optional<FileWriteProblem> WriteMapFilePair(FileWriting& files, const FileT
             return FileWriteProblem{target.named, *reason};
     }
 
+    if (existing == ExistingFiles::Refuse) {
+        for (const Target& target : targets) {
+            if (files.exists(target.real))
+                return FileWriteProblem{target.named, ExistsReason()};
+        }
+    }
+    // A file made meanwhile under a name this save may not replace stays.
+    const auto giveName = [&files, existing](const QString& from, const QString& to, const QString& named,
+                                             std::optional<FileWriteProblem>& problem) {
+        return existing == ExistingFiles::Refuse ? RenameNew(files, from, to, named, problem)
+                                                 : Rename(files, from, to, named, problem);
+    };
+
     const QString number = UnusedSaveNumber(files, targets);
-    if (existing == ExistingFiles::Refuse)
-        return WriteNewPair(files, targets, mapFile, villageFile, number);
     PendingFiles pending(files);
     std::optional<FileWriteProblem> problem;
     const QString newMap = Temporary(map.real, Saving, number);
@@ -289,7 +259,7 @@ std::optional<FileWriteProblem> WriteMapFilePair(FileWriting& files, const FileT
     if ((problem = WriteTemporary(files, map, newMap, mapFile.bytes)))
         return problem;
     if (!villageFile) {
-        if (!Rename(files, newMap, map.real, map.named, problem))
+        if (!giveName(newMap, map.real, map.named, problem))
             return problem;
         pending.keepAll();
         SyncFolders(files, {map.real});
@@ -303,7 +273,9 @@ std::optional<FileWriteProblem> WriteMapFilePair(FileWriting& files, const FileT
     pending.add(newVillages);
     if ((problem = WriteTemporary(files, villages, newVillages, villageFile->bytes)))
         return problem;
-    const bool hadVillages = files.exists(villages.real);
+    // A save that may not replace files found none (one made meanwhile
+    // stops the village file's rename below).
+    const bool hadVillages = existing == ExistingFiles::Replace && files.exists(villages.real);
     if (hadVillages) {
         QString error;
         if (!files.keepCopy(villages.real, oldVillages, error))
@@ -314,9 +286,9 @@ std::optional<FileWriteProblem> WriteMapFilePair(FileWriting& files, const FileT
     try {
         if (!Rename(files, newMap, readyMap, map.named, problem))
             return problem;
-        if (!Rename(files, newVillages, villages.real, villages.named, problem))
+        if (!giveName(newVillages, villages.real, villages.named, problem))
             return problem;
-        if (!Rename(files, readyMap, map.real, map.named, problem)) {
+        if (!giveName(readyMap, map.real, map.named, problem)) {
             // The old village file goes back; if it cannot, the ready map file
             // and the old village file stay for Open to offer both pairs.
             QString ignored;
