@@ -302,6 +302,10 @@ Soll sie ersetzt werden?</translation>
         <source>The memory ran out while the map was being saved, so it stays unsaved. Its files are as they were, or, if the new ones were being put in place, Open offers both pairs.</source>
         <translation>Beim Speichern der Karte ging der Speicher aus, daher bleibt sie ungespeichert. Ihre Dateien sind wie vorher, oder, wenn die neuen gerade an ihren Platz kamen, bietet Öffnen beide Paare an.</translation>
     </message>
+    <message>
+        <source>%1 and %2 were changed on the disk after this editor opened or last saved them, by another editor or program.</source>
+        <translation>%1 und %2 wurden auf dem Datenträger geändert, nachdem dieser Editor sie geöffnet oder zuletzt gespeichert hat, von einem anderen Editor oder Programm.</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>

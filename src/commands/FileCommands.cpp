@@ -127,11 +127,17 @@ DiskChangeAnswer AskAboutChangesOnDisk(const MapDocument& document, Platform& pl
 {
     QStringList sentences;
     if (document.seenOnDisk() && SameFile(path) == SameFile(document.filePath())) {
-        for (const QString& file : ChangedFiles(files, path, *document.seenOnDisk()))
+        const QStringList changed = ChangedFiles(files, path, *document.seenOnDisk());
+        if (changed.size() == 1)
             sentences << QCoreApplication::translate("FileCommands",
                                                      "%1 was changed on the disk after this editor opened or last "
                                                      "saved it, by another editor or program.")
-                             .arg(QDir::toNativeSeparators(file));
+                             .arg(QDir::toNativeSeparators(changed[0]));
+        else if (changed.size() == 2)
+            sentences << QCoreApplication::translate("FileCommands",
+                                                     "%1 and %2 were changed on the disk after this editor opened or "
+                                                     "last saved them, by another editor or program.")
+                             .arg(QDir::toNativeSeparators(changed[0]), QDir::toNativeSeparators(changed[1]));
     }
     if (const std::vector<InterruptedSave> stopped = FindInterruptedSaves(path, VillageFilePath(path));
         !stopped.empty())

@@ -60,8 +60,9 @@ TEST_F(ChangedOnDisk, ASaveOverAPairAnotherEditorSavedAsksFirst)
     ASSERT_EQ(platform.choices.size(), 1u);
     EXPECT_EQ(platform.choices[0].title, "The map changed on the disk");
     EXPECT_EQ(platform.choices[0].buttons, (QStringList{"Overwrite", "Save As...", "Cancel"}));
-    EXPECT_TRUE(platform.choices[0].text.startsWith(QDir::toNativeSeparators(path()) + " was changed on the disk"));
-    EXPECT_TRUE(platform.choices[0].text.contains(QDir::toNativeSeparators(folder.path("m.mpp")) + " was changed"));
+    EXPECT_TRUE(platform.choices[0].text.startsWith(QDir::toNativeSeparators(path()) + " and "
+                                                    + QDir::toNativeSeparators(folder.path("m.mpp"))
+                                                    + " were changed on the disk"));
     EXPECT_EQ(folder.read("m.mp"), TheirMap);
     EXPECT_EQ(folder.read("m.mpp"), TheirVillages);
     EXPECT_TRUE(state.document.dirty());
@@ -74,6 +75,16 @@ TEST_F(ChangedOnDisk, ASaveOverAPairAnotherEditorSavedAsksFirst)
     EXPECT_EQ(state.document.filePath(), folder.path("mine.mp"));
     EXPECT_EQ(state.document.grid().at(3, 3), testing::PlainsTile);
     EXPECT_TRUE(folder.exists("mine.mpp"));
+}
+
+TEST_F(ChangedOnDisk, AVillageFileEditedElsewhereIsNamedAlone)
+{
+    folder.write("m.mpp", "@VELKA\r\n1,1\r\n2,2\r\n@STOP\r\n");
+    platform.choiceReplies = {2};
+    EXPECT_FALSE(RunSave(state, platform));
+    ASSERT_EQ(platform.choices.size(), 1u);
+    EXPECT_TRUE(platform.choices[0].text.startsWith(QDir::toNativeSeparators(folder.path("m.mpp"))
+                                                    + " was changed on the disk"));
 }
 
 TEST_F(ChangedOnDisk, OverwriteReplacesItAndTheNextSaveAsksNothing)
