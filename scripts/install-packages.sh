@@ -13,10 +13,11 @@ case "${1:-}" in
   --tests)
     # CPack's Debian package needs `file` to work out the shared library
     # dependencies; lintian checks the package, appstreamcli its software
-    # centre metadata, bash-completion runs the completion of arvenna-map, and
-    # script gives a render a terminal (bsdutils).
+    # centre metadata, bash-completion runs the completion of arvenna-map,
+    # script gives a render a terminal (bsdutils), and git merges maps with
+    # arvenna-map as its merge driver.
     packages+=(googletest libgtest-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils
-               dpkg-dev file desktop-file-utils shared-mime-info lintian appstream bash-completion bsdutils) ;;
+               dpkg-dev file desktop-file-utils shared-mime-info lintian appstream bash-completion bsdutils git) ;;
   --fuzz)
     # clang and its libFuzzer runtime build the harnesses of fuzz/.
     packages+=(clang libclang-rt-dev) ;;

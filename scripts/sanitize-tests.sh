@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the tests of the model, the file formats and the editing logic with
-# AddressSanitizer and UndefinedBehaviorSanitizer (the asan preset, in
-# build-asan/) and runs them once. Only those libraries and test programs are
-# built. Exits non-zero on a failed test or any sanitizer report.
+# Builds the tests of the model, the file formats, the comparison of maps,
+# the map's analysis and the editing logic with AddressSanitizer and
+# UndefinedBehaviorSanitizer (the asan preset, in build-asan/) and runs them
+# once. Only those libraries and test programs are built. Exits non-zero on a
+# failed test or any sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-programs=(core_test files_test editing_test)
+programs=(core_test files_test compare_test analysis_test editing_test)
 cmake --preset asan >/dev/null
 cmake --build --preset asan --parallel "$(nproc)"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"

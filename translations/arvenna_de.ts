@@ -615,6 +615,38 @@ Mit welchem Paar soll die Karte geöffnet werden?</translation>
         <source>no village file beside the map: it has no villages</source>
         <translation>keine Dorfdatei neben der Karte: sie hat keine Dörfer</translation>
     </message>
+    <message>
+        <source>the map has no sea lane</source>
+        <translation>die Karte hat keinen Seeweg</translation>
+    </message>
+    <message>
+        <source>sea lanes (%1) in a lake of size %2, cut off from the open sea</source>
+        <translation>Seewege (%1) in einem See der Größe %2, abgeschnitten vom offenen Meer</translation>
+    </message>
+    <message>
+        <source>villages (%1) on a landmass of size %2 that no ship from a sea lane reaches</source>
+        <translation>Dörfer (%1) auf einer Landmasse der Größe %2, die kein Schiff von einem Seeweg erreicht</translation>
+    </message>
+    <message>
+        <source>hills</source>
+        <translation>Hügel</translation>
+    </message>
+    <message>
+        <source>mountains</source>
+        <translation>Berge</translation>
+    </message>
+    <message>
+        <source>minor river</source>
+        <translation>kleiner Fluss</translation>
+    </message>
+    <message>
+        <source>major river</source>
+        <translation>großer Fluss</translation>
+    </message>
+    <message>
+        <source>%1 on %2, which the editor does not show</source>
+        <translation>%1 auf %2, was der Editor nicht zeigt</translation>
+    </message>
 </context>
 <context>
     <name>MapCheckWindow</name>
@@ -834,6 +866,53 @@ Mit welchem Paar soll die Karte geöffnet werden?</translation>
     </message>
 </context>
 <context>
+    <name>OverlayTexts</name>
+    <message>
+        <source>1 cell</source>
+        <translation>1 Zelle</translation>
+    </message>
+    <message>
+        <source>%1 cells</source>
+        <translation>%1 Zellen</translation>
+    </message>
+    <message>
+        <source>Landmass %1 of %2 by size: %3</source>
+        <translation>Landmasse %1 von %2 nach Größe: %3</translation>
+    </message>
+    <message>
+        <source>Sea: %1</source>
+        <translation>Meer: %1</translation>
+    </message>
+    <message>
+        <source>Lake: %1</source>
+        <translation>See: %1</translation>
+    </message>
+    <message>
+        <source>No village reaches this land</source>
+        <translation>Kein Dorf erreicht dieses Land</translation>
+    </message>
+    <message>
+        <source>Shared: %1 steps from villages of two or more tribes</source>
+        <translation>Geteilt: %1 Schritte von Dörfern zweier oder mehr Stämme</translation>
+    </message>
+    <message>
+        <source>Land of %1: %2 steps from its nearest village</source>
+        <translation>Land der %1: %2 Schritte vom nächsten Dorf</translation>
+    </message>
+    <message>
+        <source>Sea lane</source>
+        <translation>Seeweg</translation>
+    </message>
+    <message>
+        <source>%1 from the nearest sea lane</source>
+        <translation>%1 vom nächsten Seeweg</translation>
+    </message>
+    <message>
+        <source>No ship from a sea lane reaches this cell</source>
+        <translation>Kein Schiff von einem Seeweg erreicht diese Zelle</translation>
+    </message>
+</context>
+<context>
     <name>PictureSets</name>
     <message>
         <source>The file does not exist.</source>
@@ -981,6 +1060,45 @@ Die alte Kopie %3 bleibt, bis die Karte gespeichert oder eine neue Kopie geschri
     <message>
         <source>%1 with %2 village</source>
         <translation>%1 mit Dorf von %2</translation>
+    </message>
+</context>
+<context>
+    <name>SymmetryAudit</name>
+    <message>
+        <source>whole map</source>
+        <translation>ganze Karte</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>top left</source>
+        <translation>oben links</translation>
+    </message>
+    <message>
+        <source>top right</source>
+        <translation>oben rechts</translation>
+    </message>
+    <message>
+        <source>bottom left</source>
+        <translation>unten links</translation>
+    </message>
+    <message>
+        <source>bottom right</source>
+        <translation>unten rechts</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,8 @@ void MapCheckWindow::showProblems(const std::vector<MapProblem>& problems)
     list_->clear();
     for (const MapProblem& problem : problems_)
         list_->addItem(ProblemText(problem));
-    const std::size_t errors = ErrorCount(problems_);
+    // Notes only tell; errors and warnings are problems to go to.
+    const std::size_t errors = ErrorCount(problems_) + CountOf(problems_, ProblemSeverity::Warning);
     summary_->setText(errors == 0 ? QCoreApplication::translate("MapCheckWindow", "No problems found.")
                                   : QCoreApplication::translate("MapCheckWindow",
                                                                 "%1 problem(s) found. Choose one to go to its cell.")

@@ -1,5 +1,6 @@
 #include "OpenMapCheck.h"
 
+#include "analysis/WholeMapCheck.h"
 #include "files/MapFiles.h"
 
 #include <utility>
@@ -18,8 +19,8 @@ std::vector<MapProblem> CheckOpenMap(const EditorState& state)
         villageFileFound = onDisk.villageFileFound;
         droppedLines = std::move(onDisk.droppedVillageLines);
     }
-    return CheckMap({state.document.grid(), state.document.villages(), villageFileFound, std::move(droppedLines)},
-                    state.loaded.catalog);
+    return CheckWholeMap({state.document.grid(), state.document.villages(), villageFileFound, std::move(droppedLines)},
+                         state.loaded.catalog);
 }
 
 }  // namespace arvenna

@@ -2,6 +2,7 @@
 
 #include "core/PaletteEntry.h"
 #include "core/Tile.h"
+#include "core/VillageRules.h"  // CanHoldVillage
 
 namespace arvenna {
 
@@ -13,11 +14,5 @@ Tile PaintCell(Tile cell, PaletteEntry entry);
 // The cell after the overlay that `entry` names is erased from it. Terrain,
 // the major flag and villages are never touched.
 Tile EraseCell(Tile cell, PaletteEntry entry);
-
-// Villages cannot stand on arctic, ocean or sea lane.
-inline bool CanHoldVillage(const Tile& cell)
-{
-    return IsLand(cell);
-}
 
 }  // namespace arvenna

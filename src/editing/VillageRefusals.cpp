@@ -1,7 +1,5 @@
 #include "VillageRefusals.h"
 
-#include "PaintRules.h"
-
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -35,11 +33,7 @@ QString NotPlacedText(int count)
 
 VillageRefusal VillageRefusalAt(const MapDocument& document, QPoint cell)
 {
-    if (!CanHoldVillage(document.grid().at(cell.x(), cell.y())))
-        return VillageRefusal::Terrain;
-    if (static_cast<int>(document.villages().size()) >= MaxPlacedVillages)
-        return VillageRefusal::Limit;
-    return VillageRefusal::None;
+    return VillageRefusalFor(document.grid().at(cell.x(), cell.y()), document.villages().size());
 }
 
 void ShowVillageRefusal(Platform& platform, VillageRefusal refusal)

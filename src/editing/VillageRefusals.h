@@ -2,6 +2,7 @@
 
 #include "core/MapDocument.h"
 #include "core/Platform.h"
+#include "core/VillageRules.h"
 
 #include <QPoint>
 
@@ -11,11 +12,7 @@
 
 namespace arvenna {
 
-// Why a village may not go on a cell: arctic, ocean and sea lane hold none
-// (Restriction), and a map holds at most 84 placed villages (Limit), which
-// also refuses a change of tribe.
-enum class VillageRefusal { None, Terrain, Limit };
-
+// The refusal of a village on `cell` of the document's map (VillageRefusalFor).
 VillageRefusal VillageRefusalAt(const MapDocument& document, QPoint cell);
 
 // The message of one refused placement.

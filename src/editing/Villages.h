@@ -4,6 +4,7 @@
 #include "VillageRefusals.h"
 #include "core/CellSymmetry.h"
 #include "core/Platform.h"
+#include "core/VillageRules.h"  // CopyTribe, SymmetricVillages
 
 #include <vector>
 
@@ -26,22 +27,6 @@ void TribeChooserClosed(MainWindowControls& controls);
 // Places a village of `tribe` on `cell`, or gives an existing one that
 // tribe, unless the terrain or the limit forbids it, which is said in a message.
 void PlaceVillage(MapDocument& document, Platform& platform, QPoint cell, int tribe);
-
-// The tribe of copy `copy` (0 the village itself) when each copy takes the
-// next tribe in table order: after the last tribe comes the first.
-int CopyTribe(int tribe, int copy);
-
-// A village and the tribe it gets.
-struct SymmetricVillage {
-    QPoint cell;
-    int tribe = 0;
-};
-
-// A village of `tribe` on `cell` and its symmetric copies on a map of
-// `mapSize` cells, as SymmetricCells gives them: every copy keeps the
-// tribe, or with `nextTribe` copy n takes CopyTribe(tribe, n).
-std::vector<SymmetricVillage> SymmetricVillages(QPoint cell, int tribe, Symmetry symmetry, bool nextTribe,
-                                                QSize mapSize);
 
 // Places each village the terrain and the limit allow, in order; the others
 // are counted in `refusals`, which says them once at the end of the edit. A

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -23,6 +24,25 @@ QString SpecialTerrainName(const TerrainCatalog& names, int terrain)
                                                             QCoreApplication::translate("MapCheck", "sea lane")};
     const QString& name = EntryName(names, SpecialTerrainEntry(terrain));
     return name.isEmpty() ? plain[terrain] : name;
+}
+
+// The name of hills, mountains or a river from the configuration file, or a
+// plain one when the file gives none.
+QString OverlayName(const TerrainCatalog& names, PaletteEntry entry)
+{
+    const QString& name = EntryName(names, entry);
+    if (!name.isEmpty())
+        return name;
+    switch (entry) {
+    case PaletteEntry::Hills:
+        return QCoreApplication::translate("MapCheck", "hills");
+    case PaletteEntry::Mountains:
+        return QCoreApplication::translate("MapCheck", "mountains");
+    case PaletteEntry::MinorRiver:
+        return QCoreApplication::translate("MapCheck", "minor river");
+    default:
+        return QCoreApplication::translate("MapCheck", "major river");
+    }
 }
 
 bool OnMap(const MapGrid& grid, const Village& village)
@@ -53,13 +73,33 @@ QString RuleId(CheckRule rule)
         return QStringLiteral("dropped-line");
     case CheckRule::NoVillageFile:
         return QStringLiteral("no-village-file");
+    case CheckRule::HiddenOverlay:
+        return QStringLiteral("hidden-overlay");
+    case CheckRule::NoSeaLane:
+        return QStringLiteral("no-sea-lane");
+    case CheckRule::LakeSeaLane:
+        return QStringLiteral("lake-sea-lane");
+    case CheckRule::UnreachedVillages:
+        return QStringLiteral("unreached-villages");
     }
     return {};
 }
 
 ProblemSeverity SeverityOf(CheckRule rule)
 {
-    return rule == CheckRule::NoVillageFile ? ProblemSeverity::Note : ProblemSeverity::Error;
+    switch (rule) {
+    case CheckRule::NoVillageFile:
+        // Without a village file the game places villages at random, which a maker may well mean.
+        return ProblemSeverity::Note;
+    case CheckRule::DroppedLine:
+    case CheckRule::HiddenOverlay:
+    case CheckRule::NoSeaLane:
+    case CheckRule::LakeSeaLane:
+    case CheckRule::UnreachedVillages:
+        return ProblemSeverity::Warning;
+    default:
+        return ProblemSeverity::Error;
+    }
 }
 
 void CheckMapSize(const MapGrid& grid, std::vector<MapProblem>& problems)
@@ -161,6 +201,27 @@ void CheckDroppedLines(const std::vector<int>& lines, std::vector<MapProblem>& p
     }
 }
 
+void CheckHiddenOverlays(const MapGrid& grid, const TerrainCatalog& names, std::vector<MapProblem>& problems)
+{
+    for (int y = 0; y < grid.height(); ++y) {
+        const Tile* row = grid[y];
+        for (int x = 0; x < grid.width(); ++x) {
+            const Tile& t = row[x];
+            if (!IsOpenWater(t) || (!t.hills && !t.river))
+                continue;
+            QStringList overlays;
+            if (t.hills)
+                overlays << OverlayName(names, ReliefEntry(t.major));
+            if (t.river)
+                overlays << OverlayName(names, RiverEntry(t.major));
+            problems.push_back({CheckRule::HiddenOverlay, QPoint(x, y),
+                                QCoreApplication::translate("MapCheck", "%1 on %2, which the editor does not show")
+                                    .arg(overlays.join(QStringLiteral(", ")),
+                                         SpecialTerrainName(names, ShownSpecialTerrain(t.terrain)))});
+        }
+    }
+}
+
 std::vector<MapProblem> CheckMap(const MapCheckInput& input, const TerrainCatalog& names)
 {
     std::vector<MapProblem> problems;
@@ -173,17 +234,22 @@ std::vector<MapProblem> CheckMap(const MapCheckInput& input, const TerrainCatalo
     CheckVillageCount(input.villages, problems);
     CheckDroppedLines(input.droppedLines, problems);
     CheckDrawableCells(input.grid, problems);
+    CheckHiddenOverlays(input.grid, names, problems);
     CheckVillagesOnMap(input.grid, input.villages, problems);
     CheckVillageTerrain(input.grid, input.villages, names, problems);
     CheckDoubleVillages(input.villages, problems);
     return problems;
 }
 
+std::size_t CountOf(const std::vector<MapProblem>& problems, ProblemSeverity severity)
+{
+    return static_cast<std::size_t>(std::count_if(
+        problems.begin(), problems.end(), [severity](const MapProblem& p) { return SeverityOf(p.rule) == severity; }));
+}
+
 std::size_t ErrorCount(const std::vector<MapProblem>& problems)
 {
-    return static_cast<std::size_t>(std::count_if(problems.begin(), problems.end(), [](const MapProblem& p) {
-        return SeverityOf(p.rule) == ProblemSeverity::Error;
-    }));
+    return CountOf(problems, ProblemSeverity::Error);
 }
 
 bool HasErrors(const std::vector<MapProblem>& problems)
@@ -191,13 +257,38 @@ bool HasErrors(const std::vector<MapProblem>& problems)
     return ErrorCount(problems) > 0;
 }
 
+std::optional<ProblemSeverity> WorstSeverity(const std::vector<MapProblem>& problems)
+{
+    std::optional<ProblemSeverity> worst;
+    for (const MapProblem& problem : problems) {
+        // The severities run from the worst down.
+        const ProblemSeverity severity = SeverityOf(problem.rule);
+        if (!worst || severity < *worst)
+            worst = severity;
+    }
+    return worst;
+}
+
+QString SeverityName(ProblemSeverity severity)
+{
+    switch (severity) {
+    case ProblemSeverity::Error:
+        return QStringLiteral("error");
+    case ProblemSeverity::Warning:
+        return QStringLiteral("warning");
+    case ProblemSeverity::Note:
+        return QStringLiteral("note");
+    }
+    return {};
+}
+
 QString ProblemText(const MapProblem& problem)
 {
     QString text;
     if (problem.cell)
         text += QStringLiteral("%1,%2: ").arg(problem.cell->x()).arg(problem.cell->y());
-    if (SeverityOf(problem.rule) == ProblemSeverity::Note)
-        text += QStringLiteral("note: ");
+    if (SeverityOf(problem.rule) != ProblemSeverity::Error)
+        text += SeverityName(SeverityOf(problem.rule)) + QStringLiteral(": ");
     return text + problem.message + QStringLiteral(" [") + RuleId(problem.rule) + u']';
 }
 

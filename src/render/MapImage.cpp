@@ -33,12 +33,12 @@ std::optional<int> ZoomLevelNamed(const QString& name)
 
 bool WriteMapImage(const MapGrid& grid, MapRenderer& renderer, const QRect& cells, double tileSize,
                    ImageRowWriter& writer, const QString& path, const RenderProgress& progress,
-                   const RenderCancelled& cancelled)
+                   const RenderCancelled& cancelled, const BandOverlay& overlay)
 {
     const QRect pixels = PixelsOfCells(cells, tileSize);
     PaletteLooks looks;
-    const bool paletted =
-        writer.paletteLimit() > 0 && looks.collect(grid, renderer, cells, tileSize, writer.paletteLimit());
+    const bool paletted = !overlay && writer.paletteLimit() > 0
+                          && looks.collect(grid, renderer, cells, tileSize, writer.paletteLimit());
     if (!writer.begin(path, pixels.size(), paletted ? looks.palette() : std::vector<QRgb>()))
         return false;
     const bool indexed = paletted && looks.keptLooks();
@@ -57,6 +57,8 @@ bool WriteMapImage(const MapGrid& grid, MapRenderer& renderer, const QRect& cell
             looks.drawRows(grid, firstRow, endRow, band);
         else
             renderer.render(grid, tileSize, area, band, Unused);
+        if (overlay)
+            overlay(band, area, firstRow, endRow);
         if (!writer.writeBand(area.height()))
             return false;
         if (progress)

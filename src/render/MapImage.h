@@ -2,6 +2,7 @@
 
 #include "ImageRowWriter.h"
 
+#include <QImage>
 #include <QRect>
 
 #include <functional>
@@ -25,13 +26,18 @@ constexpr qsizetype BandPixelBudget = qsizetype{1} << 18;
 using RenderProgress = std::function<void(int rowsWritten, int rowsTotal)>;
 // Asked after each band; true stops the render, which then returns false.
 using RenderCancelled = std::function<bool()>;
+// Draws over a band once its cells are drawn: `band` (RGB32) shows the
+// pixels `area` of the map surface, its top-left corner at the band's (0, 0),
+// the cell rows firstRow..endRow - 1. For marks a picture adds to the map.
+using BandOverlay = std::function<void(QImage& band, const QRect& area, int firstRow, int endRow)>;
 
 // Draws `cells` of the map at `tileSize` exactly as the editor's view does,
 // band of cell rows by band, into the picture file `path` through the writer:
 // begins it (with the palette of the cells' colours when the writer keeps
-// one and they fit), hands it every band and finishes it.
+// one and they fit, and no overlay draws colours of its own), hands it every
+// band and finishes it.
 bool WriteMapImage(const MapGrid& grid, MapRenderer& renderer, const QRect& cells, double tileSize,
                    ImageRowWriter& writer, const QString& path, const RenderProgress& progress = {},
-                   const RenderCancelled& cancelled = {});
+                   const RenderCancelled& cancelled = {}, const BandOverlay& overlay = {});
 
 }  // namespace arvenna

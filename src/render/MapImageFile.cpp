@@ -13,7 +13,8 @@
 namespace arvenna {
 
 MapImageResult WriteMapImageFile(const MapGrid& grid, MapRenderer& renderer, const MapImageRequest& request,
-                                 FileWriting& files, const RenderProgress& progress, const RenderCancelled& cancelled)
+                                 FileWriting& files, const RenderProgress& progress, const RenderCancelled& cancelled,
+                                 const BandOverlay& overlay)
 {
     const QDateTime started = QDateTime::currentDateTime();
     const QFileInfo existing(request.path);
@@ -34,7 +35,7 @@ MapImageResult WriteMapImageFile(const MapGrid& grid, MapRenderer& renderer, con
     try {
         std::unique_ptr<ImageRowWriter> writer = MakeImageRowWriter(request.format, ProcessorThreads());
         finished = WriteMapImage(grid, renderer, request.cells, TileSizeAtZoom(request.zoomLevel), *writer, written,
-                                 progress, stop);
+                                 progress, stop, overlay);
         reason = writer->errorString();
     } catch (...) {
         // The writer has closed its file: the part written goes with it.

@@ -33,9 +33,9 @@ struct MapImageResult {
 // that fails or is cancelled leaves the file that was there before, or
 // none. A pipe or a device (/dev/stdout) is written straight: it holds no
 // earlier picture, and a rename would put a file in its place. A PNG is
-// compressed on every core.
+// compressed on every core. An overlay draws marks over the cells.
 MapImageResult WriteMapImageFile(const MapGrid& grid, MapRenderer& renderer, const MapImageRequest& request,
                                  FileWriting& files, const RenderProgress& progress = {},
-                                 const RenderCancelled& cancelled = {});
+                                 const RenderCancelled& cancelled = {}, const BandOverlay& overlay = {});
 
 }  // namespace arvenna

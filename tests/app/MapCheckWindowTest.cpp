@@ -18,10 +18,16 @@ namespace {
 
 constexpr Tile Plains{.terrain = 2};
 
-// The main window with an 80 x 60 map of plains made in place, larger than the view.
+// The main window with an 80 x 60 map of plains made in place, larger than
+// the view, and a sea lane in its corner (a map without one has a warning).
 class WindowWithCheckedMap : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(testing::ShowMapInWindow(window, MapGrid(80, 60, Plains))); }
+    void SetUp() override
+    {
+        MapGrid grid(80, 60, Plains);
+        grid.at(79, 59) = {.terrain = SeaLane, .kind = SpecialTerrain};
+        ASSERT_TRUE(testing::ShowMapInWindow(window, std::move(grid)));
+    }
 
     QStringList listed() const
     {

@@ -150,7 +150,7 @@ protected:
     {
         MapGrid grid(24, 16, testing::PlainsTile);
         grid.at(2, 2) = look;
-        return {grid, {{4, 2, 2}}, data.path("island.mp"), false, false, QDateTime::currentDateTime()};
+        return {grid, {{4, 2, 2}}, data.path("island.mp"), false, false, QDateTime::currentDateTime(), {}};
     }
     std::size_t copiesLeft() const { return QDir(data.path("recovery")).entryList({"*.recovery"}, QDir::Files).size(); }
     void offer()

@@ -140,16 +140,62 @@ TEST(MapCheck, WholeMapProblemsComeFirstAndAMissingVillageFileIsOnlyANote)
     EXPECT_FALSE(HasErrors(noFile));
 }
 
-TEST(MapCheck, RuleIdsAreDistinct)
+// Errors: what the game may refuse or break on; warnings: sound, but likely
+// not meant; the missing village file only a note.
+const std::pair<CheckRule, ProblemSeverity> RuleSeverities[] = {
+    {CheckRule::SmallMap, ProblemSeverity::Error},
+    {CheckRule::BigMap, ProblemSeverity::Error},
+    {CheckRule::VillageTerrain, ProblemSeverity::Error},
+    {CheckRule::TooManyVillages, ProblemSeverity::Error},
+    {CheckRule::DoubleVillage, ProblemSeverity::Error},
+    {CheckRule::VillageOffMap, ProblemSeverity::Error},
+    {CheckRule::UndrawableCell, ProblemSeverity::Error},
+    {CheckRule::DroppedLine, ProblemSeverity::Warning},
+    {CheckRule::NoVillageFile, ProblemSeverity::Note},
+    {CheckRule::HiddenOverlay, ProblemSeverity::Warning},
+    {CheckRule::NoSeaLane, ProblemSeverity::Warning},
+    {CheckRule::LakeSeaLane, ProblemSeverity::Warning},
+    {CheckRule::UnreachedVillages, ProblemSeverity::Warning},
+};
+
+TEST(MapCheck, EachRuleHasADistinctIdAndItsSeverity)
 {
-    const CheckRule rules[] = {CheckRule::SmallMap,        CheckRule::BigMap,        CheckRule::VillageTerrain,
-                               CheckRule::TooManyVillages, CheckRule::DoubleVillage, CheckRule::VillageOffMap,
-                               CheckRule::UndrawableCell,  CheckRule::DroppedLine,   CheckRule::NoVillageFile};
     QSet<QString> ids;
-    for (CheckRule rule : rules)
+    for (const auto& [rule, severity] : RuleSeverities) {
         ids.insert(RuleId(rule));
-    EXPECT_EQ(ids.size(), qsizetype(std::size(rules)));
+        EXPECT_EQ(SeverityOf(rule), severity) << RuleId(rule).toStdString();
+    }
+    EXPECT_EQ(ids.size(), qsizetype(std::size(RuleSeverities)));
     EXPECT_FALSE(ids.contains(QString()));
+}
+
+TEST(MapCheck, TheWorstSeverityAndTheTextOfEach)
+{
+    const MapProblem warning{CheckRule::HiddenOverlay, QPoint(2, 3), QStringLiteral("hills on ocean")};
+    const MapProblem note{CheckRule::NoVillageFile, std::nullopt, QStringLiteral("no file")};
+    const MapProblem error{CheckRule::VillageOffMap, QPoint(-1, 0), QStringLiteral("off")};
+    EXPECT_EQ(WorstSeverity({}), std::nullopt);
+    EXPECT_EQ(WorstSeverity({note}), ProblemSeverity::Note);
+    EXPECT_EQ(WorstSeverity({note, warning}), ProblemSeverity::Warning);
+    EXPECT_EQ(WorstSeverity({warning, error, note}), ProblemSeverity::Error);
+    EXPECT_EQ(ProblemText(warning), QStringLiteral("2,3: warning: hills on ocean [hidden-overlay]"));
+    EXPECT_EQ(ProblemText(note), QStringLiteral("note: no file [no-village-file]"));
+    EXPECT_EQ(ProblemText(error), QStringLiteral("-1,0: off [village-off-map]"));
+}
+
+TEST(MapCheck, ReliefAndRiversOnOpenWaterAreHidden)
+{
+    MapGrid grid(16, 16, Plains);
+    grid.at(1, 1) = {.terrain = Ocean, .kind = SpecialTerrain, .hills = true, .major = 1};
+    grid.at(2, 1) = {.terrain = SeaLane, .kind = SpecialTerrain, .hills = true, .river = true};
+    grid.at(3, 1) = {.terrain = Arctic, .kind = SpecialTerrain, .hills = true, .river = true};  // arctic shows them
+    grid.at(4, 1) = {.terrain = Ocean, .kind = SpecialTerrain, .major = 1};  // the flag alone shows nothing
+    std::vector<MapProblem> problems;
+    CheckHiddenOverlays(grid, TerrainCatalog{}, problems);
+    ExpectFound(problems, {{CheckRule::HiddenOverlay, QPoint(1, 1)}, {CheckRule::HiddenOverlay, QPoint(2, 1)}},
+                "hidden overlays");
+    EXPECT_EQ(problems[0].message, QStringLiteral("mountains on ocean, which the editor does not show"));
+    EXPECT_EQ(problems[1].message, QStringLiteral("hills, minor river on sea lane, which the editor does not show"));
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #
 #   core                      the model and the document
 #   files, generate, view     each on core alone
+#   compare                   on core (diff and merge of map versions)
+#   analysis                  on files and core (statistics, overlays' values, symmetry audit, whole-map check)
 #   render                    on files, view and core (the streaming picture writer)
 #   editing                   on view and core
-#   commands                  on editing, render, files, generate, view and core
+#   commands                  on editing, render, compare, analysis, files, generate, view and core
 #   app                       on everything
-#   tools/arvenna-map         on render, files, generate, view and core: no editor state
+#   tools/arvenna-map         on render, compare, analysis, files, generate, view and core: no editor state
 #
 # Usage: check_layers.sh <source-root>
 set -uo pipefail
@@ -19,20 +21,22 @@ cd "$root" || exit 2
 declare -A allowed=(
   [src/core]="core"
   [src/files]="core files"
+  [src/analysis]="core files analysis"
   [src/generate]="core generate"
+  [src/compare]="core compare"
   [src/view]="core view"
   [src/render]="core files view render"
   [src/editing]="core view editing"
-  [src/commands]="core files generate view render editing commands"
-  [src/app]="core files generate view render editing commands app"
-  [tools/arvenna-map]="core files generate view render"
+  [src/commands]="core files compare analysis generate view render editing commands"
+  [src/app]="core files compare analysis generate view render editing commands app"
+  [tools/arvenna-map]="core files compare analysis generate view render"
 )
 # The same arrows as libraries.
 declare -A library=(
-  [core]=arvenna_core [files]=arvenna_files [generate]=arvenna_generate [view]=arvenna_view [render]=arvenna_render
-  [editing]=arvenna_editing [commands]=arvenna_commands [app]=arvenna_app
+  [core]=arvenna_core [files]=arvenna_files [compare]=arvenna_compare [analysis]=arvenna_analysis [generate]=arvenna_generate
+  [view]=arvenna_view [render]=arvenna_render [editing]=arvenna_editing [commands]=arvenna_commands [app]=arvenna_app
 )
-layers="core files generate view render editing commands app"
+layers="core files compare analysis generate view render editing commands app"
 
 failures=0
 fail() {
@@ -60,7 +64,7 @@ done
 # The command-line tool and the view know nothing of the editor's state.
 while IFS= read -r hit; do
   fail "$hit: the headless tool and the view may not use EditorState"
-done < <(grep -rnw 'EditorState' tools/arvenna-map src/render src/view src/core src/files src/generate)
+done < <(grep -rnw 'EditorState' tools/arvenna-map src/render src/view src/core src/files src/compare src/analysis src/generate)
 
 if ((failures > 0)); then
   echo "$failures layering problem(s)" >&2

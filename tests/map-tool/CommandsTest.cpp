@@ -20,6 +20,7 @@ using testing::RunTool;
 using testing::ToolRun;
 
 constexpr Tile Plains{.terrain = 2};
+constexpr Tile SeaLaneTile{.terrain = SeaLane, .kind = SpecialTerrain};
 
 QString Tribe(int tribe)
 {
@@ -34,6 +35,7 @@ public:
         const TerrainCatalog& catalog = BuiltProgramArt().catalog;
         MapGrid grid(16, 16, Plains);
         grid.at(3, 4) = OceanTile;
+        grid.at(15, 15) = SeaLaneTile;  // a map without one has a warning
         clean = testing::WriteMap(folder, QStringLiteral("clean.mp"), grid, {{1, 1, 1}, {2, 2, 2}, {2, 3, 3}}, catalog);
         faulty = testing::WriteMap(folder, QStringLiteral("faulty.mp"), grid, {{1, 3, 4}, {2, 20, 1}}, catalog);
         noVillages = testing::WriteMap(folder, QStringLiteral("novillages.mp"), grid, {}, catalog, false);
@@ -61,9 +63,9 @@ TEST(Commands, CheckExitStatusesAndLines)
          {maps.noVillages},
          ExitClean,
          {maps.noVillages + ": note: no village file beside the map: it has no villages [no-village-file]"}},
-        {"problems",
+        {"errors",
          {maps.clean, maps.faulty},
-         ExitProblemsFound,
+         ExitErrorsFound,
          {maps.faulty + ":20,1: a village entry outside the 16 x 16 map [village-off-map]",
           maps.faulty + ":3,4: a village of " + Tribe(1) + " on Ocean [village-terrain]"}},
         {"an unreadable file wins",
@@ -134,6 +136,13 @@ TEST(Commands, WrongCommandLinesGiveStatus2)
         {QStringLiteral("render"), maps.clean, png, QStringLiteral("--json")},
         {QStringLiteral("render"), maps.clean, maps.folder.path(QStringLiteral("no/such/folder.png"))},
         {QStringLiteral("check"), QStringLiteral("--colour"), maps.clean},
+        {QStringLiteral("check"), QStringLiteral("--format"), QStringLiteral("xml"), maps.clean},
+        {QStringLiteral("check"), QStringLiteral("--json"), QStringLiteral("--format"), QStringLiteral("text"),
+         maps.clean},
+        {QStringLiteral("render"), maps.clean, png, QStringLiteral("--format"), QStringLiteral("json")},
+        {QStringLiteral("stats")},
+        {QStringLiteral("stats"), maps.clean, maps.faulty},
+        {QStringLiteral("stats"), maps.clean, QStringLiteral("--zoom"), QStringLiteral("half")},
     };
     for (const QStringList& arguments : wrong) {
         const ToolRun run = RunTool(arguments);
@@ -147,7 +156,8 @@ TEST(Commands, HelpAndVersion)
 {
     const ToolRun help = RunTool({QStringLiteral("--help")});
     EXPECT_EQ(help.status, ExitClean);
-    for (const char* part : {"info FILE.mp", "check FILE.mp...", "render FILE.mp OUT.png|OUT.bmp", "--region"})
+    for (const char* part :
+         {"info FILE.mp", "check FILE.mp|DIR...", "stats FILE.mp", "render FILE.mp OUT.png|OUT.bmp", "--region"})
         EXPECT_TRUE(help.out.contains(QLatin1String(part))) << part;
     const ToolRun version = RunTool({QStringLiteral("--version")});
     EXPECT_EQ(version.status, ExitClean);
@@ -277,7 +287,7 @@ TEST(Commands, TheProgramRunsWithoutADisplay)
     const ProgramCase cases[] = {
         {{QStringLiteral("--version")}, ExitClean, true},
         {{QStringLiteral("check"), maps.clean}, ExitClean, true},
-        {{QStringLiteral("check"), maps.faulty}, ExitProblemsFound, true},
+        {{QStringLiteral("check"), maps.faulty}, ExitErrorsFound, true},
         {{QStringLiteral("check"), maps.truncated}, ExitFailure, false},
         {{QStringLiteral("render"), maps.clean, png, QStringLiteral("--zoom"), QStringLiteral("half")},
          ExitClean,

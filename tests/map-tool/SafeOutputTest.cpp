@@ -172,6 +172,11 @@ TEST_F(StoppedSave, EveryCommandThatReadsOrWritesTheMapRefusesItUntilKeepSettles
         {"resize from it", QStringList{"resize", map, folder.path("r.mp")} + QStringList(std::begin(size), std::end(size))},
         {"resize onto it", QStringList{"resize", other, map, "--force"} + QStringList(std::begin(size), std::end(size))},
         {"generate onto it", QStringList{"generate", map, "--force"} + QStringList(std::begin(size), std::end(size))},
+        {"stats", {"stats", map}},
+        {"text", {"text", map}},
+        {"diff", {"diff", other, map}},
+        {"merge from it", {"merge", other, map, other, "--output", folder.path("m.mp")}},
+        {"merge onto it", {"merge", other, other, other, "--output", map}},
     };
     for (const auto& [name, arguments] : commands) {
         SCOPED_TRACE(name);

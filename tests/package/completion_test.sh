@@ -18,7 +18,7 @@ source "$completion"
 rm -rf "$work"
 mkdir -p "$work/maps"
 cd "$work" || exit 1
-touch island.mp coast.mp shot.png shot.bmp notes.txt
+touch island.mp coast.mp villages.mpp shot.png shot.bmp notes.txt
 
 failures=0
 # expect "COMMAND LINE" "WORDS OFFERED, sorted, space-separated"
@@ -40,12 +40,15 @@ expect() {
   fi
 }
 
-expect "arvenna-map " "check generate info render resize"
+expect "arvenna-map " "check diff generate info merge merge-villages render resize stats text"
 expect "arvenna-map ch" "check"
 expect "arvenna-map --" "--help --version"
 expect "arvenna-map info " "coast.mp island.mp maps"
 expect "arvenna-map check island.mp " "coast.mp island.mp maps"
-expect "arvenna-map info --" "--help --json --version"
+expect "arvenna-map info --" "--format --help --version"
+expect "arvenna-map check maps --format " "json text"
+expect "arvenna-map stats " "coast.mp island.mp maps"
+expect "arvenna-map stats island.mp --" "--format --help --version"
 expect "arvenna-map render " "coast.mp island.mp maps"
 expect "arvenna-map render island.mp " "maps shot.bmp shot.png"
 expect "arvenna-map render island.mp shot.png " ""
@@ -61,9 +64,17 @@ expect "arvenna-map resize island.mp " "coast.mp island.mp maps"
 expect "arvenna-map resize island.mp out.mp --anchor " "c e n ne nw s se sw w"
 expect "arvenna-map resize island.mp out.mp --fill s" "savannah sealane swamp"
 expect "arvenna-map resize --width 20 island.mp " "coast.mp island.mp maps"
+expect "arvenna-map diff island.mp " "coast.mp island.mp maps"
+expect "arvenna-map diff island.mp coast.mp --format " "json text"
+expect "arvenna-map diff island.mp coast.mp --" "--format --help --keep --png --version --zoom"
+expect "arvenna-map merge island.mp coast.mp " "coast.mp island.mp maps"
+expect "arvenna-map merge --output out.mp island.mp coast.mp " "coast.mp island.mp maps"
+expect "arvenna-map merge island.mp coast.mp island.mp --" "--help --keep --name --output --version"
+expect "arvenna-map merge-villages " "maps villages.mpp"
+expect "arvenna-map text island.mp --" "--help --keep --no-villages --version"
 
-# generate's and resize's options: every one its own help lists.
-for command in generate resize; do
+# The options of the commands with a parser of their own: every one its own help lists.
+for command in generate resize diff merge merge-villages text; do
   options=$("$program" "$command" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u | paste -sd ' ')
   expect "arvenna-map $command --" "$(printf '%s\n' $options --version | sort -u | paste -sd ' ')"
 done

@@ -5,15 +5,6 @@
 
 namespace arvenna {
 
-namespace {
-
-QString SeverityName(ProblemSeverity severity)
-{
-    return severity == ProblemSeverity::Note ? QStringLiteral("note") : QStringLiteral("error");
-}
-
-}  // namespace
-
 QString ProblemLine(const QString& file, const MapProblem& problem)
 {
     return file + (problem.cell ? QStringLiteral(":") : QStringLiteral(": ")) + ProblemText(problem);

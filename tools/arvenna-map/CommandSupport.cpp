@@ -98,4 +98,21 @@ const ToolMap* LoadedMap(ToolContext& context, const ToolLoadResult& loaded)
     return &std::get<ToolMap>(loaded);
 }
 
+int RunOnOneMap(const QStringList& files, const QString& command, ToolContext& context,
+                const std::function<void(const QString& file, const ToolMap& map, const TerrainCatalog& catalog)>& report)
+{
+    if (files.size() != 1)
+        return UsageError(context, QStringLiteral("%1 takes one map file").arg(command));
+    TerrainCatalog catalog;
+    if (!LoadCatalog(context, catalog))
+        return ExitFailure;
+    const ToolLoadResult loaded = LoadMapForTool(files.front(), catalog, context.keep);
+    const ToolMap* map = LoadedMap(context, loaded);
+    if (!map)
+        return ExitFailure;
+    report(files.front(), *map, catalog);
+    context.out.flush();
+    return ExitClean;
+}
+
 }  // namespace arvenna

@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QRect>
 
+#include <functional>
 #include <optional>
 
 namespace arvenna {
@@ -41,8 +42,21 @@ bool ReadKeepOption(const QCommandLineParser& parser, const QCommandLineOption& 
 // is settled by --keep, or refused and reported. True when it may go on.
 bool SettleOutput(ToolContext& context, const QString& path);
 
-int RunInfo(const QStringList& files, bool json, ToolContext& context);
-int RunCheck(const QStringList& files, bool json, ToolContext& context);
+// A command on one map file (`command` names it in the usage error): reads
+// the catalog and the map, reporting what fails, and hands them to
+// `report`, whose writing is flushed. The exit status.
+int RunOnOneMap(const QStringList& files, const QString& command, ToolContext& context,
+                const std::function<void(const QString& file, const ToolMap& map, const TerrainCatalog& catalog)>& report);
+
+// How info, check and stats write what they found.
+enum class ReportFormat { Text, Json };
+
+int RunInfo(const QStringList& files, ReportFormat format, ToolContext& context);
+// Checks each map file, and every map below each folder, on all cores; the
+// reports come in the order of the arguments, a folder's maps by path.
+int RunCheck(const QStringList& paths, ReportFormat format, ToolContext& context);
+// The figures of the editor's Statistics for one map.
+int RunStats(const QStringList& files, ReportFormat format, ToolContext& context);
 
 struct RenderArguments {
     QString mapFile;
@@ -68,6 +82,23 @@ int RunGenerate(const QStringList& arguments, ToolContext& context);
 // with New's limits as it grows; the villages that end off the map are
 // removed and counted on stdout. `arguments` follow the word "resize".
 int RunResize(const QStringList& arguments, ToolContext& context);
+
+// diff A.mp B.mp [--format text|json] [--png OUT.png] [--zoom LEVEL]
+// The cells (and village entries off the map) that differ, grouped by what
+// differs; exit status 0 same, 1 different, 2 unreadable or of other sizes.
+int RunDiff(const QStringList& arguments, ToolContext& context);
+
+// merge BASE.mp OURS.mp THEIRS.mp [--output OUT.mp] [--name NAME]
+// The three-way merge of maps and their villages, written over OURS (or
+// OUT); conflicts keep OURS's value, are listed, and give exit status 1.
+int RunMerge(const QStringList& arguments, ToolContext& context);
+
+// merge-villages BASE.mpp OURS.mpp THEIRS.mpp [--output OUT.mpp] [--name NAME]
+// The same for village files alone, as git's merge driver of village files.
+int RunMergeVillages(const QStringList& arguments, ToolContext& context);
+
+// text FILE.mp [--no-villages]: the map as text, git's textconv for maps.
+int RunText(const QStringList& arguments, ToolContext& context);
 
 // The grounds resize's --fill takes, by the names of their pictures, in the
 // order of their palette entries 0..10.

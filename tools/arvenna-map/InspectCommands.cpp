@@ -1,68 +1,98 @@
 #include "CheckReport.h"
 #include "CommandSupport.h"
 #include "MapCensus.h"
+#include "MapFolderCheck.h"
 #include "files/MapCheck.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QThread>
 
 #include <algorithm>
+#include <optional>
 
 namespace arvenna {
 
-int RunInfo(const QStringList& files, bool json, ToolContext& context)
+int RunInfo(const QStringList& files, ReportFormat format, ToolContext& context)
 {
-    if (files.size() != 1)
-        return UsageError(context, QStringLiteral("info takes one map file"));
-    TerrainCatalog catalog;
-    if (!LoadCatalog(context, catalog))
-        return ExitFailure;
-    const ToolLoadResult loaded = LoadMapForTool(files.front(), catalog, context.keep);
-    const ToolMap* map = LoadedMap(context, loaded);
-    if (!map)
-        return ExitFailure;
-    const MapCensus census = TakeCensus(*map);
-    if (json)
-        context.out << QJsonDocument(CensusJson(files.front(), census, catalog)).toJson(QJsonDocument::Indented);
-    else
-        context.out << CensusText(files.front(), census, catalog);
-    context.out.flush();
-    return ExitClean;
+    return RunOnOneMap(files, QStringLiteral("info"), context,
+                       [&](const QString& file, const ToolMap& map, const TerrainCatalog& catalog) {
+                           const MapCensus census = TakeCensus(map);
+                           if (format == ReportFormat::Json)
+                               context.out << QJsonDocument(CensusJson(file, census, catalog))
+                                                  .toJson(QJsonDocument::Indented);
+                           else
+                               context.out << CensusText(file, census, catalog);
+                       });
 }
 
-int RunCheck(const QStringList& files, bool json, ToolContext& context)
+namespace {
+
+// The paths given, each folder in its place replaced by the maps below it;
+// a folder without maps is said and counts as a file that could not be read.
+QStringList FilesToCheck(const QStringList& paths, ToolContext& context, bool& failed)
 {
-    if (files.isEmpty())
-        return UsageError(context, QStringLiteral("check takes one or more map files"));
+    QStringList files;
+    for (const QString& path : paths) {
+        if (!QFileInfo(path).isDir()) {
+            files << path;
+            continue;
+        }
+        const QStringList below = MapsBelow(path);
+        if (below.isEmpty()) {
+            Fail(context, QStringLiteral("%1: no map files (.mp) in this folder or below it").arg(path));
+            failed = true;
+        }
+        files << below;
+    }
+    return files;
+}
+
+int StatusOf(std::optional<ProblemSeverity> worst)
+{
+    if (worst == ProblemSeverity::Error)
+        return ExitErrorsFound;
+    return worst == ProblemSeverity::Warning ? ExitWarningsFound : ExitClean;
+}
+
+}  // namespace
+
+int RunCheck(const QStringList& paths, ReportFormat format, ToolContext& context)
+{
+    if (paths.isEmpty())
+        return UsageError(context, QStringLiteral("check takes one or more map files or folders"));
     TerrainCatalog catalog;
     if (!LoadCatalog(context, catalog))
         return ExitFailure;
-    int status = ExitClean;
+    bool failed = false;
+    const QStringList files = FilesToCheck(paths, context, failed);
+    const std::vector<CheckedFile> checked = CheckFiles(files, catalog, std::max(1, QThread::idealThreadCount()), context.keep);
+
+    std::optional<ProblemSeverity> worst;
     QJsonArray reports;
-    for (const QString& file : files) {
-        const ToolLoadResult loaded = LoadMapForTool(file, catalog, context.keep);
-        const ToolMap* map = LoadedMap(context, loaded);
-        if (!map) {
-            const auto& error = std::get<ToolLoadError>(loaded);
-            reports.append(UnreadableFileJson(file, error.file + QStringLiteral(": ") + error.problem));
-            status = ExitFailure;
+    for (const CheckedFile& file : checked) {
+        if (file.unreadable) {
+            Fail(context, *file.unreadable);
+            reports.append(UnreadableFileJson(file.file, *file.unreadable));
+            failed = true;
             continue;
         }
-        const std::vector<MapProblem> problems =
-            CheckMap({map->grid(), map->villages(), map->villageFileFound, map->droppedLines}, catalog);
-        if (HasErrors(problems))
-            status = std::max<int>(status, ExitProblemsFound);
-        if (json) {
-            reports.append(CheckedFileJson(file, problems));
+        const std::optional<ProblemSeverity> found = WorstSeverity(file.problems);
+        if (found && (!worst || *found < *worst))
+            worst = found;
+        if (format == ReportFormat::Json) {
+            reports.append(CheckedFileJson(file.file, file.problems));
         } else {
-            for (const MapProblem& problem : problems)
-                context.out << ProblemLine(file, problem) << '\n';
+            for (const MapProblem& problem : file.problems)
+                context.out << ProblemLine(file.file, problem) << '\n';
         }
     }
-    if (json)
+    if (format == ReportFormat::Json)
         context.out << QJsonDocument(QJsonObject{{QStringLiteral("files"), reports}}).toJson(QJsonDocument::Indented);
     context.out.flush();
-    return status;
+    // A file that could not be checked leaves the outcome unknown.
+    return failed ? ExitFailure : StatusOf(worst);
 }
 
 }  // namespace arvenna
