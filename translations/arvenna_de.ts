@@ -53,6 +53,21 @@
         <source>File is ReadOnly</source>
         <translation>Datei ist schreibgeschützt</translation>
     </message>
+    <message>
+        <source>The memory ran out before this command was finished, so it did nothing: the map is as it was.</source>
+        <translation>Der Speicher ging aus, bevor dieser Befehl fertig war, daher hat er nichts getan: Die Karte ist wie vorher.</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardCommands</name>
+    <message>
+        <source>The cells on the clipboard cannot be read: they are not a whole copy of this editor&apos;s cells, or a later version of it made them.</source>
+        <translation>Die Zellen in der Zwischenablage lassen sich nicht lesen: Sie sind keine vollständige Kopie von Zellen dieses Editors, oder eine neuere Version von ihm hat sie erstellt.</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
 </context>
 <context>
     <name>EditRefusals</name>
@@ -86,10 +101,6 @@
     <message>
         <source>Writing %1...</source>
         <translation>%1 wird geschrieben...</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>nicht genug Speicher</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
@@ -258,6 +269,42 @@ Soll sie ersetzt werden?</translation>
     <message>
         <source>The file %1 does not exist.</source>
         <translation>Die Datei %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 was changed on the disk after this editor opened or last saved it, by another editor or program.</source>
+        <translation>%1 wurde auf dem Datenträger geändert, nachdem dieser Editor die Datei geöffnet oder zuletzt gespeichert hat, von einem anderen Editor oder Programm.</translation>
+    </message>
+    <message>
+        <source>A save of %1 was stopped at %2 before it was finished, and the pair of files it was writing is still beside the map.</source>
+        <translation>Ein Speichern von %1 wurde um %2 unterbrochen, bevor es fertig war, und das Dateipaar, das es schrieb, liegt noch neben der Karte.</translation>
+    </message>
+    <message>
+        <source>Saving replaces that work with the map shown here. Overwrite it, save the map under another name, or cancel?</source>
+        <translation>Speichern ersetzt diese Arbeit durch die hier gezeigte Karte. Überschreiben, die Karte unter einem anderen Namen speichern oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>The map changed on the disk</source>
+        <translation>Die Karte wurde auf dem Datenträger geändert</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The memory ran out while the map was being saved, so it stays unsaved. Its files are as they were, or, if the new ones were being put in place, Open offers both pairs.</source>
+        <translation>Beim Speichern der Karte ging der Speicher aus, daher bleibt sie ungespeichert. Ihre Dateien sind wie vorher, oder, wenn die neuen gerade an ihren Platz kamen, bietet Öffnen beide Paare an.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 were changed on the disk after this editor opened or last saved them, by another editor or program.</source>
+        <translation>%1 und %2 wurden auf dem Datenträger geändert, nachdem dieser Editor sie geöffnet oder zuletzt gespeichert hat, von einem anderen Editor oder Programm.</translation>
     </message>
 </context>
 <context>
@@ -927,8 +974,44 @@ Mit welchem Paar soll die Karte geöffnet werden?</translation>
         <translation>Die ungespeicherten Änderungen an %1 wurden wiederhergestellt</translation>
     </message>
     <message>
-        <source>The recovery copy %1 could not be read, and is removed.</source>
-        <translation>Die Wiederherstellungskopie %1 konnte nicht gelesen werden und wird entfernt.</translation>
+        <source>%1 has changed on the disk since these changes were made to it: Save will ask before replacing it.</source>
+        <translation>%1 wurde auf dem Datenträger geändert, seit diese Änderungen daran gemacht wurden: Speichern fragt, bevor es die Datei ersetzt.</translation>
+    </message>
+    <message>
+        <source>It is damaged: its checksum does not match.</source>
+        <translation>Sie ist beschädigt: Ihre Prüfsumme stimmt nicht.</translation>
+    </message>
+    <message>
+        <source>It is not a whole recovery copy.</source>
+        <translation>Sie ist keine vollständige Wiederherstellungskopie.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read it.</source>
+        <translation>Zum Lesen reicht der Speicher nicht.</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to recover were made to the newer pair.</source>
+        <translation>Die wiederherzustellenden ungespeicherten Änderungen wurden am neueren Paar gemacht.</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to recover were made to the older pair, so the newer pair may hold later work.</source>
+        <translation>Die wiederherzustellenden ungespeicherten Änderungen wurden am älteren Paar gemacht, daher enthält das neuere Paar vielleicht spätere Arbeit.</translation>
+    </message>
+    <message>
+        <source>It cannot be told which pair the unsaved changes to recover were made to.</source>
+        <translation>Es lässt sich nicht sagen, an welchem Paar die wiederherzustellenden ungespeicherten Änderungen gemacht wurden.</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 were recovered, but a new recovery copy of them could not be written: %2<byte value="xd"/>
+The old copy %3 is kept until the map is saved or a new copy is written.</source>
+        <translation>Die ungespeicherten Änderungen an %1 wurden wiederhergestellt, aber eine neue Wiederherstellungskopie davon konnte nicht geschrieben werden: %2<byte value="xd"/>
+Die alte Kopie %3 bleibt, bis die Karte gespeichert oder eine neue Kopie geschrieben ist.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read, and is removed.<byte value="xd"/>
+%2</source>
+        <translation>Die Wiederherstellungskopie %1 konnte nicht gelesen werden und wird entfernt.<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>

@@ -35,11 +35,12 @@ void RunInvertSelection(MapDocument& document)
     document.setSelection(std::move(inverted));
 }
 
-void RunSelectSame(EditorState& state)
+void RunSelectSame(EditorState& state, Platform& platform)
 {
     if (state.document.empty())
         return;
-    state.document.setSelection(SameCells(state.document.grid(), state.view.cursor.cell()));
+    GuardedCommand(platform,
+                   [&] { state.document.setSelection(SameCells(state.document.grid(), state.view.cursor.cell())); });
 }
 
 void RunDelete(EditorState& state, Platform& platform)

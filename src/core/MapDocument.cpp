@@ -70,6 +70,7 @@ struct MapDocument::Data : EditTarget {
     bool readOnly = false;
     bool unsavedBeyondHistory = false;
     bool villageFileUnread = false;
+    std::optional<PairStamp> seenOnDisk;
     MapChanges changes;
     // A new map, or a new size, to announce: its size and the shift of its cells.
     std::optional<std::pair<QSize, QPoint>> replaced;
@@ -399,6 +400,7 @@ void MapDocument::replaceMap(MapGrid grid, VillageList villages, QString filePat
     d.readOnly = readOnly;
     d.unsavedBeyondHistory = unsaved;
     d.villageFileUnread = false;
+    d.seenOnDisk.reset();
     d.selectCells(CellSelection(d.grid.size()));
     // The views draw a new map whole: no cell of it is announced.
     d.changes.clear();
@@ -414,6 +416,7 @@ void MapDocument::markSaved(const QString& path)
     d_->filePath = path;
     d_->unsavedBeyondHistory = false;
     d_->villageFileUnread = false;
+    d_->seenOnDisk.reset();
     d_->history.markSaved();
     announce();
 }
@@ -432,6 +435,16 @@ bool MapDocument::villageFileUnread() const
 void MapDocument::markVillageFileUnread()
 {
     d_->villageFileUnread = true;
+}
+
+const std::optional<PairStamp>& MapDocument::seenOnDisk() const
+{
+    return d_->seenOnDisk;
+}
+
+void MapDocument::setSeenOnDisk(std::optional<PairStamp> seen)
+{
+    d_->seenOnDisk = std::move(seen);
 }
 
 void MapDocument::beginEdit(EditKind kind)

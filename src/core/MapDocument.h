@@ -2,6 +2,7 @@
 
 #include "CellSelection.h"
 #include "DocumentEvents.h"
+#include "FileStamp.h"
 #include "MapChanges.h"
 #include "MapEdit.h"
 #include "MapGrid.h"
@@ -13,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QUndoStack;
 
@@ -74,6 +76,12 @@ public:
     // them. Cleared by a new map and by a save.
     bool villageFileUnread() const;
     void markVillageFileUnread();
+    // What was seen of the map's file and its village file when they were
+    // read or written last, so that a save can tell whether another program
+    // changed them since. None when that is not known; cleared by a new map
+    // and by a save, which set it again.
+    const std::optional<PairStamp>& seenOnDisk() const;
+    void setSeenOnDisk(std::optional<PairStamp> seen);
 
     // Every change is recorded into an open edit; closing it makes one undo
     // step of all its changes, or none when nothing changed. Opening an edit

@@ -117,6 +117,16 @@ void PressSelecting(EditorState& state, MapTool tool, ShiftKeys shift, QPoint ce
     document.setSelection(std::move(selection));
 }
 
+// The selection follows a drag of Select to `cell`. When the memory runs
+// out the drag ends, said once, and the selection stays as the drag last
+// left it.
+void DragSelection(EditorState& state, Platform& platform, QPoint cell)
+{
+    if (!GuardedCommand(platform,
+                        [&] { state.document.setSelection(DraggedSelection(*state.tools.selectDrag, cell)); }))
+        state.tools.selectDrag.reset();
+}
+
 // The selection dragged to `cell` is dropped there as one step; a drag that
 // ends where it began changes nothing.
 void FinishMove(EditorState& state, Platform& platform, QPoint cell)
@@ -197,8 +207,11 @@ void ToolPress(EditorState& state, Platform& platform, MouseButtons button, Shif
         return;
     case MapTool::Select:
     case MapTool::MagicWand:
-        if (button == MouseButton::Left && !state.document.empty())
-            PressSelecting(state, tool, shift, CellOf(state, position));
+        if (button == MouseButton::Left && !state.document.empty()
+            && !GuardedCommand(platform, [&] { PressSelecting(state, tool, shift, CellOf(state, position)); })) {
+            state.tools.selectDrag.reset();
+            state.tools.floating.reset();
+        }
         return;
     case MapTool::Fill:
     case MapTool::Line:
@@ -228,7 +241,7 @@ void ToolMove(EditorState& state, Platform& platform, MouseButtons buttons, Shif
     if (state.tools.shapeDrag && !state.document.empty())
         state.tools.shapeDrag->to = CellOf(state, position);
     if (state.tools.selectDrag && !state.document.empty())
-        state.document.setSelection(DraggedSelection(*state.tools.selectDrag, CellOf(state, position)));
+        DragSelection(state, platform, CellOf(state, position));
 }
 
 void ToolRelease(EditorState& state, Platform& platform, QPointF position)
@@ -238,7 +251,7 @@ void ToolRelease(EditorState& state, Platform& platform, QPointF position)
         FinishShape(state, platform);
     }
     if (state.tools.selectDrag && !state.document.empty()) {
-        state.document.setSelection(DraggedSelection(*state.tools.selectDrag, CellOf(state, position)));
+        DragSelection(state, platform, CellOf(state, position));
         state.tools.selectDrag.reset();
     }
     if (state.tools.floating && state.tools.floating->movedFrom && !state.document.empty())

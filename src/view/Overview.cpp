@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace arvenna {
@@ -60,8 +61,12 @@ void OverviewImage::draw(const MapGrid& grid, OverviewColours& colours, int scal
 {
     scale_ = std::clamp(scale, 1, MostOverviewPixelsPerCell);
     const QSize size(grid.width() * scale_, grid.height() * scale_);
-    if (image_.size() != size)
+    if (image_.size() != size) {
         image_ = QImage(size, QImage::Format_RGB32);
+        // QImage says nothing when its memory cannot be had: it stays null.
+        if (image_.isNull())
+            throw std::bad_alloc();
+    }
     drawArea(grid, colours, QRect(0, 0, grid.width(), grid.height()));
 }
 

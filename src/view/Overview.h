@@ -54,7 +54,8 @@ int OverviewScale(QSize mapCells, QSize room);
 // The whole map, `scale` pixels a cell, one colour a cell.
 class OverviewImage {
 public:
-    // Draws every cell of the grid from scratch.
+    // Draws every cell of the grid from scratch. Throws std::bad_alloc when
+    // the memory for the picture or the colours runs out.
     void draw(const MapGrid& grid, OverviewColours& colours, int scale);
 
     // Draws again the cells to redraw for a change (CellsToRedraw: with their

@@ -118,6 +118,15 @@ TEST_F(OpeningFromAnywhere, CommandLineDropAndRecentEntryAskAboutUnsavedChanges)
     window.openMapFile(first);
     ASSERT_EQ(recentEntries().size(), 2);
     EXPECT_EQ(recentEntries()[0]->text(), "&1 " + QDir::toNativeSeparators(first));
+
+    // A "&" in a name shows as itself and opens that map.
+    const QString ampersand = writeMap("hills & coast.mp", 28, 16);
+    window.openMapFile(ampersand);
+    const QString shown = QDir::toNativeSeparators(ampersand).replace("&", "&&");
+    ASSERT_EQ(recentEntries()[0]->text(), "&1 " + shown);
+    window.openMapFile(first);
+    recentEntries()[1]->trigger();
+    EXPECT_EQ(window.state().mapWidth(), 28);
 }
 
 TEST_F(OpeningFromAnywhere, AMissingFileSaysSoAndLeavesTheEditorAsItWas)

@@ -55,6 +55,40 @@ bool LoadCatalog(ToolContext& context, TerrainCatalog& catalog)
     return true;
 }
 
+QCommandLineOption KeepOption()
+{
+    return QCommandLineOption(QStringLiteral("keep"),
+                              QStringLiteral("A map whose save was stopped part way (a FILE.mp.ready-N beside it): "
+                                             "newer finishes that save, older puts back the pair from before it. "
+                                             "Without it such a map is refused."),
+                              QStringLiteral("newer|older"));
+}
+
+bool ReadKeepOption(const QCommandLineParser& parser, const QCommandLineOption& keep, ToolContext& context)
+{
+    if (!parser.isSet(keep))
+        return true;
+    const QString value = parser.value(keep);
+    if (value == QLatin1String("newer"))
+        context.keep = KeptPair::Newer;
+    else if (value == QLatin1String("older"))
+        context.keep = KeptPair::Older;
+    else {
+        UsageError(context, QStringLiteral("--keep takes newer or older"));
+        return false;
+    }
+    return true;
+}
+
+bool SettleOutput(ToolContext& context, const QString& path)
+{
+    if (const std::optional<ToolLoadError> refused = SettleInterruptedSave(path, context.keep)) {
+        Fail(context, refused->file + QStringLiteral(": ") + refused->problem);
+        return false;
+    }
+    return true;
+}
+
 const ToolMap* LoadedMap(ToolContext& context, const ToolLoadResult& loaded)
 {
     if (const auto* error = std::get_if<ToolLoadError>(&loaded)) {
@@ -72,7 +106,7 @@ int RunOnOneMap(const QStringList& files, const QString& command, ToolContext& c
     TerrainCatalog catalog;
     if (!LoadCatalog(context, catalog))
         return ExitFailure;
-    const ToolLoadResult loaded = LoadMapForTool(files.front(), catalog);
+    const ToolLoadResult loaded = LoadMapForTool(files.front(), catalog, context.keep);
     const ToolMap* map = LoadedMap(context, loaded);
     if (!map)
         return ExitFailure;

@@ -4,6 +4,8 @@
 #include "render/ImageRowWriter.h"
 #include "ToolMap.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QRect>
 
 #include <functional>
@@ -31,6 +33,14 @@ bool LoadCatalog(ToolContext& context, TerrainCatalog& catalog);
 
 // The map, or null after reporting the file and its problem.
 const ToolMap* LoadedMap(ToolContext& context, const ToolLoadResult& loaded);
+
+// --keep newer|older, which every command that reads or writes a map takes.
+QCommandLineOption KeepOption();
+// Reads --keep into the context; false after a usage error.
+bool ReadKeepOption(const QCommandLineParser& parser, const QCommandLineOption& keep, ToolContext& context);
+// Before a command writes the map at `path`: a save of it stopped part way
+// is settled by --keep, or refused and reported. True when it may go on.
+bool SettleOutput(ToolContext& context, const QString& path);
 
 // A command on one map file (`command` names it in the usage error): reads
 // the catalog and the map, reporting what fails, and hands them to

@@ -100,7 +100,8 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
         QStringLiteral("none|mirror|rotate2|rotate4"));
     const QCommandLineOption force(QStringLiteral("force"),
                                    QStringLiteral("Replace the map file and village file if they exist."));
-    parser.addOptions({help, width, height, seed, land, villages, tribes, shape, symmetry, force});
+    const QCommandLineOption keep = KeepOption();
+    parser.addOptions({help, width, height, seed, land, villages, tribes, shape, symmetry, force, keep});
     parser.addPositionalArgument(QStringLiteral("OUT.mp"), QStringLiteral("The map file to write."));
 
     if (!parser.parse(QStringList{ProgramName + QStringLiteral(" generate")} + arguments))
@@ -109,6 +110,8 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
         context.out << parser.helpText() << Qt::flush;
         return ExitClean;
     }
+    if (!ReadKeepOption(parser, keep, context))
+        return ExitFailure;
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1)
         return UsageError(context, QStringLiteral("generate takes one map file to write"));
@@ -121,7 +124,10 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
             return UsageError(context, QStringLiteral("--%1 takes a whole number: '%2' is not a whole number")
                                            .arg(side->names().constFirst(), text));
     }
-    // An existing pair is work someone may want: it is replaced only when asked.
+    if (!SettleOutput(context, files.first()))
+        return ExitFailure;
+    // An existing pair is work someone may want: it is replaced only when
+    // asked, and never one made while the command runs (ExistingFiles::Refuse).
     if (!parser.isSet(force)) {
         for (const QString& file : {files.first(), VillageFilePath(files.first())}) {
             if (QFileInfo(file).exists() || QFileInfo(file).isSymLink()) {
@@ -190,7 +196,8 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
         return ExitFailure;
     const GeneratedMap map = GenerateMap(settings);
     DiskFileWriting disk;
-    if (const auto problem = WriteMapFiles(disk, files.first(), map.grid, &map.villages, catalog)) {
+    const ExistingFiles existing = parser.isSet(force) ? ExistingFiles::Replace : ExistingFiles::Refuse;
+    if (const auto problem = WriteMapFiles(disk, files.first(), map.grid, &map.villages, catalog, existing)) {
         Fail(context, QDir::toNativeSeparators(problem->path) + QStringLiteral(": ") + problem->reason);
         return ExitFailure;
     }

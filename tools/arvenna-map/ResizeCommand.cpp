@@ -11,7 +11,6 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <array>
@@ -106,7 +105,8 @@ int RunResize(const QStringList& arguments, ToolContext& context)
         QStringLiteral("ENTRY"));
     const QCommandLineOption force(QStringLiteral("force"),
                                    QStringLiteral("Replace the map file and village file if they exist."));
-    parser.addOptions({help, width, height, anchor, fill, force});
+    const QCommandLineOption keep = KeepOption();
+    parser.addOptions({help, width, height, anchor, fill, force, keep});
     parser.addPositionalArgument(QStringLiteral("IN.mp"), QStringLiteral("The map file to read."));
     parser.addPositionalArgument(QStringLiteral("OUT.mp"), QStringLiteral("The map file to write."));
 
@@ -116,6 +116,8 @@ int RunResize(const QStringList& arguments, ToolContext& context)
         context.out << parser.helpText() << Qt::flush;
         return ExitClean;
     }
+    if (!ReadKeepOption(parser, keep, context))
+        return ExitFailure;
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2)
         return UsageError(context, QStringLiteral("resize takes the map file to read and the map file to write"));
@@ -136,7 +138,10 @@ int RunResize(const QStringList& arguments, ToolContext& context)
         return UsageError(context, QStringLiteral("--fill takes %1").arg(grounds.join(QStringLiteral(", "))));
 
     const QString& out = files[1];
-    // An existing pair is work someone may want: it is replaced only when asked.
+    if (!SettleOutput(context, out))
+        return ExitFailure;
+    // An existing pair is work someone may want: it is replaced only when
+    // asked, and never one made while the command runs (ExistingFiles::Refuse).
     if (!parser.isSet(force)) {
         for (const QString& file : {out, VillageFilePath(out)}) {
             if (QFileInfo(file).exists() || QFileInfo(file).isSymLink()) {
@@ -150,7 +155,7 @@ int RunResize(const QStringList& arguments, ToolContext& context)
     TerrainCatalog catalog;
     if (!LoadCatalog(context, catalog))
         return ExitFailure;
-    ToolLoadResult loaded = LoadMapForTool(files[0], catalog);
+    ToolLoadResult loaded = LoadMapForTool(files[0], catalog, context.keep);
     if (!LoadedMap(context, loaded))
         return ExitFailure;
     ToolMap& map = std::get<ToolMap>(loaded);
@@ -172,16 +177,21 @@ int RunResize(const QStringList& arguments, ToolContext& context)
     const VillageList villages = VillagesToSave(map.document);
     const bool withVillages = map.villageFileFound || !villages.empty();
     DiskFileWriting disk;
-    if (const auto problem = WriteMapFiles(disk, out, map.grid(), withVillages ? &villages : nullptr, catalog)) {
+    const ExistingFiles existing = parser.isSet(force) ? ExistingFiles::Replace : ExistingFiles::Refuse;
+    if (const auto problem =
+            WriteMapFiles(disk, out, map.grid(), withVillages ? &villages : nullptr, catalog, existing)) {
         Fail(context, QDir::toNativeSeparators(problem->path) + QStringLiteral(": ") + problem->reason);
         return ExitFailure;
     }
     // A village file of another map beside the output (--force) would not match it.
     const QString staleVillages = VillageFilePath(out);
-    if (!withVillages && QFileInfo::exists(staleVillages) && !QFile::remove(staleVillages)) {
-        Fail(context, QStringLiteral("%1: cannot remove the village file of the map replaced")
-                          .arg(QDir::toNativeSeparators(staleVillages)));
-        return ExitFailure;
+    if (!withVillages && disk.exists(staleVillages)) {
+        disk.remove(staleVillages);
+        if (disk.exists(staleVillages)) {
+            Fail(context, QStringLiteral("%1: cannot remove the village file of the map replaced")
+                              .arg(QDir::toNativeSeparators(staleVillages)));
+            return ExitFailure;
+        }
     }
     if (!removed.isEmpty())
         context.out << files[0] << ": " << removed << Qt::endl;
