@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace arvenna {
 
@@ -24,12 +25,13 @@ QString SpliceText(const QString& text, const QString& replacement, int position
     return text.left(position - 1) + replacement + text.mid(position - 1 + length);
 }
 
-QString ReplacePlaceholder(const QString& text, const QString& placeholder, const QString& replacement, qsizetype limit)
+namespace {
+
+// The replacement holds the placeholder itself: searching again from the
+// beginning would find it after every splice, so the search goes on after
+// each inserted text instead. One pass, appending to the result.
+QString ReplaceEachOnce(const QString& text, const QString& placeholder, const QString& replacement, qsizetype limit)
 {
-    // One pass over the text, appending to the result: each splice would copy
-    // everything after it again.
-    if (placeholder.isEmpty())
-        return text.left(limit);
     QString result;
     result.reserve(std::min(text.size(), limit));
     qsizetype from = 0;
@@ -44,6 +46,51 @@ QString ReplacePlaceholder(const QString& text, const QString& placeholder, cons
     }
     result.truncate(limit);
     return result;
+}
+
+// How many characters a pass may read beyond the text, per character of
+// the limit: a pass over ordinary names reads each inserted text once, and
+// names made to form placeholders again and again stop here.
+constexpr qsizetype ReadsPerCaptionCharacter = 64;
+
+}  // namespace
+
+QString ReplacePlaceholder(const QString& text, const QString& placeholder, const QString& replacement, qsizetype limit)
+{
+    if (placeholder.isEmpty())
+        return text.left(limit);
+    if (replacement.contains(placeholder))
+        return ReplaceEachOnce(text, placeholder, replacement, limit);
+    // The text is read a character at a time onto `done`, which never holds
+    // the placeholder; when `done` comes to end with it, it is taken off and
+    // the replacement is read next. All occurrences have the same length, so
+    // the first to end is the first to begin: this is the splice of the first
+    // occurrence and a search from the beginning again, without copying the
+    // rest of the text at every splice.
+    QString done;
+    std::vector<QStringView> toRead{QStringView(text)};
+    const QChar last = placeholder.back();
+    qsizetype reads = 0;
+    const qsizetype mostReads = text.size() + ReadsPerCaptionCharacter * (limit + 1);
+    while (!toRead.empty() && reads < mostReads) {
+        QStringView& next = toRead.back();
+        if (next.isEmpty()) {
+            toRead.pop_back();
+            continue;
+        }
+        done += next.front();
+        next = next.sliced(1);
+        ++reads;
+        if (done.back() == last && done.endsWith(placeholder)) {
+            done.chop(placeholder.size());
+            toRead.push_back(QStringView(replacement));
+        }
+    }
+    // Whatever a pass stopped at its bound had still to read follows as it is.
+    for (auto rest = toRead.rbegin(); rest != toRead.rend() && done.size() < limit; ++rest)
+        done += *rest;
+    done.truncate(limit);
+    return done;
 }
 
 QString DescribeCell(const TerrainCatalog& catalog, const Tile& cell)
