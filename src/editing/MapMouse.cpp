@@ -99,8 +99,12 @@ void MapMouseMove(EditorState& state, Platform& platform, MouseButtons buttons, 
         else
             Stroke(state, platform, cell, action);
     });
-    // A stroke taken back is over until the button is released.
+    // A stroke taken back is over until the button is released. Otherwise
+    // every paint and erase action counts as a change, also one that finds
+    // nothing to change or a village the rules refuse; it makes no undo step.
     state.tools.strokeAbandoned = !changed;
+    if (changed)
+        state.document.markUnsaved();
 }
 
 void MapMouseRelease(EditorState& state, Platform& platform, QPointF position)
