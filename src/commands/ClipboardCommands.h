@@ -26,7 +26,8 @@ std::optional<QByteArray> RunCut(EditorState& state, Platform& platform);
 bool RunPaste(EditorState& state, Platform& platform, QByteArrayView cells, QPoint cell);
 
 // Flip or Rotate: the floating paste turns while there is one; otherwise
-// the selection turns in place as one step, on a map that may change.
+// the selection turns in place as one step, on a map that may change, kept
+// on the map; a turn that does not fit on the map is refused with a message.
 void RunTurn(EditorState& state, Platform& platform, BlockTurn turn);
 
 }  // namespace arvenna

@@ -117,11 +117,11 @@ void PressSelecting(EditorState& state, MapTool tool, ShiftKeys shift, QPoint ce
     document.setSelection(std::move(selection));
 }
 
-// The selection dragged to `cell` is dropped there as one step; a drag that
-// ends where it began changes nothing.
+// The selection dragged to `cell` is dropped there as one step, stopped at
+// the map's edges; a drag that ends where it began changes nothing.
 void FinishMove(EditorState& state, Platform& platform, QPoint cell)
 {
-    FollowPointer(*state.tools.floating, cell);
+    FollowPointer(*state.tools.floating, cell, state.document.size());
     const QPoint by = state.tools.floating->at - *state.tools.floating->movedFrom;
     state.tools.floating.reset();
     if (by.isNull() || !PassesReadOnlyTest(state.document, platform, BrushAction::Paint))
@@ -218,7 +218,7 @@ void ToolPress(EditorState& state, Platform& platform, MouseButtons button, Shif
 void ToolMove(EditorState& state, Platform& platform, MouseButtons buttons, ShiftKeys shift, QPointF position)
 {
     if (state.tools.floating && !state.document.empty()) {
-        FollowPointer(*state.tools.floating, CellOf(state, position));
+        FollowPointer(*state.tools.floating, CellOf(state, position), state.document.size());
         return;
     }
     if (state.tools.tool() == MapTool::Brush) {
