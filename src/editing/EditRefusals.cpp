@@ -35,7 +35,10 @@ bool EditRefusals::empty() const
 
 bool EditRefusals::placeVillage(MapDocument& document, QPoint cell, int tribe)
 {
-    const VillageRefusal refusal = VillageRefusalAt(document, cell);
+    // A change of tribe adds no village: the limit does not stand in its way.
+    VillageRefusal refusal = VillageRefusalAt(document, cell);
+    if (refusal == VillageRefusal::Limit && document.grid().at(cell.x(), cell.y()).tribe != 0)
+        refusal = VillageRefusal::None;
     if (refusal != VillageRefusal::None) {
         villages_.add(cell, refusal);
         return false;

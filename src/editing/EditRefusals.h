@@ -29,7 +29,8 @@ public:
     bool empty() const;
 
     // Places a village of `tribe` on `cell` (or gives its village that
-    // tribe) unless the village rules refuse it, which is counted. True
+    // tribe) unless the village rules refuse it, which is counted. A change
+    // of tribe adds no village, so the limit of 84 does not refuse it. True
     // when it was placed.
     bool placeVillage(MapDocument& document, QPoint cell, int tribe);
 
