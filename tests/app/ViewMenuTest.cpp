@@ -152,6 +152,28 @@ TEST_F(ViewWindow, ShiftWheelScrollsSidewaysAndDragsPan)
     EXPECT_EQ(window->state().document.undoStack().count(), 0);
 }
 
+TEST_F(ViewWindow, TheWheelWorksOverTheAreaBesideTheMap)
+{
+    // At its largest value the scroll bar has moved the map out of view:
+    // only the area around it shows, and the wheel there brings it back.
+    QScrollBar* horizontal = bar(ControlId::HScroll1);
+    horizontal->setValue(horizontal->maximum());
+    QWidget* area = map()->parentWidget();
+    const QPoint beside(40, 40);
+    ASSERT_FALSE(map()->geometry().contains(beside));
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(beside, area->mapToGlobal(beside), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area, &event);
+    };
+    wheel(120, Qt::ShiftModifier);
+    EXPECT_LT(horizontal->value(), horizontal->maximum()) << "Shift + wheel scrolls back sideways";
+    wheel(-120, {});
+    EXPECT_GT(bar(ControlId::VScroll1)->value(), 0) << "the wheel scrolls down";
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_EQ(window->state().view.checkedZoomLevel, 2) << "Ctrl + wheel zooms out";
+}
+
 TEST_F(ViewWindow, TheTribeChooserShowsEachTribesVillageOnItsColour)
 {
     auto* button = static_cast<QAbstractButton*>(window->control(ControlId::CmdIndian));
