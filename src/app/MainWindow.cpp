@@ -381,9 +381,9 @@ bool MainWindow::start(const QString& programFolder)
     for (int entry = 0; entry < PaletteCellCount; ++entry)
         tips << PaletteEntryTip(EntryAt(entry), state_.loaded.catalog);
     terrains_->setEntryTips(tips);
-    const auto colours = TribeColours(state_.loaded.catalog.tribes);
+    const TerrainCatalog& catalog = state_.loaded.catalog;
     for (int tribe = 1; tribe <= TribeCount; ++tribe)
-        tribeSwatches_[tribe] = TribeSwatch(state_.loaded.catalog.tribes[tribe], colours[tribe], TribeSwatchSide);
+        tribeSwatches_[tribe] = TribeSwatch(catalog.tribes[tribe], catalog.tribeColours[tribe], TribeSwatchSide);
     startRecovery();
     blink_->start();
     client_->installEventFilter(this);

@@ -5,6 +5,7 @@
 #include "MapGrid.h"
 #include "MapReshape.h"
 #include "MapSymmetry.h"
+#include "TerrainCatalog.h"
 
 #include <QPoint>
 #include <QRect>
@@ -64,6 +65,7 @@ struct MapDialogSetup {
     const VillageList* villages = nullptr;
     QStringList entryNames;  // palette entries 0..15, as the palette names them
     QStringList tribeNames;  // tribes 1..8
+    TribeColourTable tribeColours = GreyTribeColours();
 };
 
 // Map > Resize: the new size, the side that stays, and the ground of the new cells.
