@@ -49,48 +49,84 @@ QString ReplaceEachOnce(const QString& text, const QString& placeholder, const Q
 }
 
 // How many characters a pass may read beyond the text, per character of
-// the limit: a pass over ordinary names reads each inserted text once, and
-// names made to form placeholders again and again stop here.
-constexpr qsizetype ReadsPerCaptionCharacter = 64;
+// the limit: enough for a caption of ordinary names, each inserted text read
+// once; names made to form placeholders again and again stop here, and so
+// does reading a long name far past what the caption shows.
+constexpr qsizetype ReadsPerCaptionCharacter = 2;
 
-}  // namespace
-
-QString ReplacePlaceholder(const QString& text, const QString& placeholder, const QString& replacement, qsizetype limit)
+// The replacement does not hold the placeholder: each search starts again
+// at the beginning.
+QString ReplaceFromTheStart(const QString& text, const QString& placeholder, const QString& replacement,
+                            qsizetype limit)
 {
-    if (placeholder.isEmpty())
-        return text.left(limit);
-    if (replacement.contains(placeholder))
-        return ReplaceEachOnce(text, placeholder, replacement, limit);
-    // The text is read a character at a time onto `done`, which never holds
-    // the placeholder; when `done` comes to end with it, it is taken off and
-    // the replacement is read next. All occurrences have the same length, so
-    // the first to end is the first to begin: this is the splice of the first
-    // occurrence and a search from the beginning again, without copying the
-    // rest of the text at every splice.
+    // The text is read onto `done`, which never holds the placeholder; when
+    // an occurrence comes up, `done` keeps what lies before it and the
+    // replacement is read next, then the rest. All occurrences have the same
+    // length, so the first to end is the first to begin: this is the splice
+    // of the first occurrence and a search from the beginning again, without
+    // copying the rest of the text at every splice.
     QString done;
     std::vector<QStringView> toRead{QStringView(text)};
-    const QChar last = placeholder.back();
+    const qsizetype length = placeholder.size();
     qsizetype reads = 0;
     const qsizetype mostReads = text.size() + ReadsPerCaptionCharacter * (limit + 1);
+    const auto spliceAt = [&](QStringView& next, qsizetype fromNext) {
+        next = next.sliced(fromNext);
+        toRead.push_back(QStringView(replacement));
+    };
     while (!toRead.empty() && reads < mostReads) {
         QStringView& next = toRead.back();
         if (next.isEmpty()) {
             toRead.pop_back();
             continue;
         }
-        done += next.front();
-        next = next.sliced(1);
-        ++reads;
-        if (done.back() == last && done.endsWith(placeholder)) {
-            done.chop(placeholder.size());
-            toRead.push_back(QStringView(replacement));
+        // First an occurrence that begins in what is done and ends in what is next.
+        const qsizetype tail = std::min(done.size(), length - 1);
+        const qsizetype head = std::min(next.size(), length - 1);
+        if (tail > 0 && head > 0) {
+            QString seam = QStringView(done).last(tail).toString();
+            seam.append(next.first(head));
+            const qsizetype at = seam.indexOf(placeholder);
+            if (at >= 0 && at < tail) {
+                done.chop(tail - at);
+                spliceAt(next, length - (tail - at));
+                continue;
+            }
         }
+        // No further than the pass may read.
+        const QStringView window = next.first(std::min(next.size(), mostReads - reads + length - 1));
+        const qsizetype found = window.indexOf(placeholder);
+        const qsizetype taken = std::min(found < 0 ? window.size() : found, mostReads - reads);
+        done += next.first(taken);
+        reads += taken;
+        if (taken == found)
+            spliceAt(next, found + length);
+        else
+            next = next.sliced(taken);
     }
     // Whatever a pass stopped at its bound had still to read follows as it is.
     for (auto rest = toRead.rbegin(); rest != toRead.rend() && done.size() < limit; ++rest)
         done += *rest;
     done.truncate(limit);
     return done;
+}
+
+// One pass of the placeholder table; whether the replacement holds its own
+// placeholder is looked up once for all the labels.
+QString ReplaceInPass(const QString& text, const QString& placeholder, const QString& replacement, bool selfHolding,
+                      qsizetype limit)
+{
+    if (placeholder.isEmpty())
+        return text.left(limit);
+    return selfHolding ? ReplaceEachOnce(text, placeholder, replacement, limit)
+                       : ReplaceFromTheStart(text, placeholder, replacement, limit);
+}
+
+}  // namespace
+
+QString ReplacePlaceholder(const QString& text, const QString& placeholder, const QString& replacement, qsizetype limit)
+{
+    return ReplaceInPass(text, placeholder, replacement, replacement.contains(placeholder), limit);
 }
 
 QString DescribeCell(const TerrainCatalog& catalog, const Tile& cell)
@@ -131,11 +167,14 @@ std::array<QString, 4> StatusCaptions(const std::array<QString, 4>& templates, c
         {QStringLiteral("%STATUS%"), facts.statusText},
         {QStringLiteral("%SELTERRAIN%"), facts.cursorCell},
     }};
+    std::array<bool, passes.size()> selfHolding{};
+    for (size_t pass = 0; pass < passes.size(); ++pass)
+        selfHolding[pass] = passes[pass].second.contains(passes[pass].first);
     std::array<QString, 4> captions;
     for (size_t i = 0; i < templates.size(); ++i) {
         QString text = templates[i];
-        for (const auto& [placeholder, value] : passes)
-            text = ReplacePlaceholder(text, placeholder, value);
+        for (size_t pass = 0; pass < passes.size(); ++pass)
+            text = ReplaceInPass(text, passes[pass].first, passes[pass].second, selfHolding[pass], CaptionLimit);
         captions[i] = text;
     }
     return captions;
