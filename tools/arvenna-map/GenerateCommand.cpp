@@ -56,6 +56,13 @@ bool WholeNumber(const QString& text)
     return ok;
 }
 
+// A number outside its range is a value error; a text that is no number,
+// a wrong command line.
+int RefusedNumber(ToolContext& context, const QString& text, const QString& message)
+{
+    return WholeNumber(text) ? ValueError(context, message) : UsageError(context, message);
+}
+
 }  // namespace
 
 int RunGenerate(const QStringList& arguments, ToolContext& context)
@@ -123,22 +130,23 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
     GeneratorSettings settings;
     const MapSizeTexts size{parser.value(width), parser.value(height)};
     if (const auto refusal = RefusalOf(JudgeMapSize(size)))
-        return UsageError(context, refusal->text);
+        return ValueError(context, QStringLiteral("%1 x %2 cells: %3").arg(size.width, size.height, refusal->text));
     const MapSize cells = ReadMapSize(size);
     settings.width = cells.width;
     settings.height = cells.height;
     if (parser.isSet(land)) {
         const std::optional<int> percent = Bounded(parser.value(land), LeastLandPercent, MostLandPercent);
         if (!percent)
-            return UsageError(
-                context,
+            return RefusedNumber(
+                context, parser.value(land),
                 QStringLiteral("--land takes a percent from %1 to %2").arg(LeastLandPercent).arg(MostLandPercent));
         settings.landPercent = *percent;
     }
     if (parser.isSet(villages)) {
         const std::optional<int> count = Bounded(parser.value(villages), 0, MostVillagesPerTribe);
         if (!count)
-            return UsageError(context, QStringLiteral("--villages takes %1").arg(VillagesPerTribeLimitText()));
+            return RefusedNumber(context, parser.value(villages),
+                              QStringLiteral("--villages takes %1").arg(VillagesPerTribeLimitText()));
         settings.villagesPerTribe = *count;
     }
     if (parser.isSet(symmetry)) {
