@@ -32,6 +32,7 @@ QString Usage()
                "      Writes the map grown or cut to W x H, the anchored side in place; villages off it are removed.\n"
                "\n"
                "Put -- before a file name that begins with a dash: arvenna-map info -- -west.mp\n"
+               "\n"
                "Exit status 2 when a file cannot be read or written, or the command line is wrong.")
         .arg(ResizeGroundNames().join(u'|'));
 }
