@@ -70,6 +70,13 @@
     </message>
 </context>
 <context>
+    <name>ClipboardCommands</name>
+    <message>
+        <source>Turned, the selection would be %1 x %2 cells: it does not fit on the map of %3 x %4 cells. Nothing was turned.</source>
+        <translation>Gedreht wäre die Auswahl %1 x %2 Zellen groß: Sie passt nicht auf die Karte mit %3 x %4 Zellen. Es wurde nichts gedreht.</translation>
+    </message>
+</context>
+<context>
     <name>EditRefusals</name>
     <message>
         <source>Forests grow only on open land.</source>
@@ -323,6 +330,29 @@ Wollen Sie die Datei anlegen?</translation>
     </message>
 </context>
 <context>
+    <name>FloatingPaste</name>
+    <message>
+        <source>1 pasted cell lies outside the map and will be left out.</source>
+        <translation>1 eingefügte Zelle liegt außerhalb der Karte und wird weggelassen.</translation>
+    </message>
+    <message>
+        <source>%1 pasted cells lie outside the map and will be left out.</source>
+        <translation>%1 eingefügte Zellen liegen außerhalb der Karte und werden weggelassen.</translation>
+    </message>
+    <message>
+        <source>Villages on them:</source>
+        <translation>Dörfer darauf:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cells off the map</source>
+        <translation>Zellen außerhalb der Karte</translation>
+    </message>
+</context>
+<context>
     <name>GenerateMapDialog</name>
     <message>
         <source>None</source>
@@ -505,16 +535,21 @@ Breite gleich Höhe</translation>
         <translation>Auswählen: Auswahl (S): Ziehen wählt ein Rechteck von Zellen, Umschalt + Ziehen fügt eines zur Auswahl hinzu, Strg + Ziehen nimmt eines weg; der Cursor geht dorthin, wo die Taste losgelassen wird. Zauberstab (W): Ein Klick wählt die zusammenhängenden Zellen wie die angeklickte (gleicher Boden, Wald, Fluss und Relief), Umschalt + Klick fügt sie hinzu, Strg + Klick nimmt sie weg. Bearbeiten &gt; Gleiche auswählen wählt jede Zelle der Karte wie die Cursorzelle; Alles auswählen (Strg+A), Nichts auswählen (Strg+Umschalt+A) und Auswahl umkehren (Strg+I) tun, was sie sagen.</translation>
     </message>
     <message>
-        <source>Delete (Del) keeps only the ground of the selected cells: the land terrain, arctic, ocean or sea lane stays, while forest, hills, mountains, rivers and villages go. Cut (Ctrl+X) copies the cells first. Map &gt; Crop to Selection keeps just the rectangle around the selection; villages outside it are asked about once.</source>
-        <translation>Löschen (Entf) lässt von den ausgewählten Zellen nur den Boden: Das Landgelände, Arktis, Ozean oder Seeweg bleibt, Wald, Hügel, Berge, Flüsse und Dörfer gehen. Ausschneiden (Strg+X) kopiert die Zellen vorher. Karte &gt; Auf Auswahl zuschneiden behält nur das Rechteck um die Auswahl; nach Dörfern außerhalb wird einmal gefragt.</translation>
-    </message>
-    <message>
         <source>Copy (Ctrl+C) copies the selected cells with their villages, also for another editor window, and as a picture for image programs. Paste (Ctrl+V) makes a floating copy that follows the pointer: X and Y flip it, Z and Shift+Z turn it, Shift + click places it, Esc drops it. Pasted villages follow the village rules; those that cannot be placed are counted in one message.</source>
         <translation>Kopieren (Strg+C) kopiert die ausgewählten Zellen mit ihren Dörfern, auch für ein anderes Editorfenster, und als Bild für Bildprogramme. Einfügen (Strg+V) macht eine schwebende Kopie, die dem Mauszeiger folgt: X und Y spiegeln sie, Z und Umschalt+Z drehen sie, Umschalt + Klick setzt sie, Esc verwirft sie. Eingefügte Dörfer folgen den Dorfregeln; die, die nicht gesetzt werden können, werden in einer Meldung gezählt.</translation>
     </message>
     <message>
-        <source>Dragging inside the selection with Select moves its cells; the cells left behind take the ground that surrounds the selection most (ocean around an island). X, Y, Z and Shift+Z flip and turn the selection in place the same way.</source>
-        <translation>Ziehen innerhalb der Auswahl mit Auswahl verschiebt ihre Zellen; die zurückgelassenen Zellen nehmen den Boden, der die Auswahl am meisten umgibt (Ozean um eine Insel). X, Y, Z und Umschalt+Z spiegeln und drehen die Auswahl ebenso an Ort und Stelle.</translation>
+        <source> or </source>
+        <comment>between two shortcuts of one menu item</comment>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>Delete (Del) keeps only the ground of the selected cells: the land terrain, arctic, ocean or sea lane stays, while forest, hills, mountains, rivers and villages go. Cut (Ctrl+X) copies the cells first. Map &gt; Crop to Selection keeps just the rectangle around the selection, as Resize does: no side shorter than 16 cells. Villages outside it are asked about once.</source>
+        <translation>Löschen (Entf) lässt von den ausgewählten Zellen nur den Boden: Das Landgelände, Arktis, Ozean oder Seeweg bleibt, Wald, Hügel, Berge, Flüsse und Dörfer gehen. Ausschneiden (Strg+X) kopiert die Zellen vorher. Karte &gt; Auf Auswahl zuschneiden behält nur das Rechteck um die Auswahl, wie Größe ändern: keine Seite kürzer als 16 Zellen. Nach Dörfern außerhalb wird einmal gefragt.</translation>
+    </message>
+    <message>
+        <source>Dragging inside the selection with Select moves its cells; the cells left behind take the ground that surrounds the selection most (ocean around an island). X, Y, Z and Shift+Z flip and turn the selection in place the same way. Moved, turned and pasted cells stop at the map&apos;s edges; cells from a larger map ask before any of them is left out.</source>
+        <translation>Ziehen innerhalb der Auswahl mit Auswahl verschiebt ihre Zellen; die zurückgelassenen Zellen nehmen den Boden, der die Auswahl am meisten umgibt (Ozean um eine Insel). X, Y, Z und Umschalt+Z spiegeln und drehen die Auswahl ebenso an Ort und Stelle. Verschobene, gedrehte und eingefügte Zellen halten an den Rändern der Karte; Zellen aus einer größeren Karte fragen, bevor eine von ihnen wegfällt.</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1325,15 @@ Klicken zum Wählen; dann malt Umschalt+Ziehen auf der Karte %1</translation>
     <message>
         <source>Ctrl+click: take them away</source>
         <translation>Strg+Klick: wegnehmen</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 or %5</source>
+        <comment>the five entries that erase</comment>
+        <translation>%1, %2, %3, %4 oder %5</translation>
+    </message>
+    <message>
+        <source>%1 not painted: %2</source>
+        <translation>%1 nicht gemalt: %2</translation>
     </message>
 </context>
 <context>

@@ -74,7 +74,8 @@ void OverviewWindow::drawAfresh()
         return;
     guarded([this] {
         if (!colours_)
-            colours_ = std::make_unique<OverviewColours>(state_.loaded.pictures, state_.loaded.catalog.tribes);
+            colours_ = std::make_unique<OverviewColours>(state_.loaded.pictures, state_.loaded.catalog.tribes,
+                                                         state_.loaded.catalog.tribeColours);
         const MapGrid& grid = state_.document.grid();
         overview_.draw(grid, *colours_, OverviewScale(QSize(grid.width(), grid.height()), size()));
         stale_ = false;
@@ -97,12 +98,13 @@ void OverviewWindow::follow(const MapChanges& changes)
     guarded([&] {
         const MapChanges redraw = CellsToRedraw(changes, state_.document.size());
         overview_.follow(state_.document.grid(), *colours_, redraw);
+        // The marks of villages reach over the cells around theirs.
         if (!redraw.listed()) {
-            update(frameRect(redraw.area));
+            update(frameRect(redraw.area.adjusted(-2, -2, 2, 2)));
             return;
         }
         for (const QPoint& cell : redraw.cells)
-            update(frameRect(QRect(cell, QSize(1, 1))));
+            update(frameRect(QRect(cell - QPoint(2, 2), QSize(5, 5))));
     });
 }
 

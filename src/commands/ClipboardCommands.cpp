@@ -45,7 +45,7 @@ bool RunPaste(EditorState& state, Platform& platform, QByteArrayView cells, QPoi
     const bool done = GuardedCommand(platform, [&] {
         std::optional<CellBlock> block = DecodeCellBlock(cells);
         if (block)
-            floating = FloatingBlock(std::move(*block), cell);
+            floating = FloatingBlock(std::move(*block), cell, state.document.size());
         else
             unreadable = true;
     });
@@ -68,12 +68,25 @@ void RunTurn(EditorState& state, Platform& platform, BlockTurn turn)
     if (state.tools.floating) {
         // Cells being moved turn when they are dropped, not in the drag.
         if (!state.tools.floating->movedFrom)
-            GuardedCommand(platform, [&] { TurnFloating(*state.tools.floating, turn); });
+            GuardedCommand(platform, [&] { TurnFloating(*state.tools.floating, turn, state.document.size()); });
         return;
     }
     MapDocument& document = state.document;
     if (document.selection().empty() || !PassesReadOnlyTest(document, platform, BrushAction::Paint))
         return;
+    if (!TurnFitsOnMap(document.selection(), turn, document.size())) {
+        const QSize turned = document.selection().bounds().size().transposed();
+        platform.showMessage(
+            QCoreApplication::translate("ClipboardCommands",
+                                        "Turned, the selection would be %1 x %2 cells: it does not fit on the map of "
+                                        "%3 x %4 cells. Nothing was turned.")
+                .arg(turned.width())
+                .arg(turned.height())
+                .arg(document.width())
+                .arg(document.height()),
+            EditName(EditKind::Rotate), MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
     VillageRefusals refusals;
     if (GuardedEdit(document, platform, [&] { TurnSelection(document, turn, refusals); }))
         refusals.report(platform);

@@ -31,7 +31,8 @@ bool RunPaste(EditorState& state, Platform& platform, QByteArrayView cells, QPoi
 
 // Flip or Rotate: the floating paste turns while there is one (or stays as
 // it was when the memory runs out, which is said); otherwise the selection
-// turns in place as one step, on a map that may change.
+// turns in place as one step, on a map that may change, kept on the map; a
+// turn that does not fit on the map is refused with a message.
 void RunTurn(EditorState& state, Platform& platform, BlockTurn turn);
 
 }  // namespace arvenna

@@ -3,6 +3,7 @@
 #include "editing/CellEdits.h"
 #include "editing/Reshape.h"
 #include "editing/Selecting.h"
+#include "files/MapSize.h"
 
 namespace arvenna {
 
@@ -55,6 +56,9 @@ void RunCropToSelection(EditorState& state, Platform& platform)
     if (!MayChangeSelection(state.document, platform))
         return;
     const QRect kept = state.document.selection().bounds();
+    // Resize's limits: a side may not shrink below New's smallest.
+    if (!AcceptResize(state.document.size(), kept.size(), platform))
+        return;
     const MapReshape crop{kept.size(), -kept.topLeft(), false, OceanTile};
     ReshapeMap(state.document, platform, state.loaded.catalog.tribes, EditKind::Crop, crop);
 }

@@ -19,6 +19,7 @@ void RunDelete(EditorState& state, Platform& platform);
 
 // Map > Crop to Selection: the map becomes the selection's bounding box, as
 // one step; villages outside it are asked about in one question first.
+// Resize's limits hold: a side may not shrink below New's smallest.
 void RunCropToSelection(EditorState& state, Platform& platform);
 
 }  // namespace arvenna

@@ -70,6 +70,11 @@ public:
     void replaceMap(MapGrid grid, VillageList villages, QString filePath, bool readOnly, bool unsaved);
     // The map is now in the file at `path`: this is the saved point.
     void markSaved(const QString& path);
+    // An action that counts as a change though it made no step (a stroke
+    // that found nothing to change, an erase refused on a read-only map):
+    // the map shows as unsaved until it is saved, or until undo or redo come
+    // back to the saved point. The saved point itself stays where it is. A
+    // mark made while an edit is open goes if the edit is taken back.
     void markUnsaved();
     // The village file beside the map's file was there at Open but could not
     // be read: its villages are not shown, and saving over it would lose
@@ -101,7 +106,8 @@ public:
     // village stays (villages change only through the two calls below).
     void setCellLook(int x, int y, Tile look);
     // Gives cell (x, y) a village of `tribe`: a cell that has one keeps its
-    // entry and changes its tribe, otherwise a new entry is appended.
+    // entry and changes its tribe, otherwise a new entry is appended. A cell
+    // that has a village of that tribe already is left as it is.
     void placeVillage(int x, int y, int tribe);
     // Removes the village of cell (x, y) from the cell and the list; later
     // entries move down one place and their cells follow. False when the

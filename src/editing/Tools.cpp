@@ -40,8 +40,12 @@ void FillAt(EditorState& state, Platform& platform, BrushAction action, QPoint c
     bool stepMade = false;
     const bool done = GuardedEdit(document, platform, [&] {
         // Like cells share their look: the pressed cell speaks for the region.
-        if (action == BrushAction::Paint)
+        state.tools.strokeRefusal.reset();
+        state.tools.strokeTookPaint = false;
+        if (action == BrushAction::Paint) {
             NoteSharedFlag(document.grid(), {cell}, state.tools, state.loaded.catalog, platform);
+            FollowPaintRefusals(document.grid(), {cell}, state.tools);
+        }
         document.beginEdit(EditKind::Fill);
         {
             // The views hear of the whole region at once.
@@ -54,6 +58,8 @@ void FillAt(EditorState& state, Platform& platform, BrushAction action, QPoint c
     });
     if (done && !stepMade && action == BrushAction::Erase)
         NoteNothingErased(state, platform);
+    if (done)
+        NoteRefusedPaint(state, platform);
 }
 
 void StartShape(EditorState& state, Platform& platform, BrushAction action, QPoint cell)
@@ -80,18 +86,24 @@ void FinishShape(EditorState& state, Platform& platform)
     const MapTool tool = tools.tool();
     tools.strokeNoted = false;
     bool stepMade = false;
+    tools.strokeRefusal.reset();
+    tools.strokeTookPaint = false;
     const bool done = GuardedEdit(document, platform, [&] {
         const std::vector<QPoint> cells =
             Scattered(StampBrush(ShapeCentres(tool, drag), tools.brushShape, tools.brushSize, document.size()),
                       tools.strokeSeed, tools.scatterPercent);
-        if (action == BrushAction::Paint)
+        if (action == BrushAction::Paint) {
             NoteSharedFlag(document.grid(), cells, tools, state.loaded.catalog, platform);
+            FollowPaintRefusals(document.grid(), cells, tools);
+        }
         document.beginEdit(tool == MapTool::Line ? EditKind::Line : EditKind::Rectangle);
         ApplyEntryToCells(document, cells, tools.selectedTerrain, action, tools.symmetryOn(document.size()));
         stepMade = document.endEdit();
     });
     if (done && !stepMade && action == BrushAction::Erase)
         NoteNothingErased(state, platform);
+    if (done)
+        NoteRefusedPaint(state, platform);
 }
 
 // Select starts a rectangle on the pressed cell; Magic Wand takes the
@@ -127,11 +139,11 @@ void DragSelection(EditorState& state, Platform& platform, QPoint cell)
         state.tools.selectDrag.reset();
 }
 
-// The selection dragged to `cell` is dropped there as one step; a drag that
-// ends where it began changes nothing.
+// The selection dragged to `cell` is dropped there as one step, stopped at
+// the map's edges; a drag that ends where it began changes nothing.
 void FinishMove(EditorState& state, Platform& platform, QPoint cell)
 {
-    FollowPointer(*state.tools.floating, cell);
+    FollowPointer(*state.tools.floating, cell, state.document.size());
     const QPoint by = state.tools.floating->at - *state.tools.floating->movedFrom;
     state.tools.floating.reset();
     if (by.isNull() || !PassesReadOnlyTest(state.document, platform, BrushAction::Paint))
@@ -231,7 +243,7 @@ void ToolPress(EditorState& state, Platform& platform, MouseButtons button, Shif
 void ToolMove(EditorState& state, Platform& platform, MouseButtons buttons, ShiftKeys shift, QPointF position)
 {
     if (state.tools.floating && !state.document.empty()) {
-        FollowPointer(*state.tools.floating, CellOf(state, position));
+        FollowPointer(*state.tools.floating, CellOf(state, position), state.document.size());
         return;
     }
     if (state.tools.tool() == MapTool::Brush) {

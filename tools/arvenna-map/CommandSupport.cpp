@@ -46,6 +46,12 @@ int UsageError(ToolContext& context, const QString& message)
     return ExitFailure;
 }
 
+int ValueError(ToolContext& context, const QString& message)
+{
+    Fail(context, message);
+    return ExitFailure;
+}
+
 bool LoadCatalog(ToolContext& context, TerrainCatalog& catalog)
 {
     if (const auto failure = LoadTerrainCatalog(context.programFolder, catalog)) {

@@ -22,6 +22,10 @@ void Fail(ToolContext& context, const QString& message);
 
 // Fail with a hint at --help; returns ExitFailure.
 int UsageError(ToolContext& context, const QString& message);
+// A value of the command line that lies outside what it may be (a map too
+// large): the message says why, with no pointer to --help, since the
+// command line itself is right. Returns ExitFailure.
+int ValueError(ToolContext& context, const QString& message);
 
 // Names are read as UTF-8; a name that is not (a file named in another
 // encoding) would only be found missing. The first argument that is not,

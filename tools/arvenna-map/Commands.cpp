@@ -46,8 +46,10 @@ QString Usage()
                "      Prints the map as text, a line a row of cells (git's textconv).\n"
                "\n"
                "Put -- before a file name that begins with a dash: arvenna-map info -- -west.mp\n"
+               "\n"
                "A map whose save was stopped part way (FILE.mp.ready-N beside it) is read or written only\n"
                "once --keep newer or --keep older settles it, as the editor's Open asks.\n"
+               "\n"
                "Exit status 2 when a file cannot be read or written, or the command line is wrong\n"
                "(diff: also when the maps' sizes differ).")
         .arg(ResizeGroundNames().join(u'|'));

@@ -60,6 +60,13 @@ bool WholeNumber(const QString& text)
     return ok;
 }
 
+// A number outside its range is a value error; a text that is no number,
+// a wrong command line.
+int RefusedNumber(ToolContext& context, const QString& text, const QString& message)
+{
+    return WholeNumber(text) ? ValueError(context, message) : UsageError(context, message);
+}
+
 }  // namespace
 
 int RunGenerate(const QStringList& arguments, ToolContext& context)
@@ -141,30 +148,31 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
     GeneratorSettings settings;
     const MapSizeTexts size{parser.value(width), parser.value(height)};
     if (const auto refusal = RefusalOf(JudgeMapSize(size)))
-        return UsageError(context, refusal->text);
+        return ValueError(context, QStringLiteral("%1 x %2 cells: %3").arg(size.width, size.height, refusal->text));
     const MapSize cells = ReadMapSize(size);
     settings.width = cells.width;
     settings.height = cells.height;
     if (parser.isSet(land)) {
         const std::optional<int> percent = Bounded(parser.value(land), LeastLandPercent, MostLandPercent);
         if (!percent)
-            return UsageError(
-                context,
+            return RefusedNumber(
+                context, parser.value(land),
                 QStringLiteral("--land takes a percent from %1 to %2").arg(LeastLandPercent).arg(MostLandPercent));
         settings.landPercent = *percent;
     }
     if (parser.isSet(tribes)) {
         const std::optional<int> count = Bounded(parser.value(tribes), 1, TribeCount);
         if (!count)
-            return UsageError(context, QStringLiteral("--tribes takes a number from 1 to %1").arg(TribeCount));
+            return RefusedNumber(context, parser.value(tribes),
+                                 QStringLiteral("--tribes takes a number from 1 to %1").arg(TribeCount));
         settings.tribes = TribeSet::First(*count);
     }
     if (parser.isSet(villages)) {
         const int tribeCount = settings.tribes.count();
         const std::optional<int> count = Bounded(parser.value(villages), 0, MostVillagesPerTribe(tribeCount));
         if (!count)
-            return UsageError(context,
-                              QStringLiteral("--villages takes %1").arg(VillagesPerTribeLimitText(tribeCount)));
+            return RefusedNumber(context, parser.value(villages),
+                                 QStringLiteral("--villages takes %1").arg(VillagesPerTribeLimitText(tribeCount)));
         settings.villagesPerTribe = *count;
     }
     if (parser.isSet(shape)) {

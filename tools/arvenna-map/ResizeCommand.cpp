@@ -52,6 +52,21 @@ std::optional<int> Side(const QString& text)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+// The ground `name` names, in any case: the name of its picture ("prarie")
+// or the name kelvor.txt gives it in the palette ("Prairie").
+std::optional<PaletteEntry> GroundNamed(const QString& name, const QStringList& pictureNames,
+                                        const TerrainCatalog& catalog)
+{
+    for (qsizetype entry = 0; entry < pictureNames.size(); ++entry) {
+        const PaletteEntry ground = EntryAt(static_cast<int>(entry));
+        if (name.compare(pictureNames[entry], Qt::CaseInsensitive) == 0
+            || (!EntryName(catalog, ground).isEmpty()
+                && name.compare(EntryName(catalog, ground), Qt::CaseInsensitive) == 0))
+            return ground;
+    }
+    return std::nullopt;
+}
+
 // "3 villages outside the new map were removed (Tribe1: 2, Tribe3: 1)"; empty when none were.
 QString RemovedVillages(const TribeCounts& removed, const TerrainCatalog& catalog)
 {
@@ -101,7 +116,8 @@ int RunResize(const QStringList& arguments, ToolContext& context)
     // commands' line of arvenna-map --help lists them as choices.
     const QCommandLineOption fill(
         QStringLiteral("fill"),
-        QStringLiteral("The ground of the new cells: %1 (default ocean).").arg(grounds.join(QStringLiteral(", "))),
+        QStringLiteral("The ground of the new cells: %1, or its name in kelvor.txt (default ocean).")
+            .arg(grounds.join(QStringLiteral(", "))),
         QStringLiteral("ENTRY"));
     const QCommandLineOption force(QStringLiteral("force"),
                                    QStringLiteral("Replace the map file and village file if they exist."));
@@ -132,11 +148,6 @@ int RunResize(const QStringList& arguments, ToolContext& context)
                              : static_cast<qsizetype>(MapAnchor::Centre);
     if (anchorIndex < 0)
         return UsageError(context, QStringLiteral("--anchor takes nw, n, ne, w, c, e, sw, s or se"));
-    const qsizetype fillEntry =
-        parser.isSet(fill) ? grounds.indexOf(parser.value(fill)) : EntryIndex(PaletteEntry::Ocean);
-    if (fillEntry < 0)
-        return UsageError(context, QStringLiteral("--fill takes %1").arg(grounds.join(QStringLiteral(", "))));
-
     const QString& out = files[1];
     if (!SettleOutput(context, out))
         return ExitFailure;
@@ -155,6 +166,15 @@ int RunResize(const QStringList& arguments, ToolContext& context)
     TerrainCatalog catalog;
     if (!LoadCatalog(context, catalog))
         return ExitFailure;
+    const std::optional<PaletteEntry> fillEntry =
+        parser.isSet(fill) ? GroundNamed(parser.value(fill), grounds, catalog) : PaletteEntry::Ocean;
+    if (!fillEntry) {
+        QStringList names;
+        for (int entry = 0; entry < grounds.size(); ++entry)
+            names << EntryName(catalog, EntryAt(entry));
+        return UsageError(context, QStringLiteral("--fill takes %1, or %2")
+                                       .arg(grounds.join(QStringLiteral(", ")), names.join(QStringLiteral(", "))));
+    }
     ToolLoadResult loaded = LoadMapForTool(files[0], catalog, context.keep);
     if (!LoadedMap(context, loaded))
         return ExitFailure;
@@ -162,10 +182,10 @@ int RunResize(const QStringList& arguments, ToolContext& context)
     const QSize from = map.document.size();
     const QSize to(*columns, *rows);
     if (const auto refusal = RefusalOf(JudgeResize(from, to)))
-        return UsageError(context, refusal->text);
+        return ValueError(context, QStringLiteral("%1 x %2 cells: %3").arg(to.width()).arg(to.height()).arg(refusal->text));
 
     const MapReshape reshape =
-        ResizeTo(from, to, static_cast<MapAnchor>(anchorIndex), GroundTile(EntryAt(static_cast<int>(fillEntry))));
+        ResizeTo(from, to, static_cast<MapAnchor>(anchorIndex), GroundTile(*fillEntry));
     const QString removed = RemovedVillages(VillagesRemovedByTribe(map.villages(), from, reshape), catalog);
     try {
         map.document.reshapeMap(EditKind::Resize, reshape);
