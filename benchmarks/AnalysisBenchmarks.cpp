@@ -175,7 +175,7 @@ void CheckAFolderOfMaps(benchmark::State& state)
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    ToolContext context{ProgramFolder, outStream, errStream, false};
+    ToolContext context{ProgramFolder, outStream, errStream, false, {}};
     for (auto _ : state) {
         out.clear();
         const int status = RunCommandLine({QStringLiteral("check"), folder.path()}, context);

@@ -2,6 +2,7 @@
 // functions Open and Save use, on files in a temporary folder.
 
 #include "core/MapDocument.h"
+#include "files/DiskChanges.h"
 #include "files/MapFileFormat.h"
 #include "files/MapFiles.h"
 #include "files/VillageFileFormat.h"
@@ -70,7 +71,9 @@ void ReadLargeMap(benchmark::State& bench)
 BENCHMARK(ReadLargeMap)->Unit(benchmark::kMillisecond);
 
 // The whole Save: map file and a village file of the most villages the editor
-// places, each written beside its target and then put in its place.
+// places, each written beside its target and then put in its place; with
+// the argument 1 as the editor saves, with the stamps of the files written
+// (a hash of the 3 MB map file) for the check of the next Save.
 void SaveLargeMap(benchmark::State& bench)
 {
     QTemporaryDir folder;
@@ -79,12 +82,62 @@ void SaveLargeMap(benchmark::State& bench)
     const MapGrid grid = RandomMap();
     const VillageList villages = RandomVillages(MaxPlacedVillages);
     DiskFileWriting disk;
+    std::optional<PairStamp> written;
     for (auto _ : bench) {
-        if (WriteMapFiles(disk, path, grid, &villages, catalog))
+        if (WriteMapFiles(disk, path, grid, &villages, catalog, ExistingFiles::Replace,
+                          bench.range(0) == 1 ? &written : nullptr))
             bench.SkipWithError("the save failed");
     }
 }
-BENCHMARK(SaveLargeMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveLargeMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The hash of a 1000 x 1000 map file's bytes.
+void HashLargeMapFile(benchmark::State& bench)
+{
+    const QByteArray bytes = EncodeMapFile(RandomMap());
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(ContentHash(bytes));
+}
+BENCHMARK(HashLargeMapFile)->Unit(benchmark::kMillisecond);
+
+// The check before a Save replaces the map file: a file saved long ago (its
+// size and time say enough), and one saved a moment ago, whose bytes are
+// read and hashed, since a second write in the same step of the file
+// system's clock would keep its time.
+void CheckForChangesOnDisk(benchmark::State& bench)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("large.mp");
+    const QByteArray bytes = EncodeMapFile(RandomMap());
+    WriteFile(path, bytes);
+    DiskFileWriting disk;
+    FileStamp seen = StampOfBytes(disk, path, bytes);
+    if (bench.range(0) == 0)
+        seen.seenAt = seen.modified.addSecs(3600);
+    for (auto _ : bench) {
+        if (ChangedSince(disk, path, seen))
+            bench.SkipWithError("taken for changed");
+    }
+}
+BENCHMARK(CheckForChangesOnDisk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The sync of the folder that makes the renames of a save last.
+void SyncFolderAfterRename(benchmark::State& bench)
+{
+    QTemporaryDir folder;
+    DiskFileWriting disk;
+    int round = 0;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        const QString path = folder.filePath(QStringLiteral("f%1").arg(round++));
+        WriteFile(path + ".new", "x");
+        QString error;
+        disk.rename(path + ".new", path, error);
+        bench.ResumeTiming();
+        disk.syncFolder(folder.path());
+    }
+}
+BENCHMARK(SyncFolderAfterRename)->Unit(benchmark::kMicrosecond);
 
 void EncodeLargeMap(benchmark::State& bench)
 {

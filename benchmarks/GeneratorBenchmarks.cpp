@@ -46,7 +46,7 @@ void PreviewPicture(benchmark::State& state)
 {
     const GeneratedMap map = GenerateMap({110, 109, 1, 40, MostVillagesPerTribe(TribeCount)});
     for (auto _ : state) {
-        QImage image = MapPreview(map.grid, static_cast<int>(state.range(0)));
+        QImage image = MapPreview(map.grid, static_cast<int>(state.range(0)), GreyTribeColours());
         benchmark::DoNotOptimize(image.constBits());
     }
 }

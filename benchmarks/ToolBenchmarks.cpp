@@ -134,7 +134,7 @@ void OverviewFromScratch(benchmark::State& bench)
 {
     const ProgramPictures& pictures = LoadedPictures();
     const MapGrid grid = OverviewMap(bench.range(0) != 0);
-    OverviewColours colours(pictures.sets, pictures.catalog.tribes);
+    OverviewColours colours(pictures.sets, pictures.catalog.tribes, pictures.catalog.tribeColours);
     OverviewImage overview;
     overview.draw(grid, colours, 1);  // the colours of the looks are worked out once
     for (auto _ : bench) {
@@ -150,7 +150,7 @@ void OverviewFirstDraw(benchmark::State& bench)
     const ProgramPictures& pictures = LoadedPictures();
     const MapGrid grid = OverviewMap(bench.range(0) != 0);
     for (auto _ : bench) {
-        OverviewColours colours(pictures.sets, pictures.catalog.tribes);
+        OverviewColours colours(pictures.sets, pictures.catalog.tribes, pictures.catalog.tribeColours);
         OverviewImage overview;
         overview.draw(grid, colours, 1);
         benchmark::DoNotOptimize(overview.image().constBits());
@@ -166,7 +166,7 @@ void OverviewStrokeStep(benchmark::State& bench)
     EditorState state;
     state.document.replaceMap(OverviewMap(false), {}, {}, false, false);
     ChooseBrushSize(state.tools, 2);
-    OverviewColours colours(pictures.sets, pictures.catalog.tribes);
+    OverviewColours colours(pictures.sets, pictures.catalog.tribes, pictures.catalog.tribeColours);
     OverviewImage overview;
     overview.draw(state.document.grid(), colours, 1);
     MapChanges changed;

@@ -53,6 +53,28 @@
         <source>File is ReadOnly</source>
         <translation>Datei ist schreibgeschützt</translation>
     </message>
+    <message>
+        <source>The memory ran out before this command was finished, so it did nothing: the map is as it was.</source>
+        <translation>Der Speicher ging aus, bevor dieser Befehl fertig war, daher hat er nichts getan: Die Karte ist wie vorher.</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardCommands</name>
+    <message>
+        <source>The cells on the clipboard cannot be read: they are not a whole copy of this editor&apos;s cells, or a later version of it made them.</source>
+        <translation>Die Zellen in der Zwischenablage lassen sich nicht lesen: Sie sind keine vollständige Kopie von Zellen dieses Editors, oder eine neuere Version von ihm hat sie erstellt.</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>ClipboardCommands</name>
+    <message>
+        <source>Turned, the selection would be %1 x %2 cells: it does not fit on the map of %3 x %4 cells. Nothing was turned.</source>
+        <translation>Gedreht wäre die Auswahl %1 x %2 Zellen groß: Sie passt nicht auf die Karte mit %3 x %4 Zellen. Es wurde nichts gedreht.</translation>
+    </message>
 </context>
 <context>
     <name>EditRefusals</name>
@@ -86,10 +108,6 @@
     <message>
         <source>Writing %1...</source>
         <translation>%1 wird geschrieben...</translation>
-    </message>
-    <message>
-        <source>not enough memory</source>
-        <translation>nicht genug Speicher</translation>
     </message>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
@@ -259,6 +277,42 @@ Soll sie ersetzt werden?</translation>
         <source>The file %1 does not exist.</source>
         <translation>Die Datei %1 gibt es nicht.</translation>
     </message>
+    <message>
+        <source>%1 was changed on the disk after this editor opened or last saved it, by another editor or program.</source>
+        <translation>%1 wurde auf dem Datenträger geändert, nachdem dieser Editor die Datei geöffnet oder zuletzt gespeichert hat, von einem anderen Editor oder Programm.</translation>
+    </message>
+    <message>
+        <source>A save of %1 was stopped at %2 before it was finished, and the pair of files it was writing is still beside the map.</source>
+        <translation>Ein Speichern von %1 wurde um %2 unterbrochen, bevor es fertig war, und das Dateipaar, das es schrieb, liegt noch neben der Karte.</translation>
+    </message>
+    <message>
+        <source>Saving replaces that work with the map shown here. Overwrite it, save the map under another name, or cancel?</source>
+        <translation>Speichern ersetzt diese Arbeit durch die hier gezeigte Karte. Überschreiben, die Karte unter einem anderen Namen speichern oder abbrechen?</translation>
+    </message>
+    <message>
+        <source>The map changed on the disk</source>
+        <translation>Die Karte wurde auf dem Datenträger geändert</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The memory ran out while the map was being saved, so it stays unsaved. Its files are as they were, or, if the new ones were being put in place, Open offers both pairs.</source>
+        <translation>Beim Speichern der Karte ging der Speicher aus, daher bleibt sie ungespeichert. Ihre Dateien sind wie vorher, oder, wenn die neuen gerade an ihren Platz kamen, bietet Öffnen beide Paare an.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 were changed on the disk after this editor opened or last saved them, by another editor or program.</source>
+        <translation>%1 und %2 wurden auf dem Datenträger geändert, nachdem dieser Editor sie geöffnet oder zuletzt gespeichert hat, von einem anderen Editor oder Programm.</translation>
+    </message>
 </context>
 <context>
     <name>FileDialog</name>
@@ -273,6 +327,29 @@ Do you want to create the file?</source>
         <translation>%1
 Diese Datei gibt es nicht.
 Wollen Sie die Datei anlegen?</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingPaste</name>
+    <message>
+        <source>1 pasted cell lies outside the map and will be left out.</source>
+        <translation>1 eingefügte Zelle liegt außerhalb der Karte und wird weggelassen.</translation>
+    </message>
+    <message>
+        <source>%1 pasted cells lie outside the map and will be left out.</source>
+        <translation>%1 eingefügte Zellen liegen außerhalb der Karte und werden weggelassen.</translation>
+    </message>
+    <message>
+        <source>Villages on them:</source>
+        <translation>Dörfer darauf:</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cells off the map</source>
+        <translation>Zellen außerhalb der Karte</translation>
     </message>
 </context>
 <context>
@@ -458,16 +535,21 @@ Breite gleich Höhe</translation>
         <translation>Auswählen: Auswahl (S): Ziehen wählt ein Rechteck von Zellen, Umschalt + Ziehen fügt eines zur Auswahl hinzu, Strg + Ziehen nimmt eines weg; der Cursor geht dorthin, wo die Taste losgelassen wird. Zauberstab (W): Ein Klick wählt die zusammenhängenden Zellen wie die angeklickte (gleicher Boden, Wald, Fluss und Relief), Umschalt + Klick fügt sie hinzu, Strg + Klick nimmt sie weg. Bearbeiten &gt; Gleiche auswählen wählt jede Zelle der Karte wie die Cursorzelle; Alles auswählen (Strg+A), Nichts auswählen (Strg+Umschalt+A) und Auswahl umkehren (Strg+I) tun, was sie sagen.</translation>
     </message>
     <message>
-        <source>Delete (Del) keeps only the ground of the selected cells: the land terrain, arctic, ocean or sea lane stays, while forest, hills, mountains, rivers and villages go. Cut (Ctrl+X) copies the cells first. Map &gt; Crop to Selection keeps just the rectangle around the selection; villages outside it are asked about once.</source>
-        <translation>Löschen (Entf) lässt von den ausgewählten Zellen nur den Boden: Das Landgelände, Arktis, Ozean oder Seeweg bleibt, Wald, Hügel, Berge, Flüsse und Dörfer gehen. Ausschneiden (Strg+X) kopiert die Zellen vorher. Karte &gt; Auf Auswahl zuschneiden behält nur das Rechteck um die Auswahl; nach Dörfern außerhalb wird einmal gefragt.</translation>
-    </message>
-    <message>
         <source>Copy (Ctrl+C) copies the selected cells with their villages, also for another editor window, and as a picture for image programs. Paste (Ctrl+V) makes a floating copy that follows the pointer: X and Y flip it, Z and Shift+Z turn it, Shift + click places it, Esc drops it. Pasted villages follow the village rules; those that cannot be placed are counted in one message.</source>
         <translation>Kopieren (Strg+C) kopiert die ausgewählten Zellen mit ihren Dörfern, auch für ein anderes Editorfenster, und als Bild für Bildprogramme. Einfügen (Strg+V) macht eine schwebende Kopie, die dem Mauszeiger folgt: X und Y spiegeln sie, Z und Umschalt+Z drehen sie, Umschalt + Klick setzt sie, Esc verwirft sie. Eingefügte Dörfer folgen den Dorfregeln; die, die nicht gesetzt werden können, werden in einer Meldung gezählt.</translation>
     </message>
     <message>
-        <source>Dragging inside the selection with Select moves its cells; the cells left behind take the ground that surrounds the selection most (ocean around an island). X, Y, Z and Shift+Z flip and turn the selection in place the same way.</source>
-        <translation>Ziehen innerhalb der Auswahl mit Auswahl verschiebt ihre Zellen; die zurückgelassenen Zellen nehmen den Boden, der die Auswahl am meisten umgibt (Ozean um eine Insel). X, Y, Z und Umschalt+Z spiegeln und drehen die Auswahl ebenso an Ort und Stelle.</translation>
+        <source> or </source>
+        <comment>between two shortcuts of one menu item</comment>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>Delete (Del) keeps only the ground of the selected cells: the land terrain, arctic, ocean or sea lane stays, while forest, hills, mountains, rivers and villages go. Cut (Ctrl+X) copies the cells first. Map &gt; Crop to Selection keeps just the rectangle around the selection, as Resize does: no side shorter than 16 cells. Villages outside it are asked about once.</source>
+        <translation>Löschen (Entf) lässt von den ausgewählten Zellen nur den Boden: Das Landgelände, Arktis, Ozean oder Seeweg bleibt, Wald, Hügel, Berge, Flüsse und Dörfer gehen. Ausschneiden (Strg+X) kopiert die Zellen vorher. Karte &gt; Auf Auswahl zuschneiden behält nur das Rechteck um die Auswahl, wie Größe ändern: keine Seite kürzer als 16 Zellen. Nach Dörfern außerhalb wird einmal gefragt.</translation>
+    </message>
+    <message>
+        <source>Dragging inside the selection with Select moves its cells; the cells left behind take the ground that surrounds the selection most (ocean around an island). X, Y, Z and Shift+Z flip and turn the selection in place the same way. Moved, turned and pasted cells stop at the map&apos;s edges; cells from a larger map ask before any of them is left out.</source>
+        <translation>Ziehen innerhalb der Auswahl mit Auswahl verschiebt ihre Zellen; die zurückgelassenen Zellen nehmen den Boden, der die Auswahl am meisten umgibt (Ozean um eine Insel). X, Y, Z und Umschalt+Z spiegeln und drehen die Auswahl ebenso an Ort und Stelle. Verschobene, gedrehte und eingefügte Zellen halten an den Rändern der Karte; Zellen aus einer größeren Karte fragen, bevor eine von ihnen wegfällt.</translation>
     </message>
 </context>
 <context>
@@ -927,8 +1009,44 @@ Mit welchem Paar soll die Karte geöffnet werden?</translation>
         <translation>Die ungespeicherten Änderungen an %1 wurden wiederhergestellt</translation>
     </message>
     <message>
-        <source>The recovery copy %1 could not be read, and is removed.</source>
-        <translation>Die Wiederherstellungskopie %1 konnte nicht gelesen werden und wird entfernt.</translation>
+        <source>%1 has changed on the disk since these changes were made to it: Save will ask before replacing it.</source>
+        <translation>%1 wurde auf dem Datenträger geändert, seit diese Änderungen daran gemacht wurden: Speichern fragt, bevor es die Datei ersetzt.</translation>
+    </message>
+    <message>
+        <source>It is damaged: its checksum does not match.</source>
+        <translation>Sie ist beschädigt: Ihre Prüfsumme stimmt nicht.</translation>
+    </message>
+    <message>
+        <source>It is not a whole recovery copy.</source>
+        <translation>Sie ist keine vollständige Wiederherstellungskopie.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read it.</source>
+        <translation>Zum Lesen reicht der Speicher nicht.</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to recover were made to the newer pair.</source>
+        <translation>Die wiederherzustellenden ungespeicherten Änderungen wurden am neueren Paar gemacht.</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to recover were made to the older pair, so the newer pair may hold later work.</source>
+        <translation>Die wiederherzustellenden ungespeicherten Änderungen wurden am älteren Paar gemacht, daher enthält das neuere Paar vielleicht spätere Arbeit.</translation>
+    </message>
+    <message>
+        <source>It cannot be told which pair the unsaved changes to recover were made to.</source>
+        <translation>Es lässt sich nicht sagen, an welchem Paar die wiederherzustellenden ungespeicherten Änderungen gemacht wurden.</translation>
+    </message>
+    <message>
+        <source>The unsaved changes to %1 were recovered, but a new recovery copy of them could not be written: %2<byte value="xd"/>
+The old copy %3 is kept until the map is saved or a new copy is written.</source>
+        <translation>Die ungespeicherten Änderungen an %1 wurden wiederhergestellt, aber eine neue Wiederherstellungskopie davon konnte nicht geschrieben werden: %2<byte value="xd"/>
+Die alte Kopie %3 bleibt, bis die Karte gespeichert oder eine neue Kopie geschrieben ist.</translation>
+    </message>
+    <message>
+        <source>The recovery copy %1 could not be read, and is removed.<byte value="xd"/>
+%2</source>
+        <translation>Die Wiederherstellungskopie %1 konnte nicht gelesen werden und wird entfernt.<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1325,15 @@ Klicken zum Wählen; dann malt Umschalt+Ziehen auf der Karte %1</translation>
     <message>
         <source>Ctrl+click: take them away</source>
         <translation>Strg+Klick: wegnehmen</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4 or %5</source>
+        <comment>the five entries that erase</comment>
+        <translation>%1, %2, %3, %4 oder %5</translation>
+    </message>
+    <message>
+        <source>%1 not painted: %2</source>
+        <translation>%1 nicht gemalt: %2</translation>
     </message>
 </context>
 <context>

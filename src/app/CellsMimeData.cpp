@@ -5,6 +5,8 @@
 
 #include <QBuffer>
 
+#include <new>
+
 namespace arvenna {
 
 namespace {
@@ -43,14 +45,19 @@ QByteArray CellsMimeData::picture() const
 {
     if (!picture_.isEmpty())
         return picture_;
-    const std::optional<CellBlock> block = DecodeCellBlock(cells_);
-    if (!block)
-        return {};
-    MapRenderer renderer(pictures_, tribes_);
-    const QImage image = CellBlockPicture(*block, renderer, PictureTileSize(block->size));
-    QBuffer buffer(&picture_);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    // Another program asks for it: without the memory for it, it gets none.
+    try {
+        const std::optional<CellBlock> block = DecodeCellBlock(cells_);
+        if (!block)
+            return {};
+        MapRenderer renderer(pictures_, tribes_);
+        const QImage image = CellBlockPicture(*block, renderer, PictureTileSize(block->size));
+        QBuffer buffer(&picture_);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    } catch (const std::bad_alloc&) {
+        picture_.clear();
+    }
     return picture_;
 }
 

@@ -228,7 +228,7 @@ void GenerateMapDialog::updatePreview()
     }
     generate_->setEnabled(true);
     const GeneratedMap map = GenerateMap(settings);
-    previewImage_ = MapPreview(map.grid, scale_->value());
+    previewImage_ = MapPreview(map.grid, scale_->value(), names_ ? names_->tribeColours : GreyTribeColours());
     preview_->setPixmap(QPixmap::fromImage(previewImage_));
     const QString warning = FairStartWarning(map.fairness, names_ ? *names_ : TerrainCatalog{});
     warning_->setText(warning);

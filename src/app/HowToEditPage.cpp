@@ -25,7 +25,7 @@ void AddMenuLines(const QMenu* menu, const QString& path, QStringList& lines)
         QStringList keys;
         for (const QKeySequence& key : action->shortcuts())
             keys << key.toString(QKeySequence::NativeText);
-        lines << (keys.isEmpty() ? item : item + QStringLiteral(": ") + keys.join(QStringLiteral(" or ")));
+        lines << (keys.isEmpty() ? item : item + QStringLiteral(": ") + keys.join(QCoreApplication::translate("HowToEditPage", " or ", "between two shortcuts of one menu item")));
     }
 }
 
@@ -57,7 +57,8 @@ QStringList HowToEditPage::lines()
         QCoreApplication::translate("HowToEditPage", "Delete (Del) keeps only the ground of the selected cells: the land terrain, arctic, ocean "
                        "or sea lane stays, while forest, hills, mountains, rivers and villages go. Cut (Ctrl+X) "
                        "copies the cells first. Map > Crop to Selection keeps just the rectangle around the "
-                       "selection; villages outside it are asked about once."),
+                       "selection, as Resize does: no side shorter than 16 cells. Villages outside it are asked "
+                       "about once."),
         QCoreApplication::translate("HowToEditPage", "Copy (Ctrl+C) copies the selected cells with their villages, also for another editor "
                        "window, and as a picture for image programs. Paste (Ctrl+V) makes a floating copy that "
                        "follows the pointer: X and Y flip it, Z and Shift+Z turn it, Shift + click places it, Esc "
@@ -65,7 +66,8 @@ QStringList HowToEditPage::lines()
                        "in one message."),
         QCoreApplication::translate("HowToEditPage", "Dragging inside the selection with Select moves its cells; the cells left behind take the "
                        "ground that surrounds the selection most (ocean around an island). X, Y, Z and Shift+Z "
-                       "flip and turn the selection in place the same way."),
+                       "flip and turn the selection in place the same way. Moved, turned and pasted cells stop at "
+                       "the map's edges; cells from a larger map ask before any of them is left out."),
         QCoreApplication::translate("HowToEditPage", "The Brush menu chooses the brush: its size (] and [ make it bigger and smaller), square, "
                        "round or the cross, how densely it scatters and whether it paints in symmetry."),
         QCoreApplication::translate("HowToEditPage", "Villages need the village button: turn it on, choose a tribe in the chooser, then Shift + "

@@ -221,7 +221,12 @@ void MainWindow::connectFileMenu()
     connect(menus_->exportImage, &QAction::triggered, this,
             [this] { RunExportImage(state_, platform_, selectedCells().boundingRect()); });
     connect(menus_->recent, &QMenu::aboutToShow, this, &MainWindow::showRecentMenu);
-    connect(menus_->exit, &QAction::triggered, this, [this] { ending_ = RunExit(state_, platform_); });
+    connect(menus_->exit, &QAction::triggered, this, [this] {
+        ending_ = RunExit(state_, platform_);
+        // Closing keeps the window's size and place and closes the tool windows.
+        if (ending_)
+            close();
+    });
 }
 
 void MainWindow::connectEditing()
@@ -297,6 +302,10 @@ void MainWindow::connectDocument()
         showTools();
         showSelectionMenus();
         showTitle();
+        // The cursor keys act on the map at once, after New, Open, a
+        // recovered or generated map and a new size alike.
+        if (!state_.document.empty())
+            map_->setFocus(Qt::OtherFocusReason);
     });
     connect(&document, &DocumentEvents::savedStateChanged, this, &MainWindow::showTitle);
     connect(&document, &DocumentEvents::historyChanged, this, &MainWindow::showHistory);
@@ -372,9 +381,9 @@ bool MainWindow::start(const QString& programFolder)
     for (int entry = 0; entry < PaletteCellCount; ++entry)
         tips << PaletteEntryTip(EntryAt(entry), state_.loaded.catalog);
     terrains_->setEntryTips(tips);
-    const auto colours = TribeColours(state_.loaded.catalog.tribes);
+    const TerrainCatalog& catalog = state_.loaded.catalog;
     for (int tribe = 1; tribe <= TribeCount; ++tribe)
-        tribeSwatches_[tribe] = TribeSwatch(state_.loaded.catalog.tribes[tribe], colours[tribe], TribeSwatchSide);
+        tribeSwatches_[tribe] = TribeSwatch(catalog.tribes[tribe], catalog.tribeColours[tribe], TribeSwatchSide);
     startRecovery();
     blink_->start();
     client_->installEventFilter(this);

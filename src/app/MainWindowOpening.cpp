@@ -59,8 +59,10 @@ void MainWindow::showRecentMenu()
     int number = 0;
     for (const QString& path : recent_.paths()) {
         ++number;
-        QAction* entry =
-            menus_->recent->addAction(QStringLiteral("&%1 %2").arg(number).arg(QDir::toNativeSeparators(path)));
+        // A "&" of the name is shown, not taken for a shortcut mark.
+        QString shown = QDir::toNativeSeparators(path);
+        shown.replace(u'&', QStringLiteral("&&"));
+        QAction* entry = menus_->recent->addAction(QStringLiteral("&%1 %2").arg(number).arg(shown));
         connect(entry, &QAction::triggered, this, [this, path] { openRecentMap(path); });
     }
 }

@@ -4,6 +4,7 @@
 #include "MapWidget.h"
 #include "commands/ClipboardCommands.h"
 #include "commands/SelectionCommands.h"
+#include "editing/CellEdits.h"
 #include "files/CellClipboard.h"
 
 #include <QAction>
@@ -14,14 +15,16 @@ namespace arvenna {
 
 void MainWindow::connectSelection()
 {
-    // The document announces the new selection and the changed cells.
+    // The document announces the new selection and the changed cells. A
+    // choice of cells needs memory in proportion to the map: when it runs
+    // out, the command does nothing and says so.
     const auto on = [this](QAction* action, auto command) {
-        connect(action, &QAction::triggered, this, command);
+        connect(action, &QAction::triggered, this, [this, command] { GuardedCommand(platform_, command); });
     };
     on(menus_->selectAll, [this] { RunSelectAll(state_.document); });
     on(menus_->selectNone, [this] { RunSelectNone(state_.document); });
     on(menus_->invertSelection, [this] { RunInvertSelection(state_.document); });
-    on(menus_->selectSame, [this] { RunSelectSame(state_); });
+    on(menus_->selectSame, [this] { RunSelectSame(state_, platform_); });
     on(menus_->deleteCells, [this] { RunDelete(state_, platform_); });
     on(menus_->cropToSelection, [this] { RunCropToSelection(state_, platform_); });
     connect(&state_.document.events(), &DocumentEvents::selectionChanged, this, &MainWindow::showSelectionMenus);
@@ -31,7 +34,7 @@ void MainWindow::connectSelection()
             QGuiApplication::clipboard()->setMimeData(
                 new CellsMimeData(*cells, state_.loaded.pictures, state_.loaded.catalog.tribes, this));
     };
-    on(menus_->copy, [this, toClipboard] { toClipboard(CopySelection(state_.document)); });
+    on(menus_->copy, [this, toClipboard] { toClipboard(RunCopy(state_.document, platform_)); });
     on(menus_->cut, [this, toClipboard] { toClipboard(RunCut(state_, platform_)); });
     on(menus_->paste, [this] {
         const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();

@@ -6,6 +6,7 @@
 #include "PaletteWidget.h"
 #include "TribeChooser.h"
 #include "editing/Brush.h"
+#include "editing/CellEdits.h"
 #include "editing/Scatter.h"
 #include "editing/Tools.h"
 #include "view/Viewport.h"
@@ -144,6 +145,7 @@ void MainWindow::showOverview(bool shown)
             showViewport();
         });
         connect(overview_, &OverviewWindow::shownChanged, menus_->overview, &QAction::setChecked);
+        connect(overview_, &OverviewWindow::memoryRanOut, this, [this] { ReportCommandOutOfMemory(platform_); });
         overview_->adjustSize();
         placeOnScreen(overview_, frameGeometry().bottomLeft() + QPoint(0, 1));
     }

@@ -23,14 +23,16 @@ namespace {
 // One notch of a common mouse wheel, in eighths of a degree.
 constexpr int WheelNotch = 120;
 
-// The wheel over the map turns the scroll bar of its direction, and with
-// Shift the horizontal one; with Ctrl it zooms, a step a notch.
+// The wheel over the map, or over the area around a map that does not fill
+// it, turns the scroll bar of its direction, and with Shift the horizontal
+// one; with Ctrl it zooms about the pointer, a step a notch. Positions are
+// given in pixels of the map surface.
 class WheelToScrollBars : public QObject {
 public:
     using Zoom = std::function<void(int steps, QPointF position)>;
 
-    WheelToScrollBars(QScrollBar* horizontal, QScrollBar* vertical, Zoom zoom, QObject* parent)
-        : QObject(parent), horizontal_(horizontal), vertical_(vertical), zoom_(std::move(zoom))
+    WheelToScrollBars(QWidget* map, QScrollBar* horizontal, QScrollBar* vertical, Zoom zoom, QObject* parent)
+        : QObject(parent), map_(map), horizontal_(horizontal), vertical_(vertical), zoom_(std::move(zoom))
     {}
 
 protected:
@@ -46,7 +48,7 @@ protected:
             const int steps = zoomTurn_ / WheelNotch;
             zoomTurn_ -= steps * WheelNotch;
             if (steps != 0)
-                zoom_(steps, wheel->position());
+                zoom_(steps, map_->mapFrom(static_cast<QWidget*>(watched), wheel->position()));
             return true;
         }
         if (wheel->modifiers() == Qt::ShiftModifier) {
@@ -65,6 +67,7 @@ protected:
     }
 
 private:
+    QWidget* map_;
     QScrollBar* horizontal_;
     QScrollBar* vertical_;
     Zoom zoom_;
@@ -108,7 +111,9 @@ void MainWindow::connectViewport()
                            at);
         showViewport();
     };
-    map_->installEventFilter(new WheelToScrollBars(hScroll_, vScroll_, wheelZoom, map_));
+    auto* wheel = new WheelToScrollBars(map_, hScroll_, vScroll_, wheelZoom, map_);
+    map_->installEventFilter(wheel);
+    map_->parentWidget()->installEventFilter(wheel);
     connect(menus_->zoomIn, &QAction::triggered, this, [this] { zoomStep(1); });
     connect(menus_->zoomOut, &QAction::triggered, this, [this] { zoomStep(-1); });
 

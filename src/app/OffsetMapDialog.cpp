@@ -36,7 +36,7 @@ OffsetMapDialog::OffsetMapDialog(const MapDialogSetup& setup, QWidget* parent)
     setWindowTitle(tr("Offset Map"));
     if (setup.map) {
         size_ = setup.map->size();
-        thumbnail_ = MapThumbnail(*setup.map, ReshapePreviewSize);
+        thumbnail_ = MapThumbnail(*setup.map, ReshapePreviewSize, setup.tribeColours);
     }
     buildControls(setup);
     for (QSpinBox* box : {right_, down_})

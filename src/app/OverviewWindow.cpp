@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <new>
 
 namespace arvenna {
 
@@ -49,15 +50,36 @@ bool OverviewWindow::hasMap() const
     return !state_.document.empty();
 }
 
+template <typename Draw> void OverviewWindow::guarded(Draw draw)
+{
+    try {
+        draw();
+    } catch (const std::bad_alloc&) {
+        overview_ = OverviewImage();
+        stale_ = true;
+        // Not from inside a paint or show event: the window closes, then says why.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                hide();
+                emit memoryRanOut();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
 void OverviewWindow::drawAfresh()
 {
     if (!hasMap())
         return;
-    if (!colours_)
-        colours_ = std::make_unique<OverviewColours>(state_.loaded.pictures, state_.loaded.catalog.tribes);
-    const MapGrid& grid = state_.document.grid();
-    overview_.draw(grid, *colours_, OverviewScale(QSize(grid.width(), grid.height()), size()));
-    stale_ = false;
+    guarded([this] {
+        if (!colours_)
+            colours_ = std::make_unique<OverviewColours>(state_.loaded.pictures, state_.loaded.catalog.tribes,
+                                                         state_.loaded.catalog.tribeColours);
+        const MapGrid& grid = state_.document.grid();
+        overview_.draw(grid, *colours_, OverviewScale(QSize(grid.width(), grid.height()), size()));
+        stale_ = false;
+    });
     update();
 }
 
@@ -73,14 +95,17 @@ void OverviewWindow::follow(const MapChanges& changes)
         drawAfresh();
         return;
     }
-    const MapChanges redraw = CellsToRedraw(changes, state_.document.size());
-    overview_.follow(state_.document.grid(), *colours_, redraw);
-    if (!redraw.listed()) {
-        update(frameRect(redraw.area));
-        return;
-    }
-    for (const QPoint& cell : redraw.cells)
-        update(frameRect(QRect(cell, QSize(1, 1))));
+    guarded([&] {
+        const MapChanges redraw = CellsToRedraw(changes, state_.document.size());
+        overview_.follow(state_.document.grid(), *colours_, redraw);
+        // The marks of villages reach over the cells around theirs.
+        if (!redraw.listed()) {
+            update(frameRect(redraw.area.adjusted(-2, -2, 2, 2)));
+            return;
+        }
+        for (const QPoint& cell : redraw.cells)
+            update(frameRect(QRect(cell - QPoint(2, 2), QSize(5, 5))));
+    });
 }
 
 QRect OverviewWindow::frameRect(const QRect& cells) const

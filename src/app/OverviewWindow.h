@@ -35,6 +35,8 @@ signals:
     void cellChosen(QPoint cell);
     // Shown or hidden, also by its own close box: the View menu's check mark follows.
     void shownChanged(bool shown);
+    // The memory ran out for its picture: it has let the picture go and closes.
+    void memoryRanOut();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,6 +49,8 @@ protected:
 private:
     bool hasMap() const;
     void drawAfresh();
+    // Runs a drawing step; when the memory runs out, lets the picture go.
+    template <typename Draw> void guarded(Draw draw);
     void chooseCellAt(QPointF position);
     QRect frameRect(const QRect& cells) const;
 

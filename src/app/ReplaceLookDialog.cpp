@@ -41,12 +41,12 @@ Tile SampleCell(Look look)
     return cell;
 }
 
-QIcon SwatchOf(Look look)
+QIcon SwatchOf(Look look, const TribeColourTable& tribeColours)
 {
     if (ClassOf(look) == LookClass::Nothing)
         return {};
     QPixmap swatch(SwatchSide, SwatchSide);
-    swatch.fill(QColor::fromRgb(PreviewColour(SampleCell(look))));
+    swatch.fill(QColor::fromRgb(PreviewColour(SampleCell(look), tribeColours)));
     return QIcon(swatch);
 }
 
@@ -65,7 +65,7 @@ ReplaceLookDialog::ReplaceLookDialog(const MapDialogSetup& setup, bool inSelecti
     setWindowTitle(tr("Replace"));
     buildControls(inSelection);
     for (const Look look : findable_)
-        find_->addItem(SwatchOf(look), nameOf(look));
+        find_->addItem(SwatchOf(look, setup_.tribeColours), nameOf(look));
     connect(find_, &QComboBox::currentIndexChanged, this, [this] {
         offerReplacements();
         showCount();
@@ -153,7 +153,7 @@ void ReplaceLookDialog::offerReplacements()
     const QSignalBlocker quiet(replacement_);
     replacement_->clear();
     for (const Look look : replacements_)
-        replacement_->addItem(SwatchOf(look), nameOf(look));
+        replacement_->addItem(SwatchOf(look, setup_.tribeColours), nameOf(look));
     // What was chosen stays chosen where it is still offered.
     replacement_->setCurrentIndex(std::max(0, IndexOf(replacements_, chosen)));
 }

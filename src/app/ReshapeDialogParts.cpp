@@ -49,7 +49,7 @@ QImage ReshapePreview(const QImage& thumbnail, QSize from, const MapReshape& res
 
     QPainter painter(&preview);
     const QRectF newArea = pixels(newMap);
-    painter.fillRect(newArea, QColor::fromRgb(PreviewColour(reshape.fill)));
+    painter.fillRect(newArea, QColor::fromRgb(LandPreviewColour(reshape.fill)));
     if (reshape.wrap) {
         // The map and its copies beside it, so that what leaves one edge comes in at the other.
         painter.setClipRect(newArea);
@@ -91,7 +91,7 @@ QComboBox* GroundChooser(const MapDialogSetup& setup, PaletteEntry entry, QWidge
     auto* box = new QComboBox(parent);
     for (int ground = EntryIndex(PaletteEntry::Tundra); ground <= EntryIndex(PaletteEntry::SeaLane); ++ground) {
         QPixmap swatch(SwatchSide, SwatchSide);
-        swatch.fill(QColor::fromRgb(PreviewColour(GroundTile(EntryAt(ground)))));
+        swatch.fill(QColor::fromRgb(LandPreviewColour(GroundTile(EntryAt(ground)))));
         box->addItem(QIcon(swatch), setup.entryNames.value(ground), ground);
     }
     box->setCurrentIndex(box->findData(EntryIndex(entry)));

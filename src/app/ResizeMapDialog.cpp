@@ -57,7 +57,7 @@ ResizeMapDialog::ResizeMapDialog(const MapDialogSetup& setup, Platform::ResizeJu
     setWindowTitle(tr("Resize Map"));
     if (setup.map) {
         from_ = setup.map->size();
-        thumbnail_ = MapThumbnail(*setup.map, ReshapePreviewSize);
+        thumbnail_ = MapThumbnail(*setup.map, ReshapePreviewSize, setup.tribeColours);
     }
     buildControls(setup);
     for (QSpinBox* box : {width_, height_})

@@ -5,6 +5,8 @@
 #include "editing/Selecting.h"
 #include "files/CellClipboard.h"
 
+#include <QCoreApplication>
+
 namespace arvenna {
 
 std::optional<QByteArray> CopySelection(const MapDocument& document)
@@ -12,6 +14,13 @@ std::optional<QByteArray> CopySelection(const MapDocument& document)
     if (document.selection().empty())
         return std::nullopt;
     return EncodeCellBlock(LiftCells(document, document.selection()));
+}
+
+std::optional<QByteArray> RunCopy(const MapDocument& document, Platform& platform)
+{
+    std::optional<QByteArray> copied;
+    GuardedCommand(platform, [&] { copied = CopySelection(document); });
+    return copied;
 }
 
 std::optional<QByteArray> RunCut(EditorState& state, Platform& platform)
@@ -29,12 +38,28 @@ std::optional<QByteArray> RunCut(EditorState& state, Platform& platform)
 
 bool RunPaste(EditorState& state, Platform& platform, QByteArrayView cells, QPoint cell)
 {
-    if (state.document.empty())
+    if (state.document.empty() || !PassesReadOnlyTest(state.document, platform, BrushAction::Paint))
         return false;
-    std::optional<CellBlock> block = DecodeCellBlock(cells);
-    if (!block || !PassesReadOnlyTest(state.document, platform, BrushAction::Paint))
+    std::optional<FloatingPaste> floating;
+    bool unreadable = false;
+    const bool done = GuardedCommand(platform, [&] {
+        std::optional<CellBlock> block = DecodeCellBlock(cells);
+        if (block)
+            floating = FloatingBlock(std::move(*block), cell, state.document.size());
+        else
+            unreadable = true;
+    });
+    if (unreadable) {
+        platform.showMessage(QCoreApplication::translate("ClipboardCommands",
+                                                         "The cells on the clipboard cannot be read: they are not a "
+                                                         "whole copy of this editor's cells, or a later version of it "
+                                                         "made them."),
+                             QCoreApplication::translate("ClipboardCommands", "Paste"), MessageButtons::Ok,
+                             MessageIcon::Error);
+    }
+    if (!done || !floating)
         return false;
-    state.tools.floating = FloatingBlock(std::move(*block), cell);
+    state.tools.floating = std::move(floating);
     return true;
 }
 
@@ -43,12 +68,25 @@ void RunTurn(EditorState& state, Platform& platform, BlockTurn turn)
     if (state.tools.floating) {
         // Cells being moved turn when they are dropped, not in the drag.
         if (!state.tools.floating->movedFrom)
-            TurnFloating(*state.tools.floating, turn);
+            GuardedCommand(platform, [&] { TurnFloating(*state.tools.floating, turn, state.document.size()); });
         return;
     }
     MapDocument& document = state.document;
     if (document.selection().empty() || !PassesReadOnlyTest(document, platform, BrushAction::Paint))
         return;
+    if (!TurnFitsOnMap(document.selection(), turn, document.size())) {
+        const QSize turned = document.selection().bounds().size().transposed();
+        platform.showMessage(
+            QCoreApplication::translate("ClipboardCommands",
+                                        "Turned, the selection would be %1 x %2 cells: it does not fit on the map of "
+                                        "%3 x %4 cells. Nothing was turned.")
+                .arg(turned.width())
+                .arg(turned.height())
+                .arg(document.width())
+                .arg(document.height()),
+            EditName(EditKind::Rotate), MessageButtons::Ok, MessageIcon::Information);
+        return;
+    }
     VillageRefusals refusals;
     if (GuardedEdit(document, platform, [&] { TurnSelection(document, turn, refusals); }))
         refusals.report(platform);

@@ -1,5 +1,6 @@
 #include "ExportImageCommand.h"
 
+#include "editing/CellEdits.h"
 #include "files/FileWriting.h"
 #include "render/MapImageFile.h"
 #include "view/CellGeometry.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <new>
 
 namespace arvenna {
 
@@ -34,16 +34,12 @@ MapImageResult WritePicture(const EditorState& state, Platform& platform, const 
 {
     const std::unique_ptr<TaskProgress> progress = platform.startProgress(
         QCoreApplication::translate("ExportImage", "Writing %1...").arg(QFileInfo(request.path).fileName()), Title());
-    try {
-        MapRenderer renderer(state.loaded.pictures, state.loaded.catalog.tribes);
-        DiskFileWriting disk;
-        return WriteMapImageFile(
-            state.document.grid(), renderer, request, disk,
-            [&progress](int done, int total) { progress->show(done, total); },
-            [&progress] { return progress->cancelled(); });
-    } catch (const std::bad_alloc&) {
-        return {MapImageOutcome::Failed, QCoreApplication::translate("ExportImage", "not enough memory")};
-    }
+    MapRenderer renderer(state.loaded.pictures, state.loaded.catalog.tribes);
+    DiskFileWriting disk;
+    return WriteMapImageFile(
+        state.document.grid(), renderer, request, disk,
+        [&progress](int done, int total) { progress->show(done, total); },
+        [&progress] { return progress->cancelled(); });
 }
 
 }  // namespace
@@ -78,7 +74,12 @@ void RunExportImage(const EditorState& state, Platform& platform, const QRect& s
 
     const QRect cells = choices->selectionOnly && !selected.isEmpty() ? selected : whole;
     const int zoomLevel = std::clamp(choices->zoomLevel, 1, ZoomLevelCount);
-    const MapImageResult result = WritePicture(state, platform, {cells, zoomLevel, choices->format, choices->path});
+    // Memory that runs out leaves no picture (nor a part of one) and is said.
+    MapImageResult result;
+    if (!GuardedCommand(platform, [&] {
+            result = WritePicture(state, platform, {cells, zoomLevel, choices->format, choices->path});
+        }))
+        return;
     switch (result.outcome) {
     case MapImageOutcome::Written: {
         const QSize pixels = PixelsOfCells(cells, TileSizeAtZoom(zoomLevel)).size();

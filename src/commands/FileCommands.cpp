@@ -1,6 +1,8 @@
 #include "FileCommands.h"
 
 #include "InterruptedSaveQuestion.h"
+#include "editing/CellEdits.h"
+#include "files/DiskChanges.h"
 #include "files/MapFiles.h"
 #include "files/MapSize.h"
 #include "files/VillageFileFormat.h"
@@ -8,8 +10,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
+#include <new>
 
 namespace arvenna {
 
@@ -39,6 +43,12 @@ FileDialogRequest MapFileDialog(FileDialogMode mode)
 
 namespace {
 
+// What is on the disk now under the map's names.
+PairStamp StampsOnDisk(FileWriting& files, const QString& path)
+{
+    return {CurrentStamp(files, path), CurrentStamp(files, VillageFilePath(path))};
+}
+
 bool CreateNewMap(EditorState& state, Platform& platform, const QString& filePath = {})
 {
     const std::optional<MapSizeTexts> texts =
@@ -50,6 +60,11 @@ bool CreateNewMap(EditorState& state, Platform& platform, const QString& filePat
     const MapSize size = ReadMapSize(*texts);
     // A new map has no file yet and counts as unsaved.
     state.document.replaceMap(MapGrid(size.width, size.height, OceanTile), {}, filePath, false, true);
+    if (!filePath.isEmpty()) {
+        // The file is not there yet: one made before the first Save is asked about.
+        DiskFileWriting disk;
+        state.document.setSeenOnDisk(StampsOnDisk(disk, filePath));
+    }
     return true;
 }
 
@@ -96,6 +111,52 @@ bool MayReplaceUnreadVillageFile(const MapDocument& document, Platform& platform
                                 QCoreApplication::translate("FileCommands", "Replace the village file?"),
                                 MessageButtons::YesNo, MessageIcon::Information)
            == MessageReply::Yes;
+}
+
+bool WriteAndMarkSaved(MapDocument& document, const TerrainCatalog& catalog, Platform& platform, const QString& path,
+                       FileWriting& files, bool& pairWritten);
+
+enum class DiskChangeAnswer { Overwrite, SaveAs, Cancel };
+
+// Before a save replaces the map's files: another editor or program may
+// have changed them since this editor read or wrote them, or left a save
+// stopped part way beside them. Saving would replace that work without a
+// word, so the user decides. Nothing to ask is Overwrite.
+DiskChangeAnswer AskAboutChangesOnDisk(const MapDocument& document, Platform& platform, FileWriting& files,
+                                       const QString& path)
+{
+    QStringList sentences;
+    if (document.seenOnDisk() && SameFile(path) == SameFile(document.filePath())) {
+        const QStringList changed = ChangedFiles(files, path, *document.seenOnDisk());
+        if (changed.size() == 1)
+            sentences << QCoreApplication::translate("FileCommands",
+                                                     "%1 was changed on the disk after this editor opened or last "
+                                                     "saved it, by another editor or program.")
+                             .arg(QDir::toNativeSeparators(changed[0]));
+        else if (changed.size() == 2)
+            sentences << QCoreApplication::translate("FileCommands",
+                                                     "%1 and %2 were changed on the disk after this editor opened or "
+                                                     "last saved them, by another editor or program.")
+                             .arg(QDir::toNativeSeparators(changed[0]), QDir::toNativeSeparators(changed[1]));
+    }
+    if (const std::vector<InterruptedSave> stopped = FindInterruptedSaves(path, VillageFilePath(path));
+        !stopped.empty())
+        sentences << QCoreApplication::translate("FileCommands",
+                                                 "A save of %1 was stopped at %2 before it was finished, and the "
+                                                 "pair of files it was writing is still beside the map.")
+                         .arg(QDir::toNativeSeparators(path), ShortTime(stopped.back().started));
+    if (sentences.isEmpty())
+        return DiskChangeAnswer::Overwrite;
+    const int reply = platform.askChoice(
+        sentences.join(u' ') + QStringLiteral("\r\n")
+            + QCoreApplication::translate("FileCommands", "Saving replaces that work with the map shown here. "
+                                                          "Overwrite it, save the map under another name, or cancel?"),
+        QCoreApplication::translate("FileCommands", "The map changed on the disk"),
+        {QCoreApplication::translate("FileCommands", "Overwrite"),
+         QCoreApplication::translate("FileCommands", "Save As..."),
+         QCoreApplication::translate("FileCommands", "Cancel")},
+        MessageIcon::Information);
+    return static_cast<DiskChangeAnswer>(std::clamp(reply, 0, 2));
 }
 
 }  // namespace
@@ -150,6 +211,43 @@ bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform
 bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform& platform, const QString& path,
                   FileWriting& files)
 {
+    bool pairWritten = false;
+    try {
+        switch (AskAboutChangesOnDisk(document, platform, files, path)) {
+        case DiskChangeAnswer::Overwrite:
+            break;
+        case DiskChangeAnswer::SaveAs: {
+            const FileDialogResult chosen = platform.showFileDialog(MapFileDialog(FileDialogMode::Save));
+            return !chosen.cancelled && SaveMapFiles(document, catalog, platform, chosen.path, files);
+        }
+        case DiskChangeAnswer::Cancel:
+            return false;
+        }
+        return WriteAndMarkSaved(document, catalog, platform, path, files, pairWritten);
+    } catch (const std::bad_alloc&) {
+        if (pairWritten) {
+            // The files hold the map: only the note of it ran out of memory.
+            try {
+                document.markSaved(path);
+            } catch (const std::bad_alloc&) {
+            }
+            return true;
+        }
+        platform.showMessage(QCoreApplication::translate("FileCommands",
+                                                         "The memory ran out while the map was being saved, so it "
+                                                         "stays unsaved. Its files are as they were, or, if the new "
+                                                         "ones were being put in place, Open offers both pairs."),
+                             OutOfMemoryTitle(), MessageButtons::Ok,
+                             MessageIcon::Error);
+        return false;
+    }
+}
+
+namespace {
+
+bool WriteAndMarkSaved(MapDocument& document, const TerrainCatalog& catalog, Platform& platform, const QString& path,
+                       FileWriting& files, bool& pairWritten)
+{
     const VillageList villages = VillagesToSave(document);
     // Without villages the game may place them at random: then no village
     // file is written, and one already beside the map stays as it is.
@@ -160,10 +258,13 @@ bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform
     // No keeps the unread file, and the map stays unsaved.
     if (!randomVillages && !MayReplaceUnreadVillageFile(document, platform, path))
         return false;
-    const std::optional<FileProblem> problem =
-        WriteMapFiles(files, path, document.grid(), randomVillages ? nullptr : &villages, catalog);
+    std::optional<PairStamp> written;
+    const std::optional<FileProblem> problem = WriteMapFiles(
+        files, path, document.grid(), randomVillages ? nullptr : &villages, catalog, ExistingFiles::Replace, &written);
     if (!problem) {
+        pairWritten = true;
         document.markSaved(path);
+        document.setSeenOnDisk(written);
         // The status bar names the files written.
         const QString name = QFileInfo(path).fileName();
         platform.showStatus(randomVillages ? QCoreApplication::translate("FileCommands", "Saved %1").arg(name)
@@ -174,6 +275,8 @@ bool SaveMapFiles(MapDocument& document, const TerrainCatalog& catalog, Platform
     ReportFileProblem(platform, *problem);
     return false;
 }
+
+}  // namespace
 
 bool AskUnsavedMapQuestion(EditorState& state, Platform& platform)
 {
@@ -222,6 +325,8 @@ bool OpenMapFile(EditorState& state, Platform& platform, const QString& path, bo
     DiskFileWriting disk;
     if (!SettleInterruptedSaves(platform, disk, path))
         return false;
+    // What saves killed before their ready step left: never a whole pair.
+    RemoveLeftoverTemporaries(disk, path, VillageFilePath(path));
     LoadedMap loaded = LoadMapFiles(path, state.loaded.catalog);
     for (const FileProblem& problem : loaded.problems)
         ReportFileProblem(platform, problem);
@@ -230,6 +335,7 @@ bool OpenMapFile(EditorState& state, Platform& platform, const QString& path, bo
     // An attribute that cannot be read protects the file.
     const bool readOnly = readOnlyChecked || platform.isReadOnly(path).value_or(true);
     state.document.replaceMap(std::move(*loaded.grid), std::move(loaded.villages), path, readOnly, false);
+    state.document.setSeenOnDisk(loaded.seen);
     if (std::any_of(loaded.problems.begin(), loaded.problems.end(),
                     [](const FileProblem& problem) { return problem.kind == FileProblem::Kind::VillagesUnreadable; }))
         state.document.markVillageFileUnread();

@@ -15,7 +15,7 @@ namespace {
 
 enum class PairChoice { Newer, Older, Cancel };
 
-PairChoice AskWhichPair(Platform& platform, const QString& mapPath, const QDateTime& started)
+PairChoice AskWhichPair(Platform& platform, const QString& mapPath, const QDateTime& started, const QString& note)
 {
     const int reply =
         platform.askChoice(QCoreApplication::translate(
@@ -23,7 +23,8 @@ PairChoice AskWhichPair(Platform& platform, const QString& mapPath, const QDateT
                                "A save of %1 was stopped at %2 before it was finished, so the map file and its village "
                                "file may not belong together. Both pairs are whole: the one that save was writing, and "
                                "the one from before it.\r\nWhich pair should the map open with?")
-                               .arg(QDir::toNativeSeparators(mapPath), ShortTime(started)),
+                                   .arg(QDir::toNativeSeparators(mapPath), ShortTime(started))
+                               + (note.isEmpty() ? QString() : QStringLiteral("\r\n") + note),
                            QCoreApplication::translate("InterruptedSaveQuestion", "A save did not finish"),
                            {QCoreApplication::translate("InterruptedSaveQuestion", "Keep the newer pair"),
                             QCoreApplication::translate("InterruptedSaveQuestion", "Keep the older pair"),
@@ -34,18 +35,18 @@ PairChoice AskWhichPair(Platform& platform, const QString& mapPath, const QDateT
 
 }  // namespace
 
-bool SettleInterruptedSaves(Platform& platform, FileWriting& files, const QString& mapPath)
+bool SettleInterruptedSaves(Platform& platform, FileWriting& files, const QString& mapPath, const QString& note)
 {
     const std::vector<InterruptedSave> saves = FindInterruptedSaves(mapPath, VillageFilePath(mapPath));
     if (saves.empty())
         return true;
     std::optional<FileWriteProblem> problem;
-    switch (AskWhichPair(platform, mapPath, saves.back().started)) {
+    switch (AskWhichPair(platform, mapPath, saves.back().started, note)) {
     case PairChoice::Newer:
-        problem = FinishInterruptedSaves(files, saves);
+        problem = SettleInterruptedSaves(files, saves, KeptPair::Newer);
         break;
     case PairChoice::Older:
-        problem = UndoInterruptedSaves(files, saves);
+        problem = SettleInterruptedSaves(files, saves, KeptPair::Older);
         break;
     case PairChoice::Cancel:
         return false;

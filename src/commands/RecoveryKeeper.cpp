@@ -46,11 +46,13 @@ public:
         }
         changed_.notify_all();
     }
-    // Returns once every job posted so far is done.
-    void finish()
+    // Returns once every job posted so far is done, with what became of
+    // the last copy written.
+    std::optional<QString> finish()
     {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return !pending_ && !busy_; });
+        return lastProblem_;
     }
 
 private:
@@ -70,8 +72,13 @@ private:
                 QMetaObject::invokeMethod(
                     &keeper_, [keeper = &keeper_, reason = *problem] { emit keeper->copyFailed(reason); },
                     Qt::QueuedConnection);
+            } else if (std::holds_alternative<RecoverySnapshot>(job)) {
+                QMetaObject::invokeMethod(
+                    &keeper_, [keeper = &keeper_] { emit keeper->copyWritten(); }, Qt::QueuedConnection);
             }
             lock.lock();
+            if (std::holds_alternative<RecoverySnapshot>(job))
+                lastProblem_ = problem;
             busy_ = false;
             changed_.notify_all();
         }
@@ -95,6 +102,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::optional<Job> pending_;
+    std::optional<QString> lastProblem_;
     bool busy_ = false;
     bool stopping_ = false;
     std::thread thread_;
@@ -118,22 +126,30 @@ void RecoveryKeeper::setTiming(Timing timing)
 }
 
 RecoveryKeeper::RecoveryKeeper(RecoveryFolder& folder, Timing timing, QObject* parent)
-    : QObject(parent), timing_(timing), writer_(std::make_unique<Writer>(folder, *this))
+    : QObject(parent), folder_(folder), timing_(timing), writer_(std::make_unique<Writer>(folder, *this))
 {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &RecoveryKeeper::writeDue);
+    // A copy of this editor's own now holds the work of a left one.
+    connect(this, &RecoveryKeeper::copyWritten, this, &RecoveryKeeper::releaseLeftCopy);
 }
 
 RecoveryKeeper::~RecoveryKeeper()
 {
     writer_->post(RemoveCopy{});
     writer_->finish();
+    releaseLeftCopy();
 }
 
 RecoverySnapshot RecoveryKeeper::Snapshot(const MapDocument& document)
 {
-    return {document.grid(),     document.villages(),          document.filePath(),
-            document.readOnly(), document.villageFileUnread(), QDateTime::currentDateTime()};
+    return {document.grid(),
+            document.villages(),
+            document.filePath(),
+            document.readOnly(),
+            document.villageFileUnread(),
+            QDateTime::currentDateTime(),
+            document.seenOnDisk()};
 }
 
 void RecoveryKeeper::watch(const MapDocument& document)
@@ -176,24 +192,44 @@ void RecoveryKeeper::schedule()
     timer_.start(std::max(std::chrono::milliseconds(0), std::chrono::ceil<std::chrono::milliseconds>(due - now)));
 }
 
-void RecoveryKeeper::copyNow()
+std::optional<QString> RecoveryKeeper::copyNow()
 {
     edited_ = true;
-    writeDue();
-    writer_->finish();
+    if (!writeDue())
+        return QCoreApplication::translate("RecoveryKeeper", "not enough memory");
+    std::optional<QString> problem = writer_->finish();
+    if (!problem)
+        releaseLeftCopy();
+    return problem;
 }
 
-void RecoveryKeeper::writeDue()
+void RecoveryKeeper::keepUntilCopied(RecoveryFolder::LeftCopy left)
+{
+    releaseLeftCopy();
+    leftCopy_ = std::move(left);
+}
+
+void RecoveryKeeper::releaseLeftCopy()
+{
+    if (!leftCopy_)
+        return;
+    folder_.removeLeftCopy(*leftCopy_);
+    leftCopy_.reset();
+}
+
+bool RecoveryKeeper::writeDue()
 {
     timer_.stop();
     if (!document_ || document_->empty() || !document_->dirty())
-        return;
+        return true;
     lastWrite_ = Clock::now();
     firstUnwritten_.reset();
     try {
         writer_->post(Snapshot(*document_));
+        return true;
     } catch (const std::bad_alloc&) {
         emit copyFailed(QCoreApplication::translate("RecoveryKeeper", "not enough memory"));
+        return false;
     }
 }
 
@@ -203,6 +239,8 @@ void RecoveryKeeper::discard()
     firstUnwritten_.reset();
     lastWrite_.reset();
     writer_->post(RemoveCopy{});
+    // Saved, or given up for a new or opened map: nothing left to keep.
+    releaseLeftCopy();
 }
 
 }  // namespace arvenna

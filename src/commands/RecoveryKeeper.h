@@ -40,8 +40,14 @@ public:
     void watch(const MapDocument& document);
     // Follows a new timing from now on: a copy already due comes by it.
     void setTiming(Timing timing);
-    // Writes a copy of the document now and returns once it is on the disk.
-    void copyNow();
+    // Writes a copy of the document now and returns once it is on the disk;
+    // the reason when it could not be written.
+    std::optional<QString> copyNow();
+    // A copy that an editor no longer running left, whose work the document
+    // now holds (Recover): it stays, locked, until this keeper has written a
+    // copy of its own, or the work is saved or given up (a save, a new or
+    // opened map, a clean end), so that the work is always on the disk.
+    void keepUntilCopied(RecoveryFolder::LeftCopy left);
 
     // What goes to the writing thread: the part of a copy that the
     // interface thread pays for.
@@ -50,16 +56,21 @@ public:
 signals:
     // A copy could not be written, and why.
     void copyFailed(const QString& reason);
+    // A copy was written whole.
+    void copyWritten();
 
 private:
     using Clock = std::chrono::steady_clock;
     class Writer;
 
-    void writeDue();
+    // False when the memory ran out for the copy (said by copyFailed).
+    bool writeDue();
     void discard();
+    void releaseLeftCopy();
     void changed();
     void schedule();
 
+    RecoveryFolder& folder_;
     Timing timing_;
     QTimer timer_;
     std::unique_ptr<Writer> writer_;
@@ -67,6 +78,7 @@ private:
     bool edited_ = false;  // since the map took its place
     std::optional<Clock::time_point> firstUnwritten_;
     std::optional<Clock::time_point> lastWrite_;
+    std::optional<RecoveryFolder::LeftCopy> leftCopy_;
 };
 
 }  // namespace arvenna

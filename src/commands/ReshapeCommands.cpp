@@ -19,6 +19,7 @@ MapDialogSetup SetupOf(const EditorState& state)
         setup.entryNames << EntryName(catalog, EntryAt(entry));
     for (int tribe = 1; tribe <= TribeCount; ++tribe)
         setup.tribeNames << catalog.tribes[tribe].name;
+    setup.tribeColours = catalog.tribeColours;
     return setup;
 }
 

@@ -3,6 +3,7 @@
 #include "editing/CellEdits.h"
 #include "editing/Reshape.h"
 #include "editing/Selecting.h"
+#include "files/MapSize.h"
 
 namespace arvenna {
 
@@ -35,11 +36,12 @@ void RunInvertSelection(MapDocument& document)
     document.setSelection(std::move(inverted));
 }
 
-void RunSelectSame(EditorState& state)
+void RunSelectSame(EditorState& state, Platform& platform)
 {
     if (state.document.empty())
         return;
-    state.document.setSelection(SameCells(state.document.grid(), state.view.cursor.cell()));
+    GuardedCommand(platform,
+                   [&] { state.document.setSelection(SameCells(state.document.grid(), state.view.cursor.cell())); });
 }
 
 void RunDelete(EditorState& state, Platform& platform)
@@ -54,6 +56,9 @@ void RunCropToSelection(EditorState& state, Platform& platform)
     if (!MayChangeSelection(state.document, platform))
         return;
     const QRect kept = state.document.selection().bounds();
+    // Resize's limits: a side may not shrink below New's smallest.
+    if (!AcceptResize(state.document.size(), kept.size(), platform))
+        return;
     const MapReshape crop{kept.size(), -kept.topLeft(), false, OceanTile};
     ReshapeMap(state.document, platform, state.loaded.catalog.tribes, EditKind::Crop, crop);
 }

@@ -1,5 +1,7 @@
 #include "CellBlock.h"
 
+#include <algorithm>
+
 namespace arvenna {
 
 CellSelection CellBlock::cellsAt(QPoint at, QSize mapSize) const
@@ -74,6 +76,15 @@ QPoint TurnedOrigin(QSize size, QPoint at, BlockTurn turn)
     if (!Quarter(turn))
         return at;
     return at + QPoint((size.width() - size.height()) / 2, (size.height() - size.width()) / 2);
+}
+
+QPoint KeptOnMap(QPoint wanted, QSize size, QSize mapSize)
+{
+    const auto kept = [](int at, int side, int mapSide) {
+        const int room = mapSide - side;
+        return std::clamp(at, std::min(0, room), std::max(0, room));
+    };
+    return {kept(wanted.x(), size.width(), mapSize.width()), kept(wanted.y(), size.height(), mapSize.height())};
 }
 
 }  // namespace arvenna

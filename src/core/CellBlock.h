@@ -43,4 +43,9 @@ CellBlock TurnedBlock(const CellBlock& block, BlockTurn turn);
 // its middle (a quarter turn of an odd difference of sides leans to the top left).
 QPoint TurnedOrigin(QSize size, QPoint at, BlockTurn turn);
 
+// Where a block of `size` whose top left corner would stand on `wanted`
+// stands when it keeps to a map of `mapSize` cells: wholly on it when it
+// fits, else covering the map whole on the side where it is too large.
+QPoint KeptOnMap(QPoint wanted, QSize size, QSize mapSize);
+
 }  // namespace arvenna

@@ -3,6 +3,7 @@
 #include "PictureSets.h"
 #include "TerrainCatalogFile.h"
 #include "TextCodec.h"
+#include "TribeColours.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -68,6 +69,7 @@ std::optional<StartupFailure> LoadTerrainCatalog(const QString& appPath, Terrain
         tribe.picture = pictures[t].picture;
         tribe.pattern = pictures[t].pattern;
     }
+    catalog.tribeColours = TribeColours(catalog.tribes);
     return std::nullopt;
 }
 

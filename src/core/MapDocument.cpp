@@ -58,6 +58,9 @@ struct OpenEdit {
     std::vector<VillageListChange> villages;
     // The selection when the edit first changed it; none while it has not.
     std::optional<CellSelection> selectionBefore;
+    // Whether the map was marked unsaved before the edit first marked it;
+    // none while it has not.
+    std::optional<bool> markedBefore;
 };
 
 }  // namespace
@@ -69,7 +72,11 @@ struct MapDocument::Data : EditTarget {
     QString filePath;
     bool readOnly = false;
     bool unsavedBeyondHistory = false;
+    // An action that counts as a change though it changed nothing: until a
+    // save, or until undo or redo come back to the saved point.
+    bool markedUnsaved = false;
     bool villageFileUnread = false;
+    std::optional<PairStamp> seenOnDisk;
     MapChanges changes;
     // A new map, or a new size, to announce: its size and the shift of its cells.
     std::optional<std::pair<QSize, QPoint>> replaced;
@@ -211,6 +218,8 @@ struct MapDocument::Data : EditTarget {
             setLink(cell, before);
         if (open.selectionBefore)
             selectCells(std::move(*open.selectionBefore));
+        if (open.markedBefore)
+            markedUnsaved = *open.markedBefore;
     }
 
     // The map, links and villages on one side of a reshape, made before any
@@ -364,7 +373,7 @@ bool MapDocument::readOnly() const
 bool MapDocument::dirty() const
 {
     const bool editHasChanges = d_->edit && (!d_->edit->cells.empty() || !d_->edit->villages.empty());
-    return d_->unsavedBeyondHistory || editHasChanges || !d_->history.atSavedPoint();
+    return d_->unsavedBeyondHistory || d_->markedUnsaved || editHasChanges || !d_->history.atSavedPoint();
 }
 
 std::int32_t MapDocument::villageIndexAt(int x, int y) const
@@ -398,7 +407,9 @@ void MapDocument::replaceMap(MapGrid grid, VillageList villages, QString filePat
     d.filePath = std::move(filePath);
     d.readOnly = readOnly;
     d.unsavedBeyondHistory = unsaved;
+    d.markedUnsaved = false;
     d.villageFileUnread = false;
+    d.seenOnDisk.reset();
     d.selectCells(CellSelection(d.grid.size()));
     // The views draw a new map whole: no cell of it is announced.
     d.changes.clear();
@@ -413,14 +424,19 @@ void MapDocument::markSaved(const QString& path)
     endEdit();
     d_->filePath = path;
     d_->unsavedBeyondHistory = false;
+    d_->markedUnsaved = false;
     d_->villageFileUnread = false;
+    d_->seenOnDisk.reset();
     d_->history.markSaved();
     announce();
 }
 
 void MapDocument::markUnsaved()
 {
-    d_->unsavedBeyondHistory = true;
+    // An edit taken back takes its mark back too.
+    if (d_->edit && !d_->edit->markedBefore)
+        d_->edit->markedBefore = d_->markedUnsaved;
+    d_->markedUnsaved = true;
     announce();
 }
 
@@ -434,6 +450,16 @@ void MapDocument::markVillageFileUnread()
     d_->villageFileUnread = true;
 }
 
+const std::optional<PairStamp>& MapDocument::seenOnDisk() const
+{
+    return d_->seenOnDisk;
+}
+
+void MapDocument::setSeenOnDisk(std::optional<PairStamp> seen)
+{
+    d_->seenOnDisk = std::move(seen);
+}
+
 void MapDocument::beginEdit(EditKind kind)
 {
     endEdit();
@@ -445,6 +471,7 @@ bool MapDocument::endEdit()
 {
     if (!d_->edit)
         return false;
+    const std::optional<bool> markedBefore = d_->edit->markedBefore;
     std::shared_ptr<const MapEdit> finished = d_->finishEdit();
     if (finished->empty()) {
         announce();
@@ -455,6 +482,8 @@ bool MapDocument::endEdit()
     } catch (const std::bad_alloc&) {
         // No step without its changes, no changes without their step.
         d_->applyEdit(*finished, false);
+        if (markedBefore)
+            d_->markedUnsaved = *markedBefore;
         announce();
         throw;
     }
@@ -489,7 +518,10 @@ void MapDocument::placeVillage(int x, int y, int tribe)
     const std::uint32_t cell = d.cellNumber(x, y);
     const Village village{static_cast<std::uint8_t>(tribe), static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
     const std::int32_t position = d.linkOf(cell);
-    if (position != NoVillageEntry && position < static_cast<std::int32_t>(d.villages.size())) {
+    const bool listed = position != NoVillageEntry && position < static_cast<std::int32_t>(d.villages.size());
+    if (listed && d.villages[position] == village && d.grid.cells()[cell].tribe == tribe)
+        return;
+    if (listed) {
         // The entry keeps its place in the list.
         d.noteVillages({VillageListChange::Op::Rewrite, position, d.villages[position], village});
         d.villages[position] = village;
@@ -593,6 +625,7 @@ void MapDocument::undo()
     if (!d_->history.stack().canUndo())
         return;
     d_->history.undo();
+    d_->markedUnsaved = d_->markedUnsaved && !d_->history.atSavedPoint();
     d_->historyChanged = true;
     announce();
 }
@@ -603,6 +636,7 @@ void MapDocument::redo()
     if (!d_->history.stack().canRedo())
         return;
     d_->history.redo();
+    d_->markedUnsaved = d_->markedUnsaved && !d_->history.atSavedPoint();
     d_->historyChanged = true;
     announce();
 }

@@ -2,6 +2,7 @@
 
 #include "CellSelection.h"
 #include "DocumentEvents.h"
+#include "FileStamp.h"
 #include "MapChanges.h"
 #include "MapEdit.h"
 #include "MapGrid.h"
@@ -13,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QUndoStack;
 
@@ -68,12 +70,23 @@ public:
     void replaceMap(MapGrid grid, VillageList villages, QString filePath, bool readOnly, bool unsaved);
     // The map is now in the file at `path`: this is the saved point.
     void markSaved(const QString& path);
+    // An action that counts as a change though it made no step (a stroke
+    // that found nothing to change, an erase refused on a read-only map):
+    // the map shows as unsaved until it is saved, or until undo or redo come
+    // back to the saved point. The saved point itself stays where it is. A
+    // mark made while an edit is open goes if the edit is taken back.
     void markUnsaved();
     // The village file beside the map's file was there at Open but could not
     // be read: its villages are not shown, and saving over it would lose
     // them. Cleared by a new map and by a save.
     bool villageFileUnread() const;
     void markVillageFileUnread();
+    // What was seen of the map's file and its village file when they were
+    // read or written last, so that a save can tell whether another program
+    // changed them since. None when that is not known; cleared by a new map
+    // and by a save, which set it again.
+    const std::optional<PairStamp>& seenOnDisk() const;
+    void setSeenOnDisk(std::optional<PairStamp> seen);
 
     // Every change is recorded into an open edit; closing it makes one undo
     // step of all its changes, or none when nothing changed. Opening an edit
@@ -93,7 +106,8 @@ public:
     // village stays (villages change only through the two calls below).
     void setCellLook(int x, int y, Tile look);
     // Gives cell (x, y) a village of `tribe`: a cell that has one keeps its
-    // entry and changes its tribe, otherwise a new entry is appended.
+    // entry and changes its tribe, otherwise a new entry is appended. A cell
+    // that has a village of that tribe already is left as it is.
     void placeVillage(int x, int y, int tribe);
     // Removes the village of cell (x, y) from the cell and the list; later
     // entries move down one place and their cells follow. False when the

@@ -6,6 +6,7 @@
 #include "MapReshape.h"
 #include "MapShape.h"
 #include "MapSymmetry.h"
+#include "TerrainCatalog.h"
 #include "TribeSet.h"
 
 #include <QPoint>
@@ -68,6 +69,7 @@ struct MapDialogSetup {
     const VillageList* villages = nullptr;
     QStringList entryNames;  // palette entries 0..15, as the palette names them
     QStringList tribeNames;  // tribes 1..8
+    TribeColourTable tribeColours = GreyTribeColours();
 };
 
 // Map > Resize: the new size, the side that stays, and the ground of the new cells.

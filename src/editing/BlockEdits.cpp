@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 
 namespace arvenna {
 
@@ -63,17 +64,36 @@ Tile SurroundingGround(const MapGrid& grid, const CellSelection& selection)
     return ground;
 }
 
+namespace {
+
+// The tribe of the block's village on each of its cells, 0 where none.
+std::vector<std::uint8_t> VillageTribes(const CellBlock& block)
+{
+    std::vector<std::uint8_t> tribes(block.cells.size(), 0);
+    for (const Village& v : block.villages) {
+        if (v.x >= 0 && v.y >= 0 && v.x < block.size.width() && v.y < block.size.height())
+            tribes[block.index(v.x, v.y)] = v.tribe;
+    }
+    return tribes;
+}
+
+}  // namespace
+
 void PlaceBlock(MapDocument& document, const CellBlock& block, QPoint at, VillageRefusals& refusals)
 {
     const MapGrid& grid = document.grid();
     const QRect onMap = QRect(at, block.size) & QRect(QPoint(0, 0), grid.size());
+    // A village the block puts on a cell that has one of that tribe already
+    // stays, and keeps its place in the village list.
+    const std::vector<std::uint8_t> tribes = VillageTribes(block);
     for (int y = onMap.top(); y <= onMap.bottom(); ++y) {
         for (int x = onMap.left(); x <= onMap.right(); ++x) {
             const int bx = x - at.x();
             const int by = y - at.y();
             if (!block.takes(bx, by))
                 continue;
-            document.removeVillage(x, y);
+            if (grid.at(x, y).tribe != tribes[block.index(bx, by)])
+                document.removeVillage(x, y);
             document.setCellLook(x, y, block.cells[block.index(bx, by)]);
         }
     }
@@ -112,12 +132,21 @@ bool RelocateSelection(MapDocument& document, EditKind kind, VillageRefusals& re
     QPoint to = selection.bounds().topLeft();
     const CellBlock moved = change(lifted, to);
     const Tile ground = SurroundingGround(document.grid(), selection);
+    // A village that ends on a cell that has one of its tribe (its own
+    // cell, when the turn leaves it there) is not taken away.
+    std::set<std::pair<int, int>> staying;
+    for (const Village& v : moved.villages) {
+        const QPoint cell = to + QPoint(v.x, v.y);
+        if (selection.contains(cell) && document.grid().at(cell.x(), cell.y()).tribe == v.tribe)
+            staying.emplace(cell.y(), cell.x());
+    }
     document.beginEdit(kind);
     {
         const MapDocument::ChangeBatch batch(document);
         selection.forEachRun([&](int y, int left, int end) {
             for (int x = left; x < end; ++x) {
-                document.removeVillage(x, y);
+                if (!staying.contains({y, x}))
+                    document.removeVillage(x, y);
                 document.setCellLook(x, y, ground);
             }
         });
@@ -133,19 +162,35 @@ bool MoveSelection(MapDocument& document, QPoint by, VillageRefusals& refusals)
 {
     if (by.isNull())
         return false;
-    return RelocateSelection(document, EditKind::Move, refusals, [by](const CellBlock& block, QPoint& to) {
-        to += by;
+    const QRect from = document.selection().bounds();
+    const QPoint at = KeptOnMap(from.topLeft() + by, from.size(), document.size());
+    if (at == from.topLeft())
+        return false;
+    return RelocateSelection(document, EditKind::Move, refusals, [at](const CellBlock& block, QPoint& to) {
+        to = at;
         return block;
     });
 }
 
+bool TurnFitsOnMap(const CellSelection& selection, BlockTurn turn, QSize mapSize)
+{
+    const QSize size = selection.bounds().size();
+    const QSize turned = turn == BlockTurn::RotateClockwise || turn == BlockTurn::RotateAnticlockwise
+                             ? size.transposed()
+                             : size;
+    return turned.width() <= mapSize.width() && turned.height() <= mapSize.height();
+}
+
 bool TurnSelection(MapDocument& document, BlockTurn turn, VillageRefusals& refusals)
 {
+    if (!TurnFitsOnMap(document.selection(), turn, document.size()))
+        return false;
     const bool flip = turn == BlockTurn::FlipHorizontal || turn == BlockTurn::FlipVertical;
     return RelocateSelection(document, flip ? EditKind::Flip : EditKind::Rotate, refusals,
-                             [turn](const CellBlock& block, QPoint& to) {
-                                 to = TurnedOrigin(block.size, to, turn);
-                                 return TurnedBlock(block, turn);
+                             [turn, mapSize = document.size()](const CellBlock& block, QPoint& to) {
+                                 CellBlock turned = TurnedBlock(block, turn);
+                                 to = KeptOnMap(TurnedOrigin(block.size, to, turn), turned.size, mapSize);
+                                 return turned;
                              });
 }
 

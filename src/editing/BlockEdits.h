@@ -30,11 +30,17 @@ bool PasteBlock(MapDocument& document, const CellBlock& block, QPoint at, Villag
 
 // Move: the selected cells lifted, their place given the surrounding
 // ground, and the cells dropped `by` cells away, as one step; the selection
-// goes with them. Cells that land off the map are lost.
+// goes with them. The cells stop at the map's edges: none is moved off it.
 bool MoveSelection(MapDocument& document, QPoint by, VillageRefusals& refusals);
 
+// Whether the selection, turned, still fits on the map: a quarter turn of a
+// long selection may be longer than the map is high or wide.
+bool TurnFitsOnMap(const CellSelection& selection, BlockTurn turn, QSize mapSize);
+
 // Flip and Rotate in place: the selected cells turned about the middle of
-// the selection's bounding box, as one step.
+// the selection's bounding box, as one step. A quarter turn that would reach
+// over an edge of the map moves back onto it; one that does not fit on the
+// map at all changes nothing (TurnFitsOnMap).
 bool TurnSelection(MapDocument& document, BlockTurn turn, VillageRefusals& refusals);
 
 }  // namespace arvenna

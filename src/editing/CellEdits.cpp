@@ -33,13 +33,25 @@ void ApplyEntryToCells(MapDocument& document, const std::vector<QPoint>& cells, 
     }
 }
 
+QString OutOfMemoryTitle()
+{
+    return QCoreApplication::translate("CellEdits", "Not enough memory");
+}
+
 void ReportEditOutOfMemory(Platform& platform)
 {
     platform.showMessage(QCoreApplication::translate(
                              "CellEdits", "The memory ran out during this change, so it was taken back: the map is "
                                           "as it was before it."),
-                         QCoreApplication::translate("CellEdits", "Not enough memory"), MessageButtons::Ok,
-                         MessageIcon::Error);
+                         OutOfMemoryTitle(), MessageButtons::Ok, MessageIcon::Error);
+}
+
+void ReportCommandOutOfMemory(Platform& platform)
+{
+    platform.showMessage(QCoreApplication::translate("CellEdits",
+                                                     "The memory ran out before this command was finished, so it "
+                                                     "did nothing: the map is as it was."),
+                         OutOfMemoryTitle(), MessageButtons::Ok, MessageIcon::Error);
 }
 
 bool PassesReadOnlyTest(MapDocument& document, Platform& platform, BrushAction action)

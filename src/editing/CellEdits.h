@@ -25,8 +25,13 @@ void ApplyEntryToCells(MapDocument& document, const std::vector<QPoint>& cells, 
                        Symmetry symmetry = Symmetry::Off);
 void ApplyEntryToCell(MapDocument& document, int x, int y, PaletteEntry entry, BrushAction action);
 
+// The title of every message that says the memory ran out.
+QString OutOfMemoryTitle();
 // Tells the user that an edit was taken back for want of memory.
 void ReportEditOutOfMemory(Platform& platform);
+// Tells the user that a command that changes no cells stopped for want of
+// memory and did nothing.
+void ReportCommandOutOfMemory(Platform& platform);
 
 // Runs `change`, an edit of the open map. When the memory runs out part way
 // the edit is taken back whole, the map is as it was before it began, and
@@ -40,6 +45,22 @@ template <typename Change> bool GuardedEdit(MapDocument& document, Platform& pla
         document.abandonEdit();
     }
     ReportEditOutOfMemory(platform);
+    return false;
+}
+
+// Runs `command`, which changes no cells but may need memory in proportion
+// to the map (Copy, Paste, a turn of a floating paste, a choice of cells, a
+// picture). When the memory runs out part way, the map, the selection and
+// the floating paste are as they were, and the user is told. True when it
+// ran to its end.
+template <typename Command> bool GuardedCommand(Platform& platform, Command&& command)
+{
+    try {
+        command();
+        return true;
+    } catch (const std::bad_alloc&) {
+    }
+    ReportCommandOutOfMemory(platform);
     return false;
 }
 

@@ -9,6 +9,14 @@ namespace arvenna {
 
 namespace {
 
+QString CellsLeft(int count)
+{
+    return count == 1 ? QCoreApplication::translate("EditRefusals", "1 cell was left as it was.")
+                      : QCoreApplication::translate("EditRefusals", "%1 cells were left as they were.").arg(count);
+}
+
+}  // namespace
+
 QString PaintRefusalText(PaintRefusal refusal)
 {
     switch (refusal) {
@@ -20,13 +28,14 @@ QString PaintRefusalText(PaintRefusal refusal)
     return {};
 }
 
-QString CellsLeft(int count)
+std::optional<PaintRefusal> PaintRefusalOn(const Tile& cell, PaletteEntry entry)
 {
-    return count == 1 ? QCoreApplication::translate("EditRefusals", "1 cell was left as it was.")
-                      : QCoreApplication::translate("EditRefusals", "%1 cells were left as they were.").arg(count);
+    if (entry == PaletteEntry::Forest && cell.kind == SpecialTerrain)
+        return PaintRefusal::ForestGround;
+    if (IsReliefEntry(entry) && IsOpenWater(cell))
+        return PaintRefusal::ReliefOnWater;
+    return std::nullopt;
 }
-
-}  // namespace
 
 bool EditRefusals::empty() const
 {
@@ -35,7 +44,10 @@ bool EditRefusals::empty() const
 
 bool EditRefusals::placeVillage(MapDocument& document, QPoint cell, int tribe)
 {
-    const VillageRefusal refusal = VillageRefusalAt(document, cell);
+    // A change of tribe adds no village: the limit does not stand in its way.
+    VillageRefusal refusal = VillageRefusalAt(document, cell);
+    if (refusal == VillageRefusal::Limit && document.grid().at(cell.x(), cell.y()).tribe != 0)
+        refusal = VillageRefusal::None;
     if (refusal != VillageRefusal::None) {
         villages_.add(cell, refusal);
         return false;

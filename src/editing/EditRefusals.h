@@ -7,6 +7,8 @@
 #include <QPoint>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace arvenna {
 
@@ -16,6 +18,13 @@ enum class PaintRefusal {
     ReliefOnWater,  // ocean and sea lane carry no hills or mountains
 };
 constexpr int PaintRefusalCount = 2;
+
+// The rule that keeps painting `entry` from giving `cell` its look, if
+// one does: forest on arctic, ocean or sea lane, relief on ocean or sea lane.
+std::optional<PaintRefusal> PaintRefusalOn(const Tile& cell, PaletteEntry entry);
+
+// What a rule says ("Forests grow only on open land.").
+QString PaintRefusalText(PaintRefusal refusal);
 
 // The refusals of an edit of many cells that paints overlays and places
 // villages (Replace), counted while it runs and told in one message at its
@@ -29,7 +38,8 @@ public:
     bool empty() const;
 
     // Places a village of `tribe` on `cell` (or gives its village that
-    // tribe) unless the village rules refuse it, which is counted. True
+    // tribe) unless the village rules refuse it, which is counted. A change
+    // of tribe adds no village, so the limit of 84 does not refuse it. True
     // when it was placed.
     bool placeVillage(MapDocument& document, QPoint cell, int tribe);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrushShape.h"
+#include "EditRefusals.h"
 #include "FloatingPaste.h"
 #include "MapTool.h"
 #include "Selecting.h"
@@ -51,6 +52,11 @@ struct ToolSettings {
     bool strokeAbandoned = false;
     // The stroke under way erases; one that made no change says why.
     bool strokeErases = false;
+    // How the paint of the stroke, fill, line or rectangle under way went:
+    // the rule that refused it on a cell, and whether a cell took it. One
+    // that every cell refused says why when it ends.
+    std::optional<PaintRefusal> strokeRefusal;
+    bool strokeTookPaint = false;
     // The stroke under way has told that river and relief share their size.
     bool strokeNoted = false;
     // Each stroke, line and rectangle scatters by a seed of its own, taken

@@ -55,8 +55,10 @@ void Stroke(EditorState& state, Platform& platform, QPoint cell, BrushAction act
         line.erase(line.begin());  // painted by the move before
     const std::vector<QPoint> cells = Scattered(StampBrush(line, tools.brushShape, tools.brushSize, document.size()),
                                                 tools.strokeSeed, tools.scatterPercent);
-    if (action == BrushAction::Paint)
+    if (action == BrushAction::Paint) {
         NoteSharedFlag(document.grid(), cells, tools, state.loaded.catalog, platform);
+        FollowPaintRefusals(document.grid(), cells, tools);
+    }
     ApplyEntryToCells(document, cells, tools.selectedTerrain, action, tools.symmetryOn(document.size()));
     tools.strokeCell = cell;
 }
@@ -72,6 +74,8 @@ void MapMousePress(EditorState& state, Platform& platform, MouseButtons button, 
     state.tools.strokeCell.reset();
     state.tools.strokeAbandoned = false;
     state.tools.strokeErases = action == BrushAction::Erase;
+    state.tools.strokeRefusal.reset();
+    state.tools.strokeTookPaint = false;
     state.tools.strokeNoted = false;
     state.tools.strokeSeed = NextStrokeSeed(state.tools.strokeSeeds);
     state.tools.strokeRefusals.clear();
@@ -99,8 +103,12 @@ void MapMouseMove(EditorState& state, Platform& platform, MouseButtons buttons, 
         else
             Stroke(state, platform, cell, action);
     });
-    // A stroke taken back is over until the button is released.
+    // A stroke taken back is over until the button is released. Otherwise
+    // every paint and erase action counts as a change, also one that finds
+    // nothing to change or a village the rules refuse; it makes no undo step.
     state.tools.strokeAbandoned = !changed;
+    if (changed)
+        state.document.markUnsaved();
 }
 
 void MapMouseRelease(EditorState& state, Platform& platform, QPointF position)
@@ -111,6 +119,8 @@ void MapMouseRelease(EditorState& state, Platform& platform, QPointF position)
     const bool ended = GuardedEdit(state.document, platform, [&] { stepMade = state.document.endEdit(); });
     if (ended && !stepMade && state.tools.strokeErases && !state.tools.strokeAbandoned)
         NoteNothingErased(state, platform);
+    if (ended && !state.tools.strokeAbandoned)
+        NoteRefusedPaint(state, platform);
     state.tools.strokeErases = false;
     state.tools.strokeAbandoned = false;
     state.tools.strokeCell.reset();

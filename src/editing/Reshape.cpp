@@ -5,24 +5,27 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <numeric>
+
 namespace arvenna {
+
+QStringList TribeCountLines(const TribeCounts& counts, const TribeTable& tribes)
+{
+    QStringList lines;
+    for (int tribe = 1; tribe <= TribeCount; ++tribe) {
+        if (counts[tribe] != 0)
+            lines << QStringLiteral("%1: %2").arg(tribes[tribe].name).arg(counts[tribe]);
+    }
+    if (counts[0] != 0)
+        lines << QCoreApplication::translate("Reshape", "of no tribe: %1").arg(counts[0]);
+    return lines;
+}
 
 std::optional<VillageLossQuestion> VillageLoss(const VillageList& villages, QSize from, const MapReshape& reshape,
                                                const TribeTable& tribes)
 {
     const TribeCounts removed = VillagesRemovedByTribe(villages, from, reshape);
-    int total = 0;
-    QStringList lines;
-    for (int tribe = 1; tribe <= TribeCount; ++tribe) {
-        if (removed[tribe] == 0)
-            continue;
-        total += removed[tribe];
-        lines << QStringLiteral("%1: %2").arg(tribes[tribe].name).arg(removed[tribe]);
-    }
-    if (removed[0] != 0) {
-        total += removed[0];
-        lines << QCoreApplication::translate("Reshape", "of no tribe: %1").arg(removed[0]);
-    }
+    const int total = std::accumulate(removed.begin(), removed.end(), 0);
     if (total == 0)
         return std::nullopt;
     const QString head =
@@ -30,7 +33,7 @@ std::optional<VillageLossQuestion> VillageLoss(const VillageList& villages, QSiz
             ? QCoreApplication::translate("Reshape", "1 village would lie outside the map and will be removed:")
             : QCoreApplication::translate("Reshape", "%1 villages would lie outside the map and will be removed:")
                   .arg(total);
-    return VillageLossQuestion{head + QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n")),
+    return VillageLossQuestion{head + QStringLiteral("\r\n") + TribeCountLines(removed, tribes).join(QStringLiteral("\r\n")),
                                QCoreApplication::translate("Reshape", "Villages off the map")};
 }
 

@@ -5,7 +5,13 @@
 #include "core/Platform.h"
 #include "core/TerrainCatalog.h"
 
+#include <QStringList>
+
 namespace arvenna {
+
+// One line for each tribe with villages in `counts` ("Tribe: 2"), and one
+// for those of no tribe, in table order.
+QStringList TribeCountLines(const TribeCounts& counts, const TribeTable& tribes);
 
 // The question asked before a reshape removes villages: how many of each
 // tribe (named from `tribes`) would end off the map; none when none would.

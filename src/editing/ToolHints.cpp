@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <new>
+#include <utility>
 
 namespace arvenna {
 
@@ -20,7 +21,7 @@ QString MoveCursor()
 // "Forest, Minor River, Major River, Hills or Mountains": what can be erased.
 QString ErasableNames(const TerrainCatalog& names)
 {
-    return QStringLiteral("%1, %2, %3, %4 or %5")
+    return QCoreApplication::translate("ToolHints", "%1, %2, %3, %4 or %5", "the five entries that erase")
         .arg(EntryName(names, PaletteEntry::Forest), EntryName(names, PaletteEntry::MinorRiver),
              EntryName(names, PaletteEntry::MajorRiver), EntryName(names, PaletteEntry::Hills),
              EntryName(names, PaletteEntry::Mountains));
@@ -189,6 +190,30 @@ void NoteNothingErased(const EditorState& state, Platform& platform)
     // A note is not worth failing for: without memory for it, none is shown.
     try {
         platform.showStatus(NothingErasedNote(state.tools, state.loaded.catalog));
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+void FollowPaintRefusals(const MapGrid& grid, const std::vector<QPoint>& cells, ToolSettings& tools)
+{
+    for (const QPoint& cell : cells) {
+        const std::optional<PaintRefusal> refusal = PaintRefusalOn(grid.at(cell.x(), cell.y()), tools.selectedTerrain);
+        if (!refusal)
+            tools.strokeTookPaint = true;
+        else if (!tools.strokeRefusal)
+            tools.strokeRefusal = refusal;
+    }
+}
+
+void NoteRefusedPaint(EditorState& state, Platform& platform)
+{
+    ToolSettings& tools = state.tools;
+    const std::optional<PaintRefusal> refusal = std::exchange(tools.strokeRefusal, std::nullopt);
+    if (!refusal || tools.strokeTookPaint || state.document.readOnly())
+        return;
+    try {
+        platform.showStatus(QCoreApplication::translate("ToolHints", "%1 not painted: %2")
+                                .arg(EntryName(state.loaded.catalog, tools.selectedTerrain), PaintRefusalText(*refusal)));
     } catch (const std::bad_alloc&) {
     }
 }

@@ -45,6 +45,13 @@ QString SharedFlagNote(const MapGrid& grid, const std::vector<QPoint>& cells, Pa
 // step says why (not on a read-only map, which has said so already); the
 // shared flag is told once for a stroke (ToolSettings::strokeNoted).
 void NoteNothingErased(const EditorState& state, Platform& platform);
+// Paint that a rule refuses on every cell it reaches (hills on ocean, forest
+// on arctic) changes nothing that shows: the stroke, fill, line or rectangle
+// says which rule at its end. FollowPaintRefusals notes the paint of `cells`
+// in `tools` (strokeRefusal, strokeTookPaint) before it is applied, and
+// NoteRefusedPaint says it once.
+void FollowPaintRefusals(const MapGrid& grid, const std::vector<QPoint>& cells, ToolSettings& tools);
+void NoteRefusedPaint(EditorState& state, Platform& platform);
 void NoteSharedFlag(const MapGrid& grid, const std::vector<QPoint>& cells, ToolSettings& tools,
                     const TerrainCatalog& names, Platform& platform);
 

@@ -40,8 +40,12 @@ void FillAt(EditorState& state, Platform& platform, BrushAction action, QPoint c
     bool stepMade = false;
     const bool done = GuardedEdit(document, platform, [&] {
         // Like cells share their look: the pressed cell speaks for the region.
-        if (action == BrushAction::Paint)
+        state.tools.strokeRefusal.reset();
+        state.tools.strokeTookPaint = false;
+        if (action == BrushAction::Paint) {
             NoteSharedFlag(document.grid(), {cell}, state.tools, state.loaded.catalog, platform);
+            FollowPaintRefusals(document.grid(), {cell}, state.tools);
+        }
         document.beginEdit(EditKind::Fill);
         {
             // The views hear of the whole region at once.
@@ -54,6 +58,8 @@ void FillAt(EditorState& state, Platform& platform, BrushAction action, QPoint c
     });
     if (done && !stepMade && action == BrushAction::Erase)
         NoteNothingErased(state, platform);
+    if (done)
+        NoteRefusedPaint(state, platform);
 }
 
 void StartShape(EditorState& state, Platform& platform, BrushAction action, QPoint cell)
@@ -80,18 +86,24 @@ void FinishShape(EditorState& state, Platform& platform)
     const MapTool tool = tools.tool();
     tools.strokeNoted = false;
     bool stepMade = false;
+    tools.strokeRefusal.reset();
+    tools.strokeTookPaint = false;
     const bool done = GuardedEdit(document, platform, [&] {
         const std::vector<QPoint> cells =
             Scattered(StampBrush(ShapeCentres(tool, drag), tools.brushShape, tools.brushSize, document.size()),
                       tools.strokeSeed, tools.scatterPercent);
-        if (action == BrushAction::Paint)
+        if (action == BrushAction::Paint) {
             NoteSharedFlag(document.grid(), cells, tools, state.loaded.catalog, platform);
+            FollowPaintRefusals(document.grid(), cells, tools);
+        }
         document.beginEdit(tool == MapTool::Line ? EditKind::Line : EditKind::Rectangle);
         ApplyEntryToCells(document, cells, tools.selectedTerrain, action, tools.symmetryOn(document.size()));
         stepMade = document.endEdit();
     });
     if (done && !stepMade && action == BrushAction::Erase)
         NoteNothingErased(state, platform);
+    if (done)
+        NoteRefusedPaint(state, platform);
 }
 
 // Select starts a rectangle on the pressed cell; Magic Wand takes the
@@ -117,11 +129,21 @@ void PressSelecting(EditorState& state, MapTool tool, ShiftKeys shift, QPoint ce
     document.setSelection(std::move(selection));
 }
 
-// The selection dragged to `cell` is dropped there as one step; a drag that
-// ends where it began changes nothing.
+// The selection follows a drag of Select to `cell`. When the memory runs
+// out the drag ends, said once, and the selection stays as the drag last
+// left it.
+void DragSelection(EditorState& state, Platform& platform, QPoint cell)
+{
+    if (!GuardedCommand(platform,
+                        [&] { state.document.setSelection(DraggedSelection(*state.tools.selectDrag, cell)); }))
+        state.tools.selectDrag.reset();
+}
+
+// The selection dragged to `cell` is dropped there as one step, stopped at
+// the map's edges; a drag that ends where it began changes nothing.
 void FinishMove(EditorState& state, Platform& platform, QPoint cell)
 {
-    FollowPointer(*state.tools.floating, cell);
+    FollowPointer(*state.tools.floating, cell, state.document.size());
     const QPoint by = state.tools.floating->at - *state.tools.floating->movedFrom;
     state.tools.floating.reset();
     if (by.isNull() || !PassesReadOnlyTest(state.document, platform, BrushAction::Paint))
@@ -197,8 +219,11 @@ void ToolPress(EditorState& state, Platform& platform, MouseButtons button, Shif
         return;
     case MapTool::Select:
     case MapTool::MagicWand:
-        if (button == MouseButton::Left && !state.document.empty())
-            PressSelecting(state, tool, shift, CellOf(state, position));
+        if (button == MouseButton::Left && !state.document.empty()
+            && !GuardedCommand(platform, [&] { PressSelecting(state, tool, shift, CellOf(state, position)); })) {
+            state.tools.selectDrag.reset();
+            state.tools.floating.reset();
+        }
         return;
     case MapTool::Fill:
     case MapTool::Line:
@@ -218,7 +243,7 @@ void ToolPress(EditorState& state, Platform& platform, MouseButtons button, Shif
 void ToolMove(EditorState& state, Platform& platform, MouseButtons buttons, ShiftKeys shift, QPointF position)
 {
     if (state.tools.floating && !state.document.empty()) {
-        FollowPointer(*state.tools.floating, CellOf(state, position));
+        FollowPointer(*state.tools.floating, CellOf(state, position), state.document.size());
         return;
     }
     if (state.tools.tool() == MapTool::Brush) {
@@ -228,7 +253,7 @@ void ToolMove(EditorState& state, Platform& platform, MouseButtons buttons, Shif
     if (state.tools.shapeDrag && !state.document.empty())
         state.tools.shapeDrag->to = CellOf(state, position);
     if (state.tools.selectDrag && !state.document.empty())
-        state.document.setSelection(DraggedSelection(*state.tools.selectDrag, CellOf(state, position)));
+        DragSelection(state, platform, CellOf(state, position));
 }
 
 void ToolRelease(EditorState& state, Platform& platform, QPointF position)
@@ -238,7 +263,7 @@ void ToolRelease(EditorState& state, Platform& platform, QPointF position)
         FinishShape(state, platform);
     }
     if (state.tools.selectDrag && !state.document.empty()) {
-        state.document.setSelection(DraggedSelection(*state.tools.selectDrag, CellOf(state, position)));
+        DragSelection(state, platform, CellOf(state, position));
         state.tools.selectDrag.reset();
     }
     if (state.tools.floating && state.tools.floating->movedFrom && !state.document.empty())

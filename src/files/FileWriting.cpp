@@ -1,5 +1,7 @@
 #include "FileWriting.h"
 
+#include "DiskChanges.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -9,7 +11,10 @@
 #include <system_error>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cstdio>
 #endif
 
 namespace arvenna {
@@ -188,6 +193,69 @@ bool DiskFileWriting::keepCopy(const QString& from, const QString& to, QString& 
     }
 #endif
     return CopyFile(*this, from, to, error);
+}
+
+bool DiskFileWriting::renameNew(const QString& from, const QString& to, QString& error)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+#ifdef Q_OS_LINUX
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) {
+        error = SystemReason(errno);
+        return false;
+    }
+#endif
+    // A file system that cannot rename without replacing: a hard link to the
+    // name fails just as well when the name is taken.
+    if (::link(source.constData(), target.constData()) != 0) {
+        error = SystemReason(errno);
+        return false;
+    }
+    ::unlink(source.constData());
+    return true;
+#else
+    // QFile::rename never replaces a file.
+    QFile file(from);
+    if (file.rename(to))
+        return true;
+    error = file.errorString();
+    return false;
+#endif
+}
+
+bool DiskFileWriting::syncFolder(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    // EINVAL: a file system whose folders cannot be synced keeps no more than that.
+    const bool synced = ::fsync(handle) == 0 || errno == EINVAL;
+    ::close(handle);
+    return synced;
+#else
+    Q_UNUSED(folder);
+    return true;
+#endif
+}
+
+FileStamp DiskFileWriting::statOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return {};
+    return {true, info.size(), info.lastModified(), {}, {}};
+}
+
+std::optional<QByteArray> DiskFileWriting::hashOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return ContentHashOf(file);
 }
 
 QString FollowLinks(const QString& path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/FileStamp.h"
+
 #include <QByteArrayView>
 #include <QString>
 
@@ -38,6 +40,19 @@ public:
     // Gives the file `from` a second name `to` and leaves it where it is: a
     // hard link, or a copy synced to the disk where links are not supported.
     virtual bool keepCopy(const QString& from, const QString& to, QString& error) = 0;
+    // Gives the file `from` the name `to` only while no file has that name:
+    // a file made there meanwhile (by another program) is never replaced.
+    virtual bool renameNew(const QString& from, const QString& to, QString& error) = 0;
+    // Makes the names given in `folder` last: a rename is only sure to
+    // survive a power loss once its folder is synced. False when the system
+    // could not; a file system that has no such step counts as done.
+    virtual bool syncFolder(const QString& folder) = 0;
+    // Whether a file has the name `path`, with its size and time of change,
+    // without reading it (the stamp has no hash).
+    virtual FileStamp statOf(const QString& path) = 0;
+    // The hash of all the bytes of the file (ContentHash); none when it
+    // cannot be read.
+    virtual std::optional<QByteArray> hashOf(const QString& path) = 0;
 };
 
 // The files of the disk.
@@ -49,6 +64,10 @@ public:
     void remove(const QString& path) override;
     std::optional<QString> writeRefusal(const QString& path) override;
     bool keepCopy(const QString& from, const QString& to, QString& error) override;
+    bool renameNew(const QString& from, const QString& to, QString& error) override;
+    bool syncFolder(const QString& folder) override;
+    FileStamp statOf(const QString& path) override;
+    std::optional<QByteArray> hashOf(const QString& path) override;
 };
 
 // The file that `path` names once symbolic links are followed: a save

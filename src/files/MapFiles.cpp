@@ -1,11 +1,12 @@
 #include "MapFiles.h"
 
+#include "DiskChanges.h"
 #include "MapFileFormat.h"
-#include "SafeFileWrite.h"
 #include "VillageFileFormat.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QStringList>
 
@@ -47,9 +48,20 @@ QString DescribeProblem(const DecodedMap& decoded, qint64 availableMemory)
     return {};
 }
 
+// The stamp of a file read so far as `bytes`; the rest of it, which the
+// map does not use, is read for the hash too.
+FileStamp StampOfOpenFile(QFile& file, QByteArrayView bytes)
+{
+    FileStamp stamp{true, file.size(), file.fileTime(QFileDevice::FileModificationTime), {},
+                    QDateTime::currentDateTime()};
+    stamp.hash = file.atEnd() ? ContentHash(bytes) : ContentHashOf(file, bytes).value_or(QByteArray());
+    return stamp;
+}
+
 // The header first: it says how much of the file to read and whether the
-// map fits at all, so a lying or huge header allocates nothing.
-DecodedMap ReadMap(QFile& file, qint64 availableMemory)
+// map fits at all, so a lying or huge header allocates nothing. `stamp`
+// gets the file's size, time and the hash of all its bytes.
+DecodedMap ReadMap(QFile& file, qint64 availableMemory, FileStamp& stamp)
 {
     QByteArray bytes = file.read(MapHeaderSize);
     if (JudgeMapHeader(bytes, availableMemory) == MapFileProblem::None) {
@@ -58,7 +70,10 @@ DecodedMap ReadMap(QFile& file, qint64 availableMemory)
         if (available > MapHeaderSize)
             bytes += file.read(available - MapHeaderSize);
     }
-    return DecodeMapFile(bytes, availableMemory);
+    DecodedMap decoded = DecodeMapFile(bytes, availableMemory);
+    if (decoded.ok())
+        stamp = StampOfOpenFile(file, bytes);
+    return decoded;
 }
 
 // The lines, counted from 1, as a short list: a file of many bad lines
@@ -96,6 +111,21 @@ QString Counted(qsizetype count, const QString& one, const QString& many)
     return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
 }
 
+// The stamps of a pair just written. Taken once the save counts: memory
+// that runs out for them leaves none, rather than fail the save.
+std::optional<PairStamp> StampsOfWrittenPair(FileWriting& files, const FileToWrite& mapFile,
+                              const std::optional<FileToWrite>& villageFile)
+{
+    try {
+        // A village file left as it was is read for its hash; it is small.
+        return PairStamp{StampOfBytes(files, mapFile.path, mapFile.bytes),
+                         villageFile ? StampOfBytes(files, villageFile->path, villageFile->bytes)
+                                     : CurrentStamp(files, VillageFilePath(mapFile.path))};
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 LoadedMap ReadMapFile(const QString& path, qint64 availableMemory)
@@ -108,7 +138,7 @@ LoadedMap ReadMapFile(const QString& path, qint64 availableMemory)
     }
     DecodedMap decoded;
     try {
-        decoded = ReadMap(file, availableMemory);
+        decoded = ReadMap(file, availableMemory, map.seen.map);
     } catch (const std::bad_alloc&) {
         decoded = DecodedMap{};
         decoded.problem = MapFileProblem::OutOfMemory;
@@ -131,13 +161,18 @@ void ReadVillageFile(LoadedMap& map, const QString& mapPath, const TerrainCatalo
     if (!map.villageFileFound)
         return;
     if (!file.open(QIODevice::ReadOnly)) {
+        // Its size and time still tell whether it changes before a save.
+        const QFileInfo info(path);
+        map.seen.villages = {true, info.size(), info.lastModified(), {}, QDateTime::currentDateTime()};
         map.problems.push_back({FileProblem::Kind::VillagesUnreadable, path, file.errorString()});
         return;
     }
     DecodedVillageFile decoded;
     qsizetype namedTwice = 0;
     try {
-        decoded = DecodeVillageFile(file.readAll(), catalog);
+        const QByteArray bytes = file.readAll();
+        map.seen.villages = StampOfOpenFile(file, bytes);
+        decoded = DecodeVillageFile(bytes, catalog);
         if (map.grid)
             namedTwice = CellsNamedTwice(*map.grid, decoded.villages);
     } catch (const std::bad_alloc&) {
@@ -193,15 +228,19 @@ VillageList VillagesToSave(const MapDocument& document)
 }
 
 std::optional<FileProblem> WriteMapFiles(FileWriting& files, const QString& path, const MapGrid& grid,
-                                         const VillageList* villages, const TerrainCatalog& catalog)
+                                         const VillageList* villages, const TerrainCatalog& catalog,
+                                         ExistingFiles existing, std::optional<PairStamp>* written)
 {
     const FileToWrite mapFile{path, EncodeMapFile(grid)};
     std::optional<FileToWrite> villageFile;
     if (villages)
         villageFile = FileToWrite{VillageFilePath(path), EncodeVillageFile(*villages, catalog)};
-    const std::optional<FileWriteProblem> problem = WriteMapFilePair(files, mapFile, villageFile);
-    if (!problem)
+    const std::optional<FileWriteProblem> problem = WriteMapFilePair(files, mapFile, villageFile, existing);
+    if (!problem) {
+        if (written)
+            *written = StampsOfWrittenPair(files, mapFile, villageFile);
         return std::nullopt;
+    }
     const auto kind = problem->path == path ? FileProblem::Kind::MapNotWritten : FileProblem::Kind::VillagesNotWritten;
     return FileProblem{kind, problem->path, problem->reason};
 }

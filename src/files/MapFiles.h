@@ -2,6 +2,7 @@
 
 #include "AvailableMemory.h"
 #include "FileWriting.h"
+#include "SafeFileWrite.h"
 #include "core/MapDocument.h"
 #include "core/MapGrid.h"
 #include "core/TerrainCatalog.h"
@@ -39,6 +40,7 @@ struct LoadedMap {
     bool villageFileFound = false;
     std::vector<int> droppedVillageLines;  // lines with numbers that gave no village
     std::vector<FileProblem> problems;
+    PairStamp seen;  // the two files as they were read
 };
 
 // Reads the map file at `path`. A file that cannot be read, that holds less
@@ -64,8 +66,14 @@ VillageList VillagesToSave(const MapDocument& document);
 
 // Writes the map file at `path` and (when `villages` is given) the village
 // file beside it, so that both are replaced whole or neither changes; a
-// failure names the file and is returned.
+// failure names the file and is returned. With `existing` Refuse a file of
+// either name, also one made while the save runs, is left as it is and
+// the save fails. On success `written` (when given) gets the stamps of the
+// two files as they are now on the disk, or none when the memory for them
+// ran out.
 std::optional<FileProblem> WriteMapFiles(FileWriting& files, const QString& path, const MapGrid& grid,
-                                         const VillageList* villages, const TerrainCatalog& catalog);
+                                         const VillageList* villages, const TerrainCatalog& catalog,
+                                         ExistingFiles existing = ExistingFiles::Replace,
+                                         std::optional<PairStamp>* written = nullptr);
 
 }  // namespace arvenna

@@ -28,7 +28,18 @@ std::unique_ptr<QLockFile> LockOf(const QString& path)
 
 }  // namespace
 
-RecoveryFolder::RecoveryFolder(const QString& folder) : folder_(folder)
+RecoveryFolder::RecoveryFolder(const QString& folder)
+    : ownDisk_(std::make_unique<DiskFileWriting>()), files_(*ownDisk_), folder_(folder)
+{
+    takeLock();
+}
+
+RecoveryFolder::RecoveryFolder(const QString& folder, FileWriting& files) : files_(files), folder_(folder)
+{
+    takeLock();
+}
+
+void RecoveryFolder::takeLock()
 {
     if (!QDir().mkpath(folder_))
         return;
@@ -56,8 +67,7 @@ std::optional<QString> RecoveryFolder::write(const QByteArray& bytes) const
     if (!usable())
         return QCoreApplication::translate("RecoveryFolder", "the folder %1 cannot be written")
             .arg(QDir::toNativeSeparators(folder_));
-    DiskFileWriting disk;
-    if (const std::optional<FileWriteProblem> problem = WriteWhole(disk, {copyPath(), bytes}))
+    if (const std::optional<FileWriteProblem> problem = WriteWhole(files_, {copyPath(), bytes}))
         return problem->reason;
     return std::nullopt;
 }
@@ -65,7 +75,12 @@ std::optional<QString> RecoveryFolder::write(const QByteArray& bytes) const
 void RecoveryFolder::remove() const
 {
     if (usable())
-        QFile::remove(copyPath());
+        files_.remove(copyPath());
+}
+
+void RecoveryFolder::removeLeftCopy(const LeftCopy& copy) const
+{
+    files_.remove(copy.path);
 }
 
 std::vector<RecoveryFolder::LeftCopy> RecoveryFolder::claimLeftCopies() const
@@ -88,7 +103,7 @@ std::vector<RecoveryFolder::LeftCopy> RecoveryFolder::claimLeftCopies() const
             continue;
         const QString copy = dir.filePath(number + CopySuffix);
         for (const QString& temporary : dir.entryList({number + CopySuffix + QStringLiteral(".*")}, QDir::Files))
-            QFile::remove(dir.filePath(temporary));
+            files_.remove(dir.filePath(temporary));
         if (QFileInfo::exists(copy))
             left.push_back({copy, std::move(lock)});
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileWriting.h"
+
 #include <QString>
 
 #include <memory>
@@ -20,6 +22,8 @@ public:
     // Takes this editor's lock in `folder`, made when missing. Without it
     // (a folder that cannot be made or written) no copy is kept.
     explicit RecoveryFolder(const QString& folder);
+    // The same, writing and removing its copies through `files`.
+    RecoveryFolder(const QString& folder, FileWriting& files);
     ~RecoveryFolder();  // releases the lock; the copy stays unless removed
 
     bool usable() const { return lock_ != nullptr; }
@@ -41,8 +45,14 @@ public:
     // The left copies, oldest first. What killed writes of them left
     // beside them is removed.
     std::vector<LeftCopy> claimLeftCopies() const;
+    // Removes a left copy once its work is kept elsewhere or given up.
+    void removeLeftCopy(const LeftCopy& copy) const;
 
 private:
+    void takeLock();
+
+    std::unique_ptr<DiskFileWriting> ownDisk_;
+    FileWriting& files_;
     QString folder_;
     QString number_;
     std::unique_ptr<QLockFile> lock_;

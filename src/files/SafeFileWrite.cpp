@@ -5,6 +5,10 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <initializer_list>
+#include <new>
 
 namespace arvenna {
 
@@ -83,10 +87,16 @@ std::optional<FileWriteProblem> WriteTemporary(FileWriting& files, const Target&
 class PendingFiles {
 public:
     explicit PendingFiles(FileWriting& files) : files_(files) {}
+    // Also while the memory runs out: a temporary that stays is what a
+    // killed save leaves, which the next Open or save removes.
     ~PendingFiles()
     {
-        for (const QString& path : paths_)
-            files_.remove(path);
+        for (const QString& path : paths_) {
+            try {
+                files_.remove(path);
+            } catch (...) {
+            }
+        }
     }
     void add(const QString& path) { paths_.push_back(path); }
     void keep(const QString& path) { std::erase(paths_, path); }
@@ -102,7 +112,7 @@ private:
 // files older than this save go, so a save another editor is writing now
 // keeps its own.
 void RemoveEarlierTemporaries(FileWriting& files, const Target& target, const QString& number, const QDateTime& started)
-{
+try {
     const QDir folder = QFileInfo(target.real).dir();
     for (const QString& name : NamesBeside(target.real)) {
         for (const QString& stage : Stages) {
@@ -114,6 +124,8 @@ void RemoveEarlierTemporaries(FileWriting& files, const Target& target, const QS
                 files.remove(path);
         }
     }
+} catch (const std::bad_alloc&) {
+    // Done after the save counts: what stays goes with a later save.
 }
 
 bool Rename(FileWriting& files, const QString& from, const QString& to, const QString& named,
@@ -124,6 +136,38 @@ bool Rename(FileWriting& files, const QString& from, const QString& to, const QS
         return true;
     problem = FileWriteProblem{named, error};
     return false;
+}
+
+bool RenameNew(FileWriting& files, const QString& from, const QString& to, const QString& named,
+               std::optional<FileWriteProblem>& problem)
+{
+    QString error;
+    if (files.renameNew(from, to, error))
+        return true;
+    problem = FileWriteProblem{named, error};
+    return false;
+}
+
+// The new names last once their folders are synced. A folder that cannot be
+// synced is not a failed save: the files are in place and read back whole,
+// and the system keeps them as it keeps any file.
+void SyncFolders(FileWriting& files, std::initializer_list<QString> paths)
+try {
+    QStringList folders;
+    for (const QString& path : paths) {
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!folders.contains(folder))
+            folders << folder;
+    }
+    for (const QString& folder : folders)
+        files.syncFolder(folder);
+} catch (const std::bad_alloc&) {
+    // The same: a system short of memory keeps the names as it keeps any.
+}
+
+QString ExistsReason()
+{
+    return QString::fromLocal8Bit(std::strerror(EEXIST));
 }
 
 }  // namespace
@@ -139,6 +183,7 @@ std::optional<FileWriteProblem> PutInPlace(FileWriting& files, const QString& te
     std::optional<FileWriteProblem> problem;
     if (!Rename(files, temporary, target, target, problem))
         return problem;
+    SyncFolders(files, {target});
     RemoveEarlierTemporaries(files, {target, target}, SaveNumberOf(QFileInfo(temporary).fileName(), target, Saving),
                              started);
     return std::nullopt;
@@ -169,13 +214,16 @@ std::optional<FileWriteProblem> WriteWhole(FileWriting& files, const FileToWrite
 // 4. The new village file takes its name, replacing the old one in one step,
 //    so that the map never lacks a village file.
 // 5. The new map file takes its name: the step that makes the save count.
-// 6. The second name of the old village file goes.
+// 6. The folder is synced, so that the new names outlast a power loss, and
+//    the second name of the old village file goes.
 // A save stopped before step 3 leaves only temporaries and the old pair; one
 // stopped after step 5 leaves the new pair. One stopped in between leaves a
 // "ready" map file, which Open finds (FindInterruptedSaves) and offers to
-// finish or undo. A failure that is reported undoes the steps taken.
+// finish or undo. A failure that is reported undoes the steps taken. A save
+// that may not replace files (ExistingFiles::Refuse) gives each new name
+// only while it is free, in steps 4 and 5.
 std::optional<FileWriteProblem> WriteMapFilePair(FileWriting& files, const FileToWrite& mapFile,
-                                                 const std::optional<FileToWrite>& villageFile)
+                                                 const std::optional<FileToWrite>& villageFile, ExistingFiles existing)
 {
     const QDateTime started = QDateTime::currentDateTime();
     const Target map{mapFile.path, FollowLinks(mapFile.path)};
@@ -189,6 +237,19 @@ std::optional<FileWriteProblem> WriteMapFilePair(FileWriting& files, const FileT
             return FileWriteProblem{target.named, *reason};
     }
 
+    if (existing == ExistingFiles::Refuse) {
+        for (const Target& target : targets) {
+            if (files.exists(target.real))
+                return FileWriteProblem{target.named, ExistsReason()};
+        }
+    }
+    // A file made meanwhile under a name this save may not replace stays.
+    const auto giveName = [&files, existing](const QString& from, const QString& to, const QString& named,
+                                             std::optional<FileWriteProblem>& problem) {
+        return existing == ExistingFiles::Refuse ? RenameNew(files, from, to, named, problem)
+                                                 : Rename(files, from, to, named, problem);
+    };
+
     const QString number = UnusedSaveNumber(files, targets);
     PendingFiles pending(files);
     std::optional<FileWriteProblem> problem;
@@ -198,9 +259,10 @@ std::optional<FileWriteProblem> WriteMapFilePair(FileWriting& files, const FileT
     if ((problem = WriteTemporary(files, map, newMap, mapFile.bytes)))
         return problem;
     if (!villageFile) {
-        if (!Rename(files, newMap, map.real, map.named, problem))
+        if (!giveName(newMap, map.real, map.named, problem))
             return problem;
         pending.keepAll();
+        SyncFolders(files, {map.real});
         RemoveEarlierTemporaries(files, map, number, started);
         return std::nullopt;
     }
@@ -211,7 +273,9 @@ std::optional<FileWriteProblem> WriteMapFilePair(FileWriting& files, const FileT
     pending.add(newVillages);
     if ((problem = WriteTemporary(files, villages, newVillages, villageFile->bytes)))
         return problem;
-    const bool hadVillages = files.exists(villages.real);
+    // A save that may not replace files found none (one made meanwhile
+    // stops the village file's rename below).
+    const bool hadVillages = existing == ExistingFiles::Replace && files.exists(villages.real);
     if (hadVillages) {
         QString error;
         if (!files.keepCopy(villages.real, oldVillages, error))
@@ -219,21 +283,29 @@ std::optional<FileWriteProblem> WriteMapFilePair(FileWriting& files, const FileT
         pending.add(oldVillages);
     }
     pending.add(readyMap);
-    if (!Rename(files, newMap, readyMap, map.named, problem))
-        return problem;
-    if (!Rename(files, newVillages, villages.real, villages.named, problem))
-        return problem;
-    if (!Rename(files, readyMap, map.real, map.named, problem)) {
-        // The old village file goes back; if it cannot, the ready map file
-        // and the old village file stay for Open to offer both pairs.
-        QString ignored;
-        if (!hadVillages)
-            files.remove(villages.real);
-        else if (!files.rename(oldVillages, villages.real, ignored))
-            pending.keepAll();
-        return problem;
+    try {
+        if (!Rename(files, newMap, readyMap, map.named, problem))
+            return problem;
+        if (!giveName(newVillages, villages.real, villages.named, problem))
+            return problem;
+        if (!giveName(readyMap, map.real, map.named, problem)) {
+            // The old village file goes back; if it cannot, the ready map file
+            // and the old village file stay for Open to offer both pairs.
+            QString ignored;
+            if (!hadVillages)
+                files.remove(villages.real);
+            else if (!files.rename(oldVillages, villages.real, ignored))
+                pending.keepAll();
+            return problem;
+        }
+    } catch (const std::bad_alloc&) {
+        // Stopped between the renames, as by a kill: the files stay as they
+        // are, for Open to offer both pairs.
+        pending.keepAll();
+        throw;
     }
     pending.keep(readyMap);
+    SyncFolders(files, {map.real, villages.real});
     for (const Target& target : targets)
         RemoveEarlierTemporaries(files, target, number, started);
     return std::nullopt;
@@ -275,6 +347,7 @@ std::optional<FileWriteProblem> FinishInterruptedSaves(FileWriting& files, const
         return problem;
     if (!Rename(files, newest.newMap, newest.mapFile, newest.mapFile, problem))
         return problem;
+    SyncFolders(files, {newest.mapFile, newest.villageFile});
     if (!newest.oldVillages.isEmpty())
         files.remove(newest.oldVillages);
     // What older saves left belongs to pairs that the newest one replaces.
@@ -304,7 +377,46 @@ std::optional<FileWriteProblem> UndoInterruptedSaves(FileWriting& files, const s
         }
         files.remove(save->newMap);
     }
+    if (!saves.empty())
+        SyncFolders(files, {saves.front().mapFile, saves.front().villageFile});
     return std::nullopt;
+}
+
+std::optional<FileWriteProblem> SettleInterruptedSaves(FileWriting& files, const std::vector<InterruptedSave>& saves,
+                                                       KeptPair kept)
+{
+    return kept == KeptPair::Newer ? FinishInterruptedSaves(files, saves) : UndoInterruptedSaves(files, saves);
+}
+
+QStringList RemoveLeftoverTemporaries(FileWriting& files, const QString& target, const QString& villageTarget)
+{
+    std::vector<QString> targets{FollowLinks(target)};
+    if (!villageTarget.isEmpty())
+        targets.push_back(FollowLinks(villageTarget));
+    // The numbers of interrupted saves: their files are a pair Open offers.
+    QStringList interrupted;
+    for (const QString& name : NamesBeside(targets.front())) {
+        if (const QString number = SaveNumberOf(name, targets.front(), Ready); !number.isEmpty())
+            interrupted << number;
+    }
+    const QDateTime settled = QDateTime::currentDateTime().addSecs(-LeftoverAgeSeconds);
+    QStringList removed;
+    for (const QString& real : targets) {
+        const QDir folder = QFileInfo(real).dir();
+        for (const QString& name : NamesBeside(real)) {
+            for (const QString& stage : {Saving, Old}) {
+                const QString number = SaveNumberOf(name, real, stage);
+                if (number.isEmpty() || interrupted.contains(number))
+                    continue;
+                const QString path = folder.filePath(name);
+                if (files.statOf(path).modified < settled) {
+                    files.remove(path);
+                    removed << path;
+                }
+            }
+        }
+    }
+    return removed;
 }
 
 }  // namespace arvenna

@@ -22,16 +22,26 @@ struct FileWriteProblem {
     QString reason;
 };
 
+// What a save does with files that already have the names it writes.
+enum class ExistingFiles {
+    Replace,  // replaced in one step each
+    Refuse,   // kept: the save fails, also for a file made while it runs
+};
+
 // Writes the map file and, when given, its village file so that either both
 // are replaced with their whole new content or neither changes, also when the
 // program is killed at any moment of it (see InterruptedSave). Without a
 // village file only the map file is written, and a village file already
 // beside it stays as it is. A file this user may not write is refused before
 // anything is written; a symbolic link is written through, to the file it
-// names. Once the pair is in place, temporaries that earlier saves of these
-// files left behind are removed.
+// names. Once the pair is in place its folder is synced, so that the new
+// names outlast a power loss, and temporaries that earlier saves of these
+// files left behind are removed. Memory that runs out throws std::bad_alloc;
+// between the renames it leaves the files as a kill would, for Open to
+// offer both pairs.
 std::optional<FileWriteProblem> WriteMapFilePair(FileWriting& files, const FileToWrite& mapFile,
-                                                 const std::optional<FileToWrite>& villageFile);
+                                                 const std::optional<FileToWrite>& villageFile,
+                                                 ExistingFiles existing = ExistingFiles::Replace);
 
 // One file written whole before it takes its name, for writers that stream
 // (a rendered picture): the content goes to TemporaryFor(target), and
@@ -68,5 +78,21 @@ std::optional<FileWriteProblem> FinishInterruptedSaves(FileWriting& files, const
 
 // Puts back the pair from before the oldest save, and removes the new files.
 std::optional<FileWriteProblem> UndoInterruptedSaves(FileWriting& files, const std::vector<InterruptedSave>& saves);
+
+// Which pair an interrupted save is settled to.
+enum class KeptPair { Newer, Older };
+std::optional<FileWriteProblem> SettleInterruptedSaves(FileWriting& files, const std::vector<InterruptedSave>& saves,
+                                                       KeptPair kept);
+
+// How long a temporary must have been left unchanged before it counts as
+// what a killed save or render left: one being written changes all the time.
+inline constexpr qint64 LeftoverAgeSeconds = 60;
+
+// Removes what saves or renders of `target` (and of `villageTarget`, when
+// given) that were killed before their ready step left beside them: new
+// content that never took its name, and second names of village files that
+// no interrupted save needs. Files of an interrupted save (InterruptedSave)
+// and temporaries changed within LeftoverAgeSeconds stay. The names removed.
+QStringList RemoveLeftoverTemporaries(FileWriting& files, const QString& target, const QString& villageTarget = {});
 
 }  // namespace arvenna

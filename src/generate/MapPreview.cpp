@@ -21,17 +21,18 @@ constexpr QRgb HillsColour = 0xff9c8a5c;
 constexpr QRgb MountainColour = 0xff6c625a;
 constexpr QRgb MinorRiverColour = 0xff4a8ce0;
 constexpr QRgb MajorRiverColour = 0xff1c5cc8;
-// Tribes 1..8.
-constexpr std::array<QRgb, 8> TribeColours = {
-    0xffe02020, 0xffff8c00, 0xffffe000, 0xffe000e0, 0xff00e0e0, 0xff000000, 0xffffffff, 0xff8c0000,
-};
 
 }  // namespace
 
-QRgb PreviewColour(const Tile& tile)
+QRgb PreviewColour(const Tile& tile, const TribeColourTable& tribeColours)
 {
-    if (tile.tribe >= 1 && tile.tribe <= TribeColours.size())
-        return TribeColours[tile.tribe - 1];
+    if (tile.tribe >= 1 && tile.tribe <= TribeCount)
+        return tribeColours[tile.tribe];
+    return LandPreviewColour(tile);
+}
+
+QRgb LandPreviewColour(const Tile& tile)
+{
     if (tile.river && IsLand(tile))
         return tile.major ? MajorRiverColour : MinorRiverColour;
     if (tile.kind == SpecialTerrain)
@@ -42,21 +43,21 @@ QRgb PreviewColour(const Tile& tile)
     return tile.kind == ForestedLand ? ForestColours[ground] : GroundColours[ground];
 }
 
-QImage MapPreview(const MapGrid& grid, int scale)
+QImage MapPreview(const MapGrid& grid, int scale, const TribeColourTable& tribeColours)
 {
     scale = std::clamp(scale, SmallestPreviewScale, LargestPreviewScale);
     QImage image(grid.width() * scale, grid.height() * scale, QImage::Format_RGB32);
     for (int y = 0; y < grid.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y * scale));
         for (int x = 0; x < grid.width(); ++x)
-            std::fill_n(line + x * scale, scale, PreviewColour(grid.at(x, y)));
+            std::fill_n(line + x * scale, scale, PreviewColour(grid.at(x, y), tribeColours));
         for (int repeat = 1; repeat < scale; ++repeat)
             std::copy_n(line, grid.width() * scale, reinterpret_cast<QRgb*>(image.scanLine(y * scale + repeat)));
     }
     return image;
 }
 
-QImage MapThumbnail(const MapGrid& grid, QSize most)
+QImage MapThumbnail(const MapGrid& grid, QSize most, const TribeColourTable& tribeColours)
 {
     if (grid.empty() || most.isEmpty())
         return {};
@@ -72,7 +73,7 @@ QImage MapThumbnail(const MapGrid& grid, QSize most)
         const Tile* row = grid[static_cast<int>((py + 0.5) * grid.height() / height)];
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(py));
         for (int px = 0; px < width; ++px)
-            line[px] = PreviewColour(row[columns[px]]);
+            line[px] = PreviewColour(row[columns[px]], tribeColours);
     }
     return image;
 }

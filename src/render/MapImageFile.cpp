@@ -22,15 +22,27 @@ MapImageResult WriteMapImageFile(const MapGrid& grid, MapRenderer& renderer, con
     const QString target = straight ? request.path : FollowLinks(request.path);
     if (const std::optional<QString> refusal = files.writeRefusal(target))
         return {MapImageOutcome::Failed, *refusal};
+    // Pictures of renders that were killed part way are as large as the
+    // picture: they go before a new one takes the room.
+    if (!straight)
+        RemoveLeftoverTemporaries(files, target);
     const QString written = straight ? target : TemporaryFor(target);
 
     bool stopped = false;
     const RenderCancelled stop = [&] { return stopped = cancelled && cancelled(); };
-    std::unique_ptr<ImageRowWriter> writer = MakeImageRowWriter(request.format, ProcessorThreads());
-    const bool finished = WriteMapImage(grid, renderer, request.cells, TileSizeAtZoom(request.zoomLevel), *writer,
-                                        written, progress, stop, overlay);
-    QString reason = writer->errorString();
-    writer.reset();  // closes a file left open
+    bool finished = false;
+    QString reason;
+    try {
+        std::unique_ptr<ImageRowWriter> writer = MakeImageRowWriter(request.format, ProcessorThreads());
+        finished = WriteMapImage(grid, renderer, request.cells, TileSizeAtZoom(request.zoomLevel), *writer, written,
+                                 progress, stop, overlay);
+        reason = writer->errorString();
+    } catch (...) {
+        // The writer has closed its file: the part written goes with it.
+        if (!straight)
+            files.remove(written);
+        throw;
+    }
     if (finished && straight)
         return {MapImageOutcome::Written, {}};
     if (finished) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace arvenna {
@@ -27,10 +29,28 @@ QRgb AverageColour(const std::vector<std::uint32_t>& pixels)
     return qRgb(int((red + count / 2) / count), int((green + count / 2) / count), int((blue + count / 2) / count));
 }
 
+// The average colour of the pixels an overlay covers (its mask is black
+// there); NoCover when it covers none.
+constexpr QRgb NoCover = 0x00ffffffu;
+QRgb CoveredColour(const QImage& mask, const QImage& picture)
+{
+    std::vector<std::uint32_t> covered;
+    if (mask.size() == picture.size()) {
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if ((mask.pixel(x, y) & 0xffffffu) == 0)
+                    covered.push_back(picture.pixel(x, y));
+            }
+        }
+    }
+    return covered.empty() ? NoCover : AverageColour(covered);
+}
+
 }  // namespace
 
-OverviewColours::OverviewColours(const PictureSets& pictures, const TribeTable& tribes)
-    : pictures_(pictures), tribes_(tribes)
+OverviewColours::OverviewColours(const PictureSets& pictures, const TribeTable& tribes,
+                                 const TribeColourTable& tribeColours)
+    : pictures_(pictures), tribes_(tribes), tribeColours_(tribeColours)
 {}
 
 OverviewColours::~OverviewColours() = default;
@@ -42,10 +62,23 @@ QRgb OverviewColours::colourOfNew(std::uint32_t key)
     if (!fullSize_)
         fullSize_ = std::make_unique<ScaledPictures>(ScalePictures(pictures_, tribes_, FullCell));
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(FullCell.width()) * FullCell.height());
-    ComposeCell(CellLook::fromKey(key), *fullSize_, {pixels.data(), FullCell.width()});
-    const QRgb colour = AverageColour(pixels);
+    const CellLook look = CellLook::fromKey(key);
+    ComposeCell(look, *fullSize_, {pixels.data(), FullCell.width()});
+    QRgb colour = AverageColour(pixels);
+    if (look.river != CellLook::NoOverlay) {
+        QRgb& river = riverColours_[static_cast<std::size_t>(look.river)];
+        if (river == 0)
+            river = CoveredColour(fullSize_->sets.riverPatterns[look.river], fullSize_->sets.riverPictures[look.river]);
+        colour = river != NoCover ? river : colour;
+    }
     byKey_[key] = colour;
     return colour;
+}
+
+QRect VillageMarker(int x, int y, int scale)
+{
+    const QPoint middle(x * scale + scale / 2, y * scale + scale / 2);
+    return QRect(middle - QPoint(scale, scale), QSize(2 * scale + 1, 2 * scale + 1));
 }
 
 int OverviewScale(QSize mapCells, QSize room)
@@ -60,9 +93,14 @@ void OverviewImage::draw(const MapGrid& grid, OverviewColours& colours, int scal
 {
     scale_ = std::clamp(scale, 1, MostOverviewPixelsPerCell);
     const QSize size(grid.width() * scale_, grid.height() * scale_);
-    if (image_.size() != size)
+    if (image_.size() != size) {
         image_ = QImage(size, QImage::Format_RGB32);
+        // QImage says nothing when its memory cannot be had: it stays null.
+        if (image_.isNull())
+            throw std::bad_alloc();
+    }
     drawArea(grid, colours, QRect(0, 0, grid.width(), grid.height()));
+    markVillages(grid, colours, QRect(0, 0, grid.width(), grid.height()));
 }
 
 void OverviewImage::follow(const MapGrid& grid, OverviewColours& colours, const MapChanges& redraw)
@@ -71,13 +109,68 @@ void OverviewImage::follow(const MapGrid& grid, OverviewColours& colours, const 
         draw(grid, colours, scale_);
         return;
     }
+    // A village's mark reaches into the cells around it, corners too: the
+    // cells around a changed one are drawn again, and the marks near them.
+    const QRect map(0, 0, grid.width(), grid.height());
     if (!redraw.listed()) {
-        drawArea(grid, colours, redraw.area & QRect(0, 0, grid.width(), grid.height()));
+        drawArea(grid, colours, redraw.area.adjusted(-1, -1, 1, 1) & map);
+        markVillages(grid, colours, redraw.area.adjusted(-2, -2, 2, 2) & map);
         return;
     }
-    for (const QPoint& cell : redraw.cells) {
-        if (grid.contains(cell.x(), cell.y()))
-            drawCell(grid, colours, cell.x(), cell.y());
+    // Cells close together (a stroke) are drawn as the rectangle around them.
+    QRect bounds;
+    for (const QPoint& cell : redraw.cells)
+        bounds |= QRect(cell, QSize(1, 1));
+    const QRect ringed = bounds.adjusted(-1, -1, 1, 1) & map;
+    if (static_cast<std::size_t>(ringed.width()) * ringed.height() <= 9 * redraw.cells.size()) {
+        drawArea(grid, colours, ringed);
+        markVillages(grid, colours, bounds.adjusted(-2, -2, 2, 2) & map);
+        return;
+    }
+    // Each cell once, though the rings of neighbouring cells overlap.
+    const auto around = [&](int reach) {
+        std::vector<std::pair<int, int>> cells;
+        for (const QPoint& cell : redraw.cells) {
+            for (int y = cell.y() - reach; y <= cell.y() + reach; ++y) {
+                for (int x = cell.x() - reach; x <= cell.x() + reach; ++x) {
+                    if (grid.contains(x, y))
+                        cells.emplace_back(y, x);
+                }
+            }
+        }
+        std::sort(cells.begin(), cells.end());
+        cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+        return cells;
+    };
+    for (const auto& [y, x] : around(1))
+        drawCell(grid, colours, x, y);
+    for (const auto& [y, x] : around(2)) {
+        if (grid.at(x, y).tribe != 0)
+            markVillages(grid, colours, QRect(x, y, 1, 1));
+    }
+}
+
+void OverviewImage::markVillages(const MapGrid& grid, const OverviewColours& colours, const QRect& cells)
+{
+    if (cells.isEmpty())
+        return;
+    const QRect image = image_.rect();
+    for (int y = cells.top(); y <= cells.bottom(); ++y) {
+        const Tile* row = grid[y];
+        for (int x = cells.left(); x <= cells.right(); ++x) {
+            if (row[x].tribe == 0)
+                continue;
+            const QRect marker = VillageMarker(x, y, scale_);
+            const QRect inside = marker.adjusted(1, 1, -1, -1) & image;
+            const QRgb colour = colours.tribeColour(row[x].tribe);
+            for (int py = marker.top(); py <= marker.bottom(); ++py) {
+                if (py < 0 || py >= image.height())
+                    continue;
+                auto* line = reinterpret_cast<QRgb*>(image_.scanLine(py));
+                for (int px = std::max(marker.left(), 0); px <= std::min(marker.right(), image.width() - 1); ++px)
+                    line[px] = inside.contains(px, py) ? colour : VillageMarkerEdge;
+            }
+        }
     }
 }
 

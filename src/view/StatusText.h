@@ -20,10 +20,13 @@ QString SpliceText(const QString& text, const QString& replacement, int position
 // file may hold placeholders that multiply each other's length.
 constexpr qsizetype CaptionLimit = 1000;
 
-// Replaces every occurrence of placeholder (case-sensitive). The search goes on
-// after each inserted text, so a replacement that holds the placeholder itself
-// is not replaced again. The result is cut after `limit` characters, and no
-// work is spent on what would lie beyond them.
+// Replaces every occurrence of placeholder (case-sensitive), one at a time,
+// each search starting again at the beginning of the text: an occurrence that
+// an inserted text forms with the characters before it is replaced too ("%X"
+// by "X" in "%%X" gives "X"). A replacement that holds the placeholder itself
+// would be found again forever: it is inserted once for each occurrence of
+// the text, and the search goes on after it. The result is cut after `limit`
+// characters; names that form placeholders without end stop within a bound.
 QString ReplacePlaceholder(const QString& text, const QString& placeholder, const QString& replacement,
                            qsizetype limit = CaptionLimit);
 

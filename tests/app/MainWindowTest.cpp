@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +144,23 @@ TEST_F(FileMenu, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.close());
     EXPECT_EQ(platform.messageTitles(), (QStringList{"The Map is not saved", "The Map is not saved"}));
+}
+
+TEST_F(FileMenu, ExitKeepsTheWindowsSizeForTheNextStart)
+{
+    QSettings().clear();
+    window.show();
+    window.resize(733, 555);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    item("&Exit")->trigger();
+    EXPECT_EQ(platform.endStatus, 0);
+    EXPECT_FALSE(window.isVisible());
+
+    testing::ScriptedPlatform nextPlatform;
+    MainWindow next(nextPlatform);
+    ASSERT_TRUE(next.start(testing::BuiltProgramFolder()));
+    EXPECT_EQ(next.size(), QSize(733, 555));
+    QSettings().clear();
 }
 
 TEST_F(FileMenu, ExitAsksOnceAndTheWindowThenClosesWithoutAsking)

@@ -221,11 +221,11 @@ TEST_F(MapSurface, TheSelectionAndAFloatingPasteRepaintOnlyWhereTheyWereAndAre)
     block.size = QSize(2, 2);
     block.cells.assign(4, Tile{.terrain = 4});
     block.taken.assign(4, 1);
-    state.tools.floating = FloatingBlock(block, {5, 5});
+    state.tools.floating = FloatingBlock(block, {5, 5}, state.document.size());
     surface.showFloating();
     EXPECT_EQ(repainted(), QRegion(PixelsOfCells(QRect(4, 4, 2, 2), state.view.tileSize)));
     settle();
-    FollowPointer(*state.tools.floating, {6, 5});
+    FollowPointer(*state.tools.floating, {6, 5}, state.document.size());
     surface.showFloating();
     EXPECT_EQ(repainted(), QRegion(PixelsOfCells(QRect(4, 4, 3, 2), state.view.tileSize)));
 }

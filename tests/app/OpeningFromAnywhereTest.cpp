@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 
+#include "app/MapWidget.h"
+
 #include "files/MapFileFormat.h"
 #include "support/ProgramFolder.h"
 #include "support/ScriptedPlatform.h"
@@ -16,6 +18,9 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace arvenna {
 namespace {
@@ -118,6 +123,15 @@ TEST_F(OpeningFromAnywhere, CommandLineDropAndRecentEntryAskAboutUnsavedChanges)
     window.openMapFile(first);
     ASSERT_EQ(recentEntries().size(), 2);
     EXPECT_EQ(recentEntries()[0]->text(), "&1 " + QDir::toNativeSeparators(first));
+
+    // A "&" in a name shows as itself and opens that map.
+    const QString ampersand = writeMap("hills & coast.mp", 28, 16);
+    window.openMapFile(ampersand);
+    const QString shown = QDir::toNativeSeparators(ampersand).replace("&", "&&");
+    ASSERT_EQ(recentEntries()[0]->text(), "&1 " + shown);
+    window.openMapFile(first);
+    recentEntries()[1]->trigger();
+    EXPECT_EQ(window.state().mapWidth(), 28);
 }
 
 TEST_F(OpeningFromAnywhere, AMissingFileSaysSoAndLeavesTheEditorAsItWas)
@@ -140,6 +154,36 @@ TEST_F(OpeningFromAnywhere, AMissingFileSaysSoAndLeavesTheEditorAsItWas)
     EXPECT_TRUE(recentEntries().isEmpty());
     EXPECT_FALSE(window.recentMenu()->isEnabled());
     EXPECT_EQ(window.state().mapWidth(), 20);
+}
+
+TEST_F(OpeningFromAnywhere, TheMapTakesTheCursorKeysAfterNewOpenAndGenerate)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QString map = writeMap("keys.mp", 20, 16);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"New", [&] { newMap(); }},
+        {"Open",
+         [&] {
+             platform.messageReplies = {MessageReply::No};  // the unsaved map of New
+             platform.fileDialogReplies = {{.cancelled = false, .path = map}};
+             fileAction("&Open")->trigger();
+         }},
+        {"Generate",
+         [&] {
+             platform.generateReplies = {GenerateChoices{{"40", "30"}, 3, 50, 4}};
+             fileAction("&Generate...")->trigger();
+         }},
+    };
+    for (const auto& [way, make] : ways) {
+        // The focus is elsewhere, as after a click on the palette.
+        window.control(ControlId::Terrains)->setFocus();
+        make();
+        ASSERT_EQ(QApplication::focusWidget(), window.mapWidget()) << way;
+        const QPoint before = window.state().view.cursor.cell();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+        EXPECT_EQ(window.state().view.cursor.cell(), before + QPoint(1, 1)) << way;
+    }
 }
 
 TEST_F(OpeningFromAnywhere, TheTitleNamesTheFileAndItsState)

@@ -48,7 +48,7 @@ protected:
 
 QRgb Colour(const Tile& tile)
 {
-    return PreviewColour(tile);
+    return LandPreviewColour(tile);
 }
 
 TEST_F(ReshapeDialogsTest, ResizeStartsAtTheMapsSizeAnchoredInTheMiddleFillingWithOcean)

@@ -1,17 +1,20 @@
 // The editor in German: the compiled translation beside the program, loaded
 // as at start, turns the menus, the dialogs and the commands' messages.
 #include "app/ExportImageDialog.h"
+#include "app/HowToEditPage.h"
 #include "app/MainWindow.h"
 #include "app/Preferences.h"
 #include "app/Translations.h"
 #include "commands/FileCommands.h"
 #include "core/MapEdit.h"
+#include "editing/ToolHints.h"
 #include "support/EditorFixture.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowFixture.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,14 @@ TEST(Translations, TheEditorSpeaksGerman)
     RunExit(state, platform);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_EQ(platform.messages[0].title, QStringLiteral("Die Karte ist nicht gespeichert"));
+
+    // The words that join names and keys come from the translation too.
+    state.tools.selectedTerrain = PaletteEntry::Desert;
+    const QString hint = ToolHint(state.tools, state.loaded.catalog, true);
+    EXPECT_TRUE(hint.contains(QStringLiteral("T14 oder T15"))) << hint.toStdString();
+    const QString keys = HowToEditPage::menuLines(window.menuBar()).join(u'\n');
+    EXPECT_TRUE(keys.contains(QStringLiteral(" oder "))) << keys.toStdString();
+    EXPECT_FALSE(keys.contains(QStringLiteral(" or ")));
 }
 
 TEST(Translations, EnglishNeedsNone)

@@ -1,6 +1,8 @@
 #include "app/FittingLabel.h"
 #include "app/MainWindow.h"
 #include "app/MapWidget.h"
+#include "app/ReplaceLookDialog.h"
+#include "app/ResizeMapDialog.h"
 #include "app/TribeChooser.h"
 #include "editing/EditorInput.h"
 #include "support/EditorFixture.h"
@@ -10,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -150,6 +153,59 @@ TEST_F(ViewWindow, ShiftWheelScrollsSidewaysAndDragsPan)
     QTest::keyRelease(map(), Qt::Key_Space);
     EXPECT_EQ(bar(ControlId::HScroll1)->value(), h + 3);
     EXPECT_EQ(window->state().document.undoStack().count(), 0);
+}
+
+TEST_F(ViewWindow, TheWheelWorksOverTheAreaBesideTheMap)
+{
+    // At its largest value the scroll bar has moved the map out of view:
+    // only the area around it shows, and the wheel there brings it back.
+    QScrollBar* horizontal = bar(ControlId::HScroll1);
+    horizontal->setValue(horizontal->maximum());
+    QWidget* area = map()->parentWidget();
+    const QPoint beside(40, 40);
+    ASSERT_FALSE(map()->geometry().contains(beside));
+    const auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+        QWheelEvent event(beside, area->mapToGlobal(beside), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(area, &event);
+    };
+    wheel(120, Qt::ShiftModifier);
+    EXPECT_LT(horizontal->value(), horizontal->maximum()) << "Shift + wheel scrolls back sideways";
+    wheel(-120, {});
+    EXPECT_GT(bar(ControlId::VScroll1)->value(), 0) << "the wheel scrolls down";
+    wheel(-120, Qt::ControlModifier);
+    EXPECT_EQ(window->state().view.checkedZoomLevel, 2) << "Ctrl + wheel zooms out";
+}
+
+TEST_F(ViewWindow, EveryPlaceThatDrawsATribeTakesItsColourFromOneTable)
+{
+    const TribeColourTable& colours = window->state().loaded.catalog.tribeColours;
+    // The first tribe's huts are green, so is its colour.
+    EXPECT_GT(qGreen(colours[1]), qRed(colours[1]));
+    for (int tribe = 1; tribe <= TribeCount; ++tribe)
+        EXPECT_EQ(window->tribeSwatch(tribe).pixel(0, 0), colours[tribe]) << "the chooser, tribe " << tribe;
+
+    // The Map menu's dialogs get the same table: the Replace list and the
+    // Resize preview draw a village of tribe 1 in its colour.
+    window->state().document.placeVillage(100, 75, 1);
+    platform.replaceReplies = {std::nullopt};
+    window->menus().replace->trigger();
+    ASSERT_EQ(platform.mapDialogs.size(), 1u);
+    const MapDialogSetup& setup = platform.mapDialogs[0];
+    EXPECT_EQ(setup.tribeColours, colours);
+    ReplaceLookDialog replace(setup, false, [](const ReplaceChoices&) { return ReplaceCount{}; });
+    const int villages = replace.findBox()->findText(QStringLiteral("Villages of %1").arg(setup.tribeNames[0]));
+    ASSERT_GE(villages, 0);
+    const QImage swatch = replace.findBox()->itemIcon(villages).pixmap(8, 8).toImage();
+    EXPECT_EQ(swatch.pixel(4, 4), colours[1]);
+    ResizeMapDialog resize(setup, {});
+    const QImage preview = resize.previewImage();
+    bool shown = false;
+    for (int y = 0; y < preview.height() && !shown; ++y) {
+        for (int x = 0; x < preview.width() && !shown; ++x)
+            shown = preview.pixel(x, y) == colours[1];
+    }
+    EXPECT_TRUE(shown) << "the village in the resize preview";
 }
 
 TEST_F(ViewWindow, TheTribeChooserShowsEachTribesVillageOnItsColour)

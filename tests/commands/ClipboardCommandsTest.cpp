@@ -56,13 +56,14 @@ TEST(ClipboardCommands, CutAndItsUndoGiveBackTheMapAndVillageFilesByteForByte)
     EXPECT_EQ(state.document.villageIndexAt(3, 2), 3);
 }
 
-TEST(ClipboardCommands, PasteIgnoresForeignBytesQuietlyAndAReadOnlyMapRefusesEditsButCopies)
+TEST(ClipboardCommands, PasteRefusesCellsItCannotReadAndAReadOnlyMapRefusesEditsButCopies)
 {
     EditorState state = testing::OpenMap(5, 5);
     testing::ScriptedPlatform platform;
-    EXPECT_FALSE(RunPaste(state, platform, QByteArrayView("\x89PNG\r\n"), {2, 2}));
+    EXPECT_FALSE(RunPaste(state, platform, QByteArrayView("ARVC\x03\x01\x00\x01\x00"), {2, 2}));
     EXPECT_FALSE(state.tools.floating);
-    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(platform.messageTitles(), QStringList{"Paste"});
+    platform.messages.clear();
 
     testing::SetUpFile(state, QStringLiteral("/maps/locked.mp"), true, false);
     Select(state.document, QRect(0, 0, 2, 2));

@@ -8,6 +8,7 @@
 #include "view/ViewFollowsMap.h"
 
 #include <QDir>
+#include <QFile>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -510,6 +511,23 @@ TEST_F(FileCommandsTest, OpenOffersBothPairsOfASaveThatWasStoppedPartWay)
         EXPECT_EQ(left, (QStringList{"m.mp", "m.mpp"}));
         EXPECT_EQ(folder.read("m.mp"), answer.width == 20 ? newMap : oldMap);
     }
+}
+
+TEST_F(FileCommandsTest, OpenRemovesWhatSavesKilledBeforeTheirReadyStepLeft)
+{
+    writeMap("m.mp", 20, 16);
+    const QStringList killed = {"m.mp.saving-1a", "m.mpp.saving-1a", "m.mpp.old-2b"};
+    for (const QString& name : killed) {
+        folder.write(name, QByteArray(1000, 'x'));
+        QFile file(folder.path(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
+    }
+    folder.write("m.mp.saving-3c", "a save another editor is writing now");
+    platform.fileDialogReplies = {Chosen(folder.path("m.mp"))};
+    RunOpen(state, platform);
+    EXPECT_EQ(state.document.width(), 20);
+    EXPECT_EQ(QDir(folder.path("")).entryList(QDir::Files), (QStringList{"m.mp", "m.mp.saving-3c", "m.mpp"}));
 }
 
 TEST_F(FileCommandsTest, OpenSaveReopenShowsTheSameVillages)

@@ -1,7 +1,9 @@
 #include "commands/FileCommands.h"
 #include "commands/RecoverCommand.h"
 #include "commands/RecoveryKeeper.h"
+#include "files/DiskChanges.h"
 #include "files/MapFileFormat.h"
+#include "files/support/FailingFileWriting.h"
 
 #include "support/EditorFixture.h"
 #include "support/MapFolder.h"
@@ -148,7 +150,7 @@ protected:
     {
         MapGrid grid(24, 16, testing::PlainsTile);
         grid.at(2, 2) = look;
-        return {grid, {{4, 2, 2}}, data.path("island.mp"), false, false, QDateTime::currentDateTime()};
+        return {grid, {{4, 2, 2}}, data.path("island.mp"), false, false, QDateTime::currentDateTime(), {}};
     }
     std::size_t copiesLeft() const { return QDir(data.path("recovery")).entryList({"*.recovery"}, QDir::Files).size(); }
     void offer()
@@ -212,6 +214,112 @@ TEST_F(LeftCopies, DiscardRemovesLaterKeepsAndAnUnreadableCopyIsSaidAndRemoved)
     offer();
     ASSERT_EQ(platform.choices.size(), 1u) << "Later offers it again";
     EXPECT_TRUE(platform.choices[0].text.startsWith("Recover the unsaved changes to island.mp"));
+}
+
+TEST_F(LeftCopies, RecoverFirstSettlesASaveOfTheMapThatWasKilledBetweenItsRenames)
+{
+    // The copy holds the first edit of the map as it was opened; the save
+    // that was killed held both edits.
+    const QByteArray opened = EncodeMapFile(MapGrid(24, 16, testing::PlainsTile));
+    const QByteArray bothEdits = EncodeMapFile(MapGrid(24, 16, Tile{.terrain = 6}));
+    data.write("island.mp", opened);
+    data.write("island.mpp", "@VELKA\r\n2,2\r\n@STOP\r\n");  // the new village file took its name
+    data.write("island.mp.ready-5e", bothEdits);
+    data.write("island.mpp.old-5e", "@ORU\r\n2,2\r\n@STOP\r\n");
+    RecoverySnapshot firstEdit = island(Tile{.terrain = 4});
+    DiskFileWriting disk;
+    firstEdit.seenOnDisk = PairStamp{CurrentStamp(disk, data.path("island.mp")), {}};
+    leave(firstEdit);
+
+    platform.choiceReplies = {0, 0};  // Recover, and keep the newer pair
+    offer();
+    ASSERT_EQ(platform.choices.size(), 2u);
+    EXPECT_EQ(platform.choices[1].title, "A save did not finish");
+    EXPECT_TRUE(platform.choices[1].text.endsWith(
+        "The unsaved changes to recover were made to the older pair, so the newer pair may hold later work."));
+    EXPECT_EQ(data.read("island.mp"), bothEdits);
+    EXPECT_FALSE(data.exists("island.mp.ready-5e"));
+    EXPECT_EQ(state.document.grid().at(2, 2).terrain, 4) << "the recovered changes";
+    EXPECT_TRUE(state.document.dirty());
+
+    // Save does not sweep the newer pair away: it changed since the copy's map was read.
+    platform.choiceReplies = {2};
+    EXPECT_FALSE(RunSave(state, platform));
+    ASSERT_EQ(platform.choices.size(), 3u);
+    EXPECT_EQ(platform.choices[2].title, "The map changed on the disk");
+    EXPECT_EQ(data.read("island.mp"), bothEdits);
+}
+
+TEST_F(LeftCopies, CancelInThePairQuestionKeepsTheCopyForLater)
+{
+    data.write("island.mp", EncodeMapFile(MapGrid(24, 16, testing::PlainsTile)));
+    data.write("island.mp.ready-5e", EncodeMapFile(MapGrid(24, 16, OceanTile)));
+    leave(island(Tile{.terrain = 4}));
+    platform.choiceReplies = {0, 2};
+    offer();
+    EXPECT_TRUE(state.document.grid().at(2, 2) == testing::PlainsTile) << "nothing recovered";
+    EXPECT_EQ(copiesLeft(), 1u);
+    EXPECT_TRUE(data.exists("island.mp.ready-5e"));
+}
+
+TEST_F(LeftCopies, ACopyThatCannotBeWrittenAgainKeepsTheOldOneUntilTheWorkIsSaved)
+{
+    testing::FailingFileWriting failing;
+    RecoveryFolder full(data.path("recovery"), failing);
+    failing.failWriting(full.copyPath(), 10);
+    leave(island(Tile{.terrain = 6}));
+    platform.choiceReplies = {0};
+    {
+        RecoveryKeeper keeper(full, {.idle = 1h, .interval = 1h});
+        keeper.watch(state.document);
+        OfferRecoveredMaps(state, platform, full, keeper);
+        EXPECT_EQ(state.document.grid().at(2, 2).terrain, 6);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_TRUE(platform.messages[0].text.contains(
+            "a new recovery copy of them could not be written: No space left on device"));
+        EXPECT_TRUE(platform.statusNotes.isEmpty()) << "no \"Recovered\" to hide the failure";
+        EXPECT_EQ(copiesLeft(), 1u) << "the only copy of the work stays";
+
+        // Written once the disk has room again: the old copy goes.
+        failing.failWriting(data.path("elsewhere"), 0);
+        EXPECT_FALSE(keeper.copyNow());
+        EXPECT_EQ(copiesLeft(), 1u) << "the editor's own copy";
+        EXPECT_TRUE(QFile::exists(full.copyPath()));
+    }
+    // Or once the work is saved.
+    leave(island(Tile{.terrain = 7}));
+    failing.failWriting(full.copyPath(), 10);
+    platform.choiceReplies = {0};
+    RecoveryKeeper keeper(full, {.idle = 1h, .interval = 1h});
+    keeper.watch(state.document);
+    OfferRecoveredMaps(state, platform, full, keeper);
+    EXPECT_EQ(copiesLeft(), 1u);
+    ASSERT_TRUE(RunSave(state, platform));
+    EXPECT_EQ(copiesLeft(), 0u);
+}
+
+TEST_F(LeftCopies, AnOfferSaysWhenTheMapChangedOnDiskAndADamagedCopyIsRefused)
+{
+    data.write("island.mp", EncodeMapFile(MapGrid(24, 16, testing::PlainsTile)));
+    RecoverySnapshot copy = island(Tile{.terrain = 6});
+    DiskFileWriting disk;
+    copy.seenOnDisk = PairStamp{CurrentStamp(disk, data.path("island.mp")), {}};
+    data.write("island.mp", EncodeMapFile(MapGrid(24, 16, OceanTile)));
+    leave(copy);
+    QByteArray damaged = EncodeRecoveryCopy(island(Tile{.terrain = 2}));
+    damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 1);
+    {
+        RecoveryFolder broken(data.path("recovery"));
+        ASSERT_FALSE(broken.write(damaged));
+    }
+    platform.choiceReplies = {2};  // Later
+    offer();
+    ASSERT_EQ(platform.choices.size(), 1u);
+    EXPECT_TRUE(platform.choices[0].text.endsWith(
+        "island.mp has changed on the disk since these changes were made to it: Save will ask before replacing it."));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages[0].text.endsWith("It is damaged: its checksum does not match."));
+    EXPECT_EQ(copiesLeft(), 1u) << "the damaged copy goes, the other waits";
 }
 
 }  // namespace

@@ -21,14 +21,14 @@ void Select(EditorState& state, const QRect& cells)
 
 TEST(SelectionCommands, CropKeepsTheSelectionsBoxAndAsksOnceAboutTheVillagesOutside)
 {
-    EditorState state = testing::OpenMap(8, 6);
+    EditorState state = testing::OpenMap(30, 20);
     testing::SetUpMap(state, [](MapGrid&, VillageList& villages) {
-        villages = {{1, 0, 0}, {2, 3, 2}, {1, 7, 5}, {4, 2, 1}};
+        villages = {{1, 0, 0}, {2, 3, 2}, {1, 29, 19}, {4, 2, 1}};
     });
     // An L of cells: the crop keeps the rectangle around it.
-    Select(state, QRect(2, 1, 1, 3));
+    Select(state, QRect(2, 1, 1, 18));
     CellSelection selection = state.document.selection();
-    selection.combine(QRect(2, 3, 3, 1), SelectionCombine::Add);
+    selection.combine(QRect(2, 18, 17, 1), SelectionCombine::Add);
     state.document.setSelection(selection);
     testing::ScriptedPlatform platform;
     platform.choiceReplies = {0};
@@ -37,13 +37,37 @@ TEST(SelectionCommands, CropKeepsTheSelectionsBoxAndAsksOnceAboutTheVillagesOuts
     ASSERT_EQ(platform.choices.size(), 1u);
     EXPECT_TRUE(platform.choices[0].text.startsWith(QStringLiteral("2 villages would lie outside the map")));
     EXPECT_EQ(platform.choices[0].buttons.value(0), QStringLiteral("Crop"));
-    EXPECT_EQ(state.document.size(), QSize(3, 3));
+    EXPECT_EQ(state.document.size(), QSize(17, 18));
     EXPECT_EQ(state.document.villages(), (VillageList{{2, 1, 1}, {4, 0, 0}}));
-    EXPECT_EQ(state.document.selection().bounds(), QRect(0, 0, 3, 3));
+    EXPECT_EQ(state.document.selection().bounds(), QRect(0, 0, 17, 18));
     EXPECT_EQ(state.document.undoStack().undoText(), QStringLiteral("Crop"));
     state.document.undo();
-    EXPECT_EQ(state.document.size(), QSize(8, 6));
+    EXPECT_EQ(state.document.size(), QSize(30, 20));
     EXPECT_EQ(state.document.villages().size(), 4u);
+}
+
+TEST(SelectionCommands, CropKeepsResizesLimits)
+{
+    // A side may shrink to 16; one below 16 already (a map from a file) may stay.
+    const struct {
+        QSize map;
+        QRect kept;
+        bool cropped;
+    } cases[] = {
+        {{20, 20}, {0, 0, 15, 15}, false},
+        {{20, 20}, {2, 3, 16, 15}, false},
+        {{20, 20}, {2, 3, 16, 16}, true},
+        {{10, 20}, {0, 2, 10, 16}, true},
+        {{10, 20}, {0, 2, 9, 16}, false},
+    };
+    for (const auto& c : cases) {
+        EditorState state = testing::OpenMap(c.map.width(), c.map.height());
+        Select(state, c.kept);
+        testing::ScriptedPlatform platform;
+        RunCropToSelection(state, platform);
+        EXPECT_EQ(state.document.size(), c.cropped ? c.kept.size() : c.map) << c.kept.width() << "x" << c.kept.height();
+        EXPECT_EQ(platform.messageTitles(), c.cropped ? QStringList() : QStringList{"The map is to small"});
+    }
 }
 
 TEST(SelectionCommands, AReadOnlyMapRefusesDeleteAndCropButSelectingWorks)

@@ -82,6 +82,12 @@ first_row=$(printf '%s\n' "$column" | grep -n "$empty_view" | head -n1 | cut -d:
 menu_height=$((first_row - 1 - 4))
 (( menu_height > 10 && menu_height < 60 )) || fail "could not find the client area (menu bar $menu_height pixels high?)"
 client_y=$((main_y + menu_height))
+# Each editor opens where the one before ended (Exit keeps the window's
+# place): a later window's cells are found from its own position.
+follow_window() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  client_x=$((X + client_x - main_x)) client_y=$((Y + client_y - main_y)) main_x=$X main_y=$Y
+}
 
 # File, New: the size dialog.
 focus "$main"; xdotool key --clearmodifiers ctrl+n
@@ -155,6 +161,7 @@ printf '[recovery]\nintervalSeconds=1\n' >"$XDG_CONFIG_HOME/Arvenna/MapEditor.co
 "$program" "$map" >"$work/editor3.log" 2>&1 &
 editor_pid=$!
 reopened=$(wait_window "e2e.mp - Arvenna MapEditor") || fail "the map was not opened for the recovery"
+follow_window "$reopened"
 focus "$reopened"
 xdotool mousemove "$(cell_x 10)" "$(cell_y 10)"; pause
 xdotool keydown shift; pause 0.2
@@ -236,6 +243,7 @@ rm -f "$pasted" "${pasted}p"
 "$program" "$map" >"$work/editor5.log" 2>&1 &
 editor_pid=$!
 source_window=$(wait_window "e2e.mp - Arvenna MapEditor") || fail "the map did not open to copy from"
+follow_window "$source_window"
 focus "$source_window"; xdotool key --clearmodifiers s; pause
 xdotool mousemove "$(cell_x 3)" "$(cell_y 3)"; pause
 xdotool mousedown 1; pause 0.2
@@ -248,6 +256,7 @@ source_pid=$editor_pid
 "$program" >"$work/editor6.log" 2>&1 &
 editor_pid=$!
 target_window=$(wait_window "Arvenna MapEditor") || fail "the second editor did not start"
+follow_window "$target_window"
 focus "$target_window"; xdotool key --clearmodifiers ctrl+n
 dialog=$(wait_window "New Map") || fail "the second editor's size dialog did not appear"
 focus "$dialog"

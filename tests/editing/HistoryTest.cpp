@@ -189,5 +189,73 @@ TEST(History, ARefusedEraseOnAReadOnlyMapCountsAsUnsavedAndRecordsNothing)
     EXPECT_EQ(platform.messages.size(), 2u) << "the press and the move are each refused";
 }
 
+TEST(History, AnActionThatChangesNothingMakesNoStepYetMarksTheMapChanged)
+{
+    const auto villageMode = [](EditorState& s) {
+        s.controls.villageButtonChecked = true;
+        VillageModeToggled(s.controls, s.tools);
+    };
+    const EditCase cases[] = {
+        {"forest on forested land", "",
+         [](EditorState& s, auto& p) {
+             s.tools.selectedTerrain = PaletteEntry::Forest;
+             Stroke(s, p, MouseButton::Left, {{6, 6}});
+         }},
+        {"ocean on ocean", "",
+         [](EditorState& s, auto& p) {
+             s.tools.selectedTerrain = PaletteEntry::Ocean;
+             Stroke(s, p, MouseButton::Left, {{0, 9}});
+         }},
+        {"a village on ocean, refused", "",
+         [villageMode](EditorState& s, auto& p) {
+             villageMode(s);
+             Stroke(s, p, MouseButton::Left, {{0, 9}});
+         }},
+        {"erasing hills where there are none", "",
+         [](EditorState& s, auto& p) {
+             s.tools.selectedTerrain = PaletteEntry::Hills;
+             Stroke(s, p, MouseButton::Right, {{1, 1}});
+         }},
+        {"a village of the same tribe on a village", "",
+         [villageMode](EditorState& s, auto& p) {
+             villageMode(s);
+             ChooseTribe(s.tools, 1);
+             Stroke(s, p, MouseButton::Left, {{5, 5}});
+         }},
+    };
+    for (const EditCase& c : cases) {
+        EditorState state = VariedMap();
+        testing::SetUpMap(state, [](MapGrid& grid, VillageList&) { grid.at(0, 9) = OceanTile; });
+        state.document.markSaved(QStringLiteral("m.mp"));
+        testing::ScriptedPlatform platform;
+        const SavedBytes before = BytesOf(state);
+        c.edit(state, platform);
+        EXPECT_EQ(BytesOf(state), before) << c.what;
+        EXPECT_EQ(state.document.undoStack().count(), 0) << c.what;
+        EXPECT_TRUE(state.document.dirty()) << c.what << ": the title shows the map as changed";
+    }
+
+    // The saved point stays where it was: a step made and undone after such
+    // an action brings the map back to it, saved; a save clears the mark too.
+    EditorState state = VariedMap();
+    testing::ScriptedPlatform platform;
+    state.document.markSaved(QStringLiteral("m.mp"));
+    state.tools.selectedTerrain = PaletteEntry::Forest;
+    Stroke(state, platform, MouseButton::Left, {{6, 6}});
+    ASSERT_TRUE(state.document.dirty());
+    state.tools.selectedTerrain = PaletteEntry::Mountains;
+    Stroke(state, platform, MouseButton::Left, {{1, 1}});
+    UndoStep(state.document);
+    EXPECT_FALSE(state.document.dirty());
+    RedoStep(state.document);
+    EXPECT_TRUE(state.document.dirty());
+    state.document.markSaved(QStringLiteral("m.mp"));
+    EXPECT_FALSE(state.document.dirty());
+    state.tools.selectedTerrain = PaletteEntry::Forest;
+    Stroke(state, platform, MouseButton::Left, {{6, 6}});
+    UndoStep(state.document);
+    EXPECT_TRUE(state.document.dirty()) << "undone past the saved point";
+}
+
 }  // namespace
 }  // namespace arvenna

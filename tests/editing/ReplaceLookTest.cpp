@@ -234,26 +234,29 @@ TEST(ReplaceLook, EachKindOfLookIsReplacedAsPaintingWouldAndUndoneToTheSameBytes
     }
 }
 
-TEST(ReplaceLook, AFullMapRefusesEveryChangeOfTribeInOneMessage)
+TEST(ReplaceLook, AFullMapStillChangesTheTribeOfItsVillages)
 {
+    // A change of tribe adds no village, so 84 villages do not stand in its way.
     EditorState state = testing::OpenMap(20, 20);
     testing::SetUpMap(state, [](MapGrid&, VillageList& villages) {
         for (int i = 0; i < MaxPlacedVillages; ++i)
             villages.push_back({static_cast<std::uint8_t>(1 + i % 2), static_cast<std::int16_t>(i % 20),
                                 static_cast<std::int16_t>(i / 20)});
     });
+    const VillageList before = state.document.villages();
     EditRefusals refusals;
-    EXPECT_FALSE(
+    EXPECT_TRUE(
         ReplaceLookInArea(state.document, {{PaletteEntry::Village, 1}, {PaletteEntry::Village, 3}}, {}, refusals));
-    EXPECT_EQ(refusals.villages().count(VillageRefusal::Limit), MaxPlacedVillages / 2);
-    EXPECT_EQ(state.document.undoStack().count(), 0);
-
-    testing::ScriptedPlatform platform;
-    refusals.report(platform);
-    ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_EQ(platform.messages[0].title, QStringLiteral("Limit"));
-    EXPECT_EQ(platform.messages[0].text, QStringLiteral("You can not place more then 84 on the same map.\r\n\r\n"
-                                                        "42 villages were not placed."));
+    EXPECT_TRUE(refusals.empty());
+    ASSERT_EQ(state.document.villages().size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const Village& v = state.document.villages()[i];
+        EXPECT_EQ(v.tribe, before[i].tribe == 1 ? 3 : 2) << i;
+        EXPECT_EQ(QPoint(v.x, v.y), QPoint(before[i].x, before[i].y)) << i << ": each keeps its place";
+    }
+    // A new village on a full map is still refused, by the brush as by Replace.
+    EXPECT_FALSE(refusals.placeVillage(state.document, {10, 10}, 1));
+    EXPECT_EQ(refusals.villages().count(VillageRefusal::Limit), 1);
 }
 
 TEST(ReplaceLook, RefusalsOfSeveralRulesMakeOneMessageAndNoneMakeNone)

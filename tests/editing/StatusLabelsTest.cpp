@@ -46,6 +46,25 @@ TEST(StatusText, SpliceKeepsWhatLiesOutsideTheSpan)
     EXPECT_EQ(SpliceText("abc", "Z", 7, 1), "abcZ");
 }
 
+TEST(StatusText, EachSearchStartsAgainAtTheBeginning)
+{
+    // An occurrence that the inserted text forms with the characters before it is replaced too.
+    const struct {
+        const char* text;
+        const char* placeholder;
+        const char* replacement;
+        const char* expected;
+    } cases[] = {
+        {"%%X", "%X", "X", "X"},
+        {"%TERR%TERRAIN%", "%TERRAIN%", "AIN% Desert", "AIN% Desert Desert"},
+        {"%%%X", "%X", "X", "X"},
+        {"a%TERRAIN%b%TERRAIN%", "%TERRAIN%", "T", "aTbT"},
+        {"no placeholder", "%X", "1", "no placeholder"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReplacePlaceholder(c.text, c.placeholder, c.replacement), c.expected) << c.text;
+}
+
 TEST(StatusText, ReplacementHoldingItsOwnPlaceholderIsInsertedOnce)
 {
     EXPECT_EQ(ReplacePlaceholder("[%TERRAIN%|%TERRAIN%]", "%TERRAIN%", "<%TERRAIN%>"), "[<%TERRAIN%>|<%TERRAIN%>]");

@@ -135,6 +135,44 @@ TEST_F(StrokeNotes, AnEraseThatChangedNothingSaysWhy)
     EXPECT_EQ(platform.statusNotes.size(), 4);
 }
 
+TEST_F(StrokeNotes, APaintThatARuleRefusedSaysWhich)
+{
+    // Water along row 0 from column 2, arctic at column 1.
+    testing::SetUpMap(state, [](MapGrid& grid, VillageList&) {
+        grid.at(1, 0) = Tile{.terrain = 0, .kind = SpecialTerrain};
+        for (int x = 2; x < 8; ++x)
+            grid.at(x, 0) = OceanTile;
+    });
+    const struct {
+        PaletteEntry entry;
+        MapTool tool;
+        int from;
+        int to;
+        const char* note;
+    } cases[] = {
+        {PaletteEntry::Mountains, MapTool::Brush, 2, 4, "T15 not painted: Ocean and sea lanes have no hills or mountains."},
+        {PaletteEntry::Hills, MapTool::Line, 3, 7, "T14 not painted: Ocean and sea lanes have no hills or mountains."},
+        {PaletteEntry::Hills, MapTool::Fill, 5, 5, "T14 not painted: Ocean and sea lanes have no hills or mountains."},
+        {PaletteEntry::Forest, MapTool::Brush, 1, 3, "T11 not painted: Forests grow only on open land."},
+    };
+    for (const auto& c : cases) {
+        platform.statusNotes.clear();
+        state.tools.selectedTerrain = c.entry;
+        ChooseTool(state.tools, c.tool);
+        stroke(MouseButton::Left, c.from, c.to);
+        EXPECT_EQ(platform.statusNotes, QStringList{c.note}) << EntryIndex(c.entry);
+    }
+    // A stroke that paints some of its cells says nothing, nor does one over
+    // cells that have the look already.
+    ChooseTool(state.tools, MapTool::Brush);
+    platform.statusNotes.clear();
+    state.tools.selectedTerrain = PaletteEntry::Forest;
+    stroke(MouseButton::Left, 0, 3);
+    stroke(MouseButton::Left, 0, 0);
+    EXPECT_TRUE(platform.statusNotes.isEmpty());
+    EXPECT_EQ(state.document.grid().at(0, 0).kind, ForestedLand);
+}
+
 TEST_F(StrokeNotes, AReadOnlyMapHasSaidWhyAlready)
 {
     state.document.replaceMap(MapGrid(8, 4, PlainsTile), {}, QStringLiteral("/maps/a.mp"), true, false);

@@ -6,6 +6,8 @@
 #include "support/EditorFixture.h"
 #include "support/ScriptedPlatform.h"
 
+#include <QUndoStack>
+
 #include <gtest/gtest.h>
 
 namespace arvenna {
@@ -90,7 +92,8 @@ TEST_F(VillageMode, RefusesArcticOceanAndSeaLane)
         EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
         EXPECT_TRUE(state.document.villages().empty());
         EXPECT_EQ(state.document.grid().at(2, 2).tribe, 0);
-        EXPECT_FALSE(state.document.dirty()) << "a refused village changes nothing";
+        EXPECT_EQ(state.document.undoStack().count(), 0) << "a refused village changes nothing";
+        EXPECT_TRUE(state.document.dirty()) << "yet the attempt counts as a change";
     }
 }
 

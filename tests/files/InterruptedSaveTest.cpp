@@ -55,6 +55,18 @@ public:
         step();
         return disk_.keepCopy(from, to, error);
     }
+    bool renameNew(const QString& from, const QString& to, QString& error) override
+    {
+        step();
+        return disk_.renameNew(from, to, error);
+    }
+    bool syncFolder(const QString& folder) override
+    {
+        step();
+        return disk_.syncFolder(folder);
+    }
+    FileStamp statOf(const QString& path) override { return disk_.statOf(path); }
+    std::optional<QByteArray> hashOf(const QString& path) override { return disk_.hashOf(path); }
 
 private:
     class Killing final : public OutputFile {

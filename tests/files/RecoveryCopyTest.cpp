@@ -1,3 +1,4 @@
+#include "files/MapFileFormat.h"
 #include "files/RecoveryCopy.h"
 #include "files/RecoveryFolder.h"
 
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QtEndian>
 
 #include <csignal>
 
@@ -29,7 +31,35 @@ RecoverySnapshot Sample()
     copy.readOnly = true;
     copy.villageFileUnread = true;
     copy.taken = QDateTime::fromMSecsSinceEpoch(1'700'000'123'456);
+    const FileStamp map{true, 3 * 5 * 3 + 6, QDateTime::fromMSecsSinceEpoch(1'700'000'000'001), QByteArray(32, 'h'),
+                        QDateTime::fromMSecsSinceEpoch(1'700'000'100'000)};
+    copy.seenOnDisk = PairStamp{map, {}};
     return copy;
+}
+
+// A copy in the first format, which had no stamps and no checksum, as the
+// editors before this one wrote it.
+QByteArray FirstFormatCopy(const RecoverySnapshot& copy)
+{
+    QByteArray bytes = "Arvenna MapEditor recovery copy 1\n";
+    const auto number = [&bytes](auto value) {
+        char little[sizeof(value)];
+        qToLittleEndian(value, little);
+        bytes.append(little, sizeof(value));
+    };
+    number(std::uint8_t((copy.readOnly ? 1 : 0) | (copy.villageFileUnread ? 2 : 0)));
+    number(qint64(copy.taken.toMSecsSinceEpoch()));
+    const QByteArray path = copy.filePath.toUtf8();
+    number(std::uint32_t(path.size()));
+    bytes += path;
+    number(std::uint32_t(copy.villages.size()));
+    for (const Village& village : copy.villages) {
+        number(village.tribe);
+        number(village.x);
+        number(village.y);
+    }
+    const QByteArray map = EncodeMapFile(copy.grid);
+    return bytes + map.first(6 + copy.grid.width() * copy.grid.height());
 }
 
 TEST(RecoveryCopy, ReadsBackAsItWasWritten)
@@ -46,6 +76,23 @@ TEST(RecoveryCopy, ReadsBackAsItWasWritten)
     plain.grid = MapGrid(16, 16, OceanTile);
     plain.taken = QDateTime::fromMSecsSinceEpoch(0);
     EXPECT_EQ(DecodeRecoveryCopy(EncodeRecoveryCopy(plain)), plain);
+
+    // A copy of the first format reads as before, without stamps.
+    expected.seenOnDisk.reset();
+    EXPECT_EQ(DecodeRecoveryCopy(FirstFormatCopy(written)), expected);
+}
+
+TEST(RecoveryCopy, AnyChangedByteIsTakenForDamage)
+{
+    const QByteArray whole = EncodeRecoveryCopy(Sample());
+    EXPECT_FALSE(RecoveryCopyDamaged(whole));
+    for (const qsizetype at : {qsizetype(40), whole.size() / 2, whole.size() - 6, whole.size() - 1}) {
+        QByteArray damaged = whole;
+        damaged[at] = char(damaged[at] ^ 0x10);
+        EXPECT_TRUE(RecoveryCopyDamaged(damaged)) << at;
+        EXPECT_FALSE(DecodeRecoveryCopy(damaged)) << at;
+    }
+    EXPECT_FALSE(RecoveryCopyDamaged(FirstFormatCopy(Sample()))) << "the first format has no checksum to check";
 }
 
 TEST(RecoveryCopy, ACopyThatIsNotWholeIsRefused)
@@ -57,9 +104,10 @@ TEST(RecoveryCopy, ACopyThatIsNotWholeIsRefused)
     QByteArray otherFormat = whole;
     otherFormat[0] = 'a';
     EXPECT_FALSE(DecodeRecoveryCopy(otherFormat));
-    // A village count far beyond the bytes allocates nothing for it.
-    QByteArray liar = whole;
-    const qsizetype count = whole.indexOf("Ístmo del sur.mp") + QByteArray("Ístmo del sur.mp").size();
+    // A village count far beyond the bytes allocates nothing for it (the
+    // first format, which no checksum guards).
+    QByteArray liar = FirstFormatCopy(Sample());
+    const qsizetype count = liar.indexOf("Ístmo del sur.mp") + QByteArray("Ístmo del sur.mp").size();
     liar[count + 3] = '\x7f';
     EXPECT_FALSE(DecodeRecoveryCopy(liar));
 }

@@ -148,6 +148,62 @@ TEST_F(PairOnDisk, NewPairBesideNoOldOne)
     EXPECT_EQ(folder.read("east.mpp"), NewVillages);
 }
 
+TEST_F(PairOnDisk, ASaveThatMayNotReplaceLeavesEveryFileItFindsOrThatIsMadeMeanwhile)
+{
+    const FileToWrite map{folder.path("east.mp"), NewMap};
+    const FileToWrite villages{folder.path("east.mpp"), NewVillages};
+    const QString exists = QString::fromLocal8Bit(std::strerror(EEXIST));
+    struct MadeCase {
+        const char* name;
+        QString made;  // made by another program between the check and the write
+        bool withVillages;
+    };
+    for (const MadeCase& c : {MadeCase{"map file", "east.mp", true}, MadeCase{"village file", "east.mpp", true},
+                              MadeCase{"lone map file", "east.mp", false}}) {
+        SCOPED_TRACE(c.name);
+        FailingFileWriting files;
+        files.makeBeforeRenaming(folder.path(c.made), "theirs");
+        const std::optional<FileWriteProblem> problem = WriteMapFilePair(
+            files, map, c.withVillages ? std::optional(villages) : std::nullopt, ExistingFiles::Refuse);
+        ASSERT_TRUE(problem);
+        EXPECT_EQ(problem->path, folder.path(c.made));
+        EXPECT_EQ(problem->reason, exists);
+        EXPECT_EQ(folder.read(c.made), "theirs");
+        EXPECT_EQ(FilesIn(folder.path(".")), (QStringList{c.made, "west.mp", "west.mpp"})) << "nothing else stays";
+        QFile::remove(folder.path(c.made));
+    }
+    // A file there from the start is found before anything is written; a
+    // free name is written as ever.
+    DiskFileWriting disk;
+    ASSERT_TRUE(WriteMapFilePair(disk, newMap(), newVillages(), ExistingFiles::Refuse));
+    expectOldPair();
+    EXPECT_FALSE(WriteMapFilePair(disk, map, villages, ExistingFiles::Refuse));
+    EXPECT_EQ(folder.read("east.mp"), NewMap);
+    EXPECT_EQ(folder.read("east.mpp"), NewVillages);
+}
+
+TEST_F(PairOnDisk, LeftoversOfKilledSavesGoButAStoppedPairAndASaveUnderWayStay)
+{
+    const QStringList killed = {"west.mp.saving-1a2b", "west.mpp.saving-1a2b", "west.mpp.old-3c"};
+    // An interrupted save that Open offers, and a save another editor writes now.
+    const QStringList kept = {"west.mp.ready-ff", "west.mpp.old-ff", "west.mpp.saving-ff", "west.mp.saving-77"};
+    for (const QString& name : killed + kept) {
+        folder.write(name, "left over");
+        Touch(folder.path(name), name.endsWith("-77") ? 0 : -LeftoverAgeSeconds - 5);
+    }
+    DiskFileWriting disk;
+    QStringList removed = RemoveLeftoverTemporaries(disk, folder.path("west.mp"), folder.path("west.mpp"));
+    removed.sort();
+    QStringList expected;
+    for (const QString& name : killed)
+        expected << folder.path(name);
+    expected.sort();
+    EXPECT_EQ(removed, expected);
+    QStringList left = kept + QStringList{"west.mp", "west.mpp"};
+    left.sort();
+    EXPECT_EQ(FilesIn(folder.path(".")), left);
+}
+
 TEST_F(PairOnDisk, AnyFailureKeepsTheOldPairAndNamesTheFile)
 {
     enum class Target { Map, Villages };

@@ -109,29 +109,34 @@ TEST_F(GenerateCommandTest, PlacesVillagesForTheTribesAskedInTheShapeAsked)
 
 TEST_F(GenerateCommandTest, RefusesWrongValuesWithoutWriting)
 {
+    // A wrong command line points at --help; a value out of range says only what is wrong with it.
     struct Refusal {
         QStringList arguments;
         const char* message;
+        bool pointsAtHelp;
     };
     const Refusal refusals[] = {
-        {{"--width", "15", "--height", "200"}, "at least 16x16 tiles"},
-        {{"--width", "110", "--height", "110"}, "more then 12000 tiles"},
-        {{"--width", "20"}, "needs --width and --height"},
-        {{"--width", "20", "--height", "20", "--land", "71"}, "--land"},
-        {{"--width", "20", "--height", "20", "--villages", "11"}, "the map's limit of 84 villages"},
-        {{"--width", "20", "--height", "20", "--tribes", "4", "--villages", "22"}, "0 to 21 villages a tribe: the 4"},
-        {{"--width", "20", "--height", "20", "--tribes", "1", "--villages", "85"}, "0 to 84 villages"},
-        {{"--width", "20", "--height", "20", "--tribes", "0"}, "--tribes takes a number from 1 to 8"},
-        {{"--width", "20", "--height", "20", "--tribes", "9"}, "--tribes takes a number from 1 to 8"},
-        {{"--width", "20", "--height", "20", "--shape", "ring"}, "--shape takes continents, pangaea or archipelago"},
-        {{"--width", "20", "--height", "20", "--symmetry", "spiral"}, "--symmetry takes none, mirror, rotate2"},
-        {{"--width", "30", "--height", "20", "--symmetry", "rotate4"}, "rotate4 needs a square map"},
-        {{"--width", "20", "--height", "20", "--seed", "-1"}, "--seed"},
-        {{"--width", "20", "--height", "20", "--depth", "3"}, "depth"},
+        {{"--width", "15", "--height", "200"}, "15 x 200 cells: To not totally confuse the AI", false},
+        {{"--width", "110", "--height", "110"}, "more then 12000 tiles", false},
+        {{"--width", "20"}, "needs --width and --height", true},
+        {{"--width", "20", "--height", "20", "--land", "71"}, "--land", false},
+        {{"--width", "20", "--height", "20", "--land", "most"}, "--land", true},
+        {{"--width", "20", "--height", "20", "--villages", "11"}, "the map's limit of 84 villages", false},
+        {{"--width", "20", "--height", "20", "--tribes", "4", "--villages", "22"}, "0 to 21 villages a tribe: the 4", false},
+        {{"--width", "20", "--height", "20", "--tribes", "1", "--villages", "85"}, "0 to 84 villages", false},
+        {{"--width", "20", "--height", "20", "--tribes", "0"}, "--tribes takes a number from 1 to 8", false},
+        {{"--width", "20", "--height", "20", "--tribes", "9"}, "--tribes takes a number from 1 to 8", false},
+        {{"--width", "20", "--height", "20", "--tribes", "some"}, "--tribes takes a number from 1 to 8", true},
+        {{"--width", "20", "--height", "20", "--shape", "ring"}, "--shape takes continents, pangaea or archipelago", true},
+        {{"--width", "20", "--height", "20", "--symmetry", "spiral"}, "--symmetry takes none, mirror, rotate2", true},
+        {{"--width", "30", "--height", "20", "--symmetry", "rotate4"}, "rotate4 needs a square map", true},
+        {{"--width", "20", "--height", "20", "--seed", "-1"}, "--seed", true},
+        {{"--width", "20", "--height", "20", "--depth", "3"}, "depth", true},
     };
     for (const Refusal& refusal : refusals) {
         EXPECT_EQ(run(QStringList{path("r.mp")} + refusal.arguments), 2) << refusal.message;
         EXPECT_TRUE(err.contains(refusal.message)) << err.toStdString();
+        EXPECT_EQ(err.contains("Try 'arvenna-map --help'"), refusal.pointsAtHelp) << err.toStdString();
         EXPECT_FALSE(QFile::exists(path("r.mp")));
     }
     EXPECT_EQ(run({"--width", "20", "--height", "20"}), 2);

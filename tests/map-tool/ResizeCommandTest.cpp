@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "ToolFixtures.h"
+#include "core/Look.h"
 #include "core/MapDocument.h"
 #include "files/MapFileFormat.h"
 #include "files/VillageFileFormat.h"
@@ -68,25 +69,44 @@ TEST_F(ResizeCommandTest, WritesTheMapAsTheEditorResizesIt)
 TEST_F(ResizeCommandTest, ExitStatusesAndRefusalsLeaveNothingWritten)
 {
     const QString written = folder.path(QStringLiteral("out.mp"));
+    // A wrong command line points at --help; a size out of range says only what is wrong with it.
     struct Refusal {
         QStringList arguments;
         const char* message;
+        bool pointsAtHelp;
     };
     const Refusal refusals[] = {
-        {{in, written, "--width", "20"}, "needs --width and --height"},
-        {{in, "--width", "20", "--height", "20"}, "the map file to read and the map file to write"},
-        {{in, written, "--width", "wide", "--height", "20"}, "whole numbers"},
-        {{in, written, "--width", "20", "--height", "20", "--anchor", "middle"}, "--anchor takes"},
-        {{in, written, "--width", "20", "--height", "20", "--fill", "lava"}, "--fill takes"},
-        {{in, written, "--width", "200", "--height", "200"}, "more then 12000 tiles"},
-        {{in, written, "--width", "15", "--height", "20"}, "at least 16x16 tiles"},
-        {{folder.path("missing.mp"), written, "--width", "20", "--height", "20"}, "missing.mp"},
+        {{in, written, "--width", "20"}, "needs --width and --height", true},
+        {{in, "--width", "20", "--height", "20"}, "the map file to read and the map file to write", true},
+        {{in, written, "--width", "wide", "--height", "20"}, "whole numbers", true},
+        {{in, written, "--width", "20", "--height", "20", "--anchor", "middle"}, "--anchor takes", true},
+        {{in, written, "--width", "20", "--height", "20", "--fill", "lava"}, "--fill takes tundra", true},
+        {{in, written, "--width", "200", "--height", "200"},
+         "200 x 200 cells: The map can not contain more then 12000 tiles",
+         false},
+        {{in, written, "--width", "15", "--height", "20"}, "at least 16x16 tiles", false},
+        {{folder.path("missing.mp"), written, "--width", "20", "--height", "20"}, "missing.mp", false},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.arguments.join(u' ').toStdString());
         EXPECT_EQ(run(refusal.arguments), ExitFailure);
         EXPECT_TRUE(err.contains(QString::fromLatin1(refusal.message))) << err.toStdString();
+        EXPECT_EQ(err.contains("Try 'arvenna-map --help'"), refusal.pointsAtHelp) << err.toStdString();
         EXPECT_FALSE(QFile::exists(written));
+    }
+}
+
+TEST_F(ResizeCommandTest, FillTakesThePicturesNameOrThePalettesInAnyCase)
+{
+    const QString written = folder.path(QStringLiteral("out.mp"));
+    for (const char* name : {"prarie", "Prairie", "PRAIRIE", "Sea Lane", "sealane"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(run({in, written, "--width", "30", "--height", "20", "--anchor", "nw", "--fill", name, "--force"}),
+                  ExitClean)
+            << err.toStdString();
+        const PaletteEntry expected =
+            QString::fromLatin1(name).contains("ea") ? PaletteEntry::SeaLane : PaletteEntry::Prairie;
+        EXPECT_EQ(DecodeMapFile(Read(written)).grid.at(29, 19), GroundTile(expected));
     }
 }
 

@@ -137,6 +137,82 @@ TEST_F(GenerateOver, ANameWithADashFollowsTwoDashesAndASideMustBeAWholeNumber)
     }
 }
 
+// A map whose save was killed between its renames: its new village file
+// took its name, its new map file waits as "ready".
+class StoppedSave : public ::testing::Test {
+protected:
+    StoppedSave()
+    {
+        VillageList villages;
+        const MapGrid grid = testing::RandomToolMap(20, 20, 3, villages);
+        map = testing::WriteMap(folder, "w.mp", grid, villages, BuiltProgramArt().catalog);
+        other = testing::WriteMap(folder, "other.mp", grid, villages, BuiltProgramArt().catalog);
+        olderMap = folder.read("w.mp");
+        newerMap = EncodeMapFile(MapGrid(24, 20, OceanTile));
+        folder.write("w.mp.ready-5e", newerMap);
+        folder.write("w.mpp.old-5e", folder.read("w.mpp"));
+        folder.write("w.mpp", "@NEWER\r\n@STOP\r\n");
+        before = FilesIn(folder.path(""));
+    }
+    MapFolder folder;
+    QString map;
+    QString other;
+    QByteArray olderMap;
+    QByteArray newerMap;
+    QStringList before;
+};
+
+TEST_F(StoppedSave, EveryCommandThatReadsOrWritesTheMapRefusesItUntilKeepSettlesIt)
+{
+    const QString size[] = {"--width", "20", "--height", "20"};
+    const std::pair<const char*, QStringList> commands[] = {
+        {"info", {"info", map}},
+        {"check", {"check", other, map}},
+        {"render", {"render", map, folder.path("w.png")}},
+        {"resize from it", QStringList{"resize", map, folder.path("r.mp")} + QStringList(std::begin(size), std::end(size))},
+        {"resize onto it", QStringList{"resize", other, map, "--force"} + QStringList(std::begin(size), std::end(size))},
+        {"generate onto it", QStringList{"generate", map, "--force"} + QStringList(std::begin(size), std::end(size))},
+        {"stats", {"stats", map}},
+        {"text", {"text", map}},
+        {"diff", {"diff", other, map}},
+        {"merge from it", {"merge", other, map, other, "--output", folder.path("m.mp")}},
+        {"merge onto it", {"merge", other, other, other, "--output", map}},
+    };
+    for (const auto& [name, arguments] : commands) {
+        SCOPED_TRACE(name);
+        const testing::ToolRun run = RunTool(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.err.contains(QDir::toNativeSeparators(folder.path("w.mp.ready-5e")) + ": a save of "))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains("--keep newer finishes that save, --keep older puts back the pair"));
+        EXPECT_EQ(FilesIn(folder.path("")), before);
+        EXPECT_EQ(folder.read("w.mp"), olderMap);
+    }
+    const testing::ToolRun wrong = RunTool({"info", map, "--keep", "both"});
+    EXPECT_EQ(wrong.status, 2);
+    EXPECT_TRUE(wrong.err.contains("--keep takes newer or older")) << wrong.err.toStdString();
+    EXPECT_TRUE(RunTool({"--help"}).out.contains("--keep <newer|older>"));
+}
+
+TEST_F(StoppedSave, KeepSettlesItAsOpenDoes)
+{
+    const testing::ToolRun newer = RunTool({"info", map, "--keep", "newer"});
+    ASSERT_EQ(newer.status, 0) << newer.err.toStdString();
+    EXPECT_TRUE(newer.out.contains("24 x 20")) << newer.out.toStdString();
+    EXPECT_EQ(folder.read("w.mp"), newerMap);
+    EXPECT_EQ(folder.read("w.mpp"), "@NEWER\r\n@STOP\r\n");
+    EXPECT_EQ(FilesIn(folder.path("")), (QStringList{"other.mp", "other.mpp", "w.mp", "w.mpp"}));
+
+    // The older pair, and a resize over it that goes on from there.
+    folder.write("w.mp.ready-77", newerMap);
+    folder.write("w.mpp.old-77", folder.read("other.mpp"));
+    const testing::ToolRun older =
+        RunTool({"resize", other, map, "--width", "30", "--height", "20", "--force", "--keep", "older"});
+    ASSERT_EQ(older.status, 0) << older.err.toStdString();
+    EXPECT_EQ(folder.read("w.mp").size(), 6 + 3 * 30 * 20);
+    EXPECT_EQ(FilesIn(folder.path("")), (QStringList{"other.mp", "other.mpp", "w.mp", "w.mpp"}));
+}
+
 TEST(SafeOutput, ANameThatIsNotUtf8IsSaidSo)
 {
     QProcess shell;

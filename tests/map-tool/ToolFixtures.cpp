@@ -71,7 +71,7 @@ ToolRun RunTool(const QStringList& arguments)
     ToolRun run;
     QTextStream out(&run.out);
     QTextStream err(&run.err);
-    ToolContext context{BuiltProgramFolder(), out, err, false};
+    ToolContext context{BuiltProgramFolder(), out, err, false, {}};
     run.status = RunCommandLine(arguments, context);
     out.flush();
     err.flush();

@@ -66,12 +66,12 @@ expect "arvenna-map resize island.mp out.mp --fill s" "savannah sealane swamp"
 expect "arvenna-map resize --width 20 island.mp " "coast.mp island.mp maps"
 expect "arvenna-map diff island.mp " "coast.mp island.mp maps"
 expect "arvenna-map diff island.mp coast.mp --format " "json text"
-expect "arvenna-map diff island.mp coast.mp --" "--format --help --png --version --zoom"
+expect "arvenna-map diff island.mp coast.mp --" "--format --help --keep --png --version --zoom"
 expect "arvenna-map merge island.mp coast.mp " "coast.mp island.mp maps"
 expect "arvenna-map merge --output out.mp island.mp coast.mp " "coast.mp island.mp maps"
-expect "arvenna-map merge island.mp coast.mp island.mp --" "--help --name --output --version"
+expect "arvenna-map merge island.mp coast.mp island.mp --" "--help --keep --name --output --version"
 expect "arvenna-map merge-villages " "maps villages.mpp"
-expect "arvenna-map text island.mp --" "--help --no-villages --version"
+expect "arvenna-map text island.mp --" "--help --keep --no-villages --version"
 
 # The options of the commands with a parser of their own: every one its own help lists.
 for command in generate resize diff merge merge-villages text; do

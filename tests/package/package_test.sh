@@ -92,6 +92,15 @@ output=$(XDG_DATA_HOME="$work" update-mime-database "$mime" 2>&1) || fail "updat
 [[ -z $output ]] || fail "update-mime-database complains: $output"
 grep -q ':application/x-arvenna-map:\*\.mp$' "$mime/globs2" || fail "no *.mp glob in the MIME database: $(cat "$mime/globs2")"
 
+# Every screenshot the AppStream metadata names is a file the package ships
+# with its documentation (and the repository in docs/).
+shots=$(sed -n 's|.*<image>.*/\([^/<]*\.png\)</image>.*|\1|p' "$root/usr/share/metainfo/org.arvenna.MapEditor.metainfo.xml")
+[[ -n $shots ]] || fail "the AppStream metadata names no screenshot"
+for shot in $shots; do
+  [[ -f $root/$doc/screenshots/$shot ]] || fail "the AppStream metadata names $shot, which the package lacks"
+done
+echo "screenshots: $(wc -w <<<"$shots") in the AppStream metadata, each in $doc/screenshots"
+
 # The changelog's latest entry is this version.
 package_version=$(dpkg-deb -f "$deb" Version)
 changelog_version=$(zcat "$root/$doc/changelog.gz" | head -n1 | sed -n 's/^arvenna-mapeditor (\([^)]*\)).*/\1/p')

@@ -33,6 +33,15 @@ TEST(OverviewScale, TheLargestOfOneToFourThatFits)
         EXPECT_EQ(OverviewScale(c.map, c.room), c.scale) << c.room.width() << "x" << c.room.height();
 }
 
+// Tribe n in the colour 0xff0000nn.
+TribeColourTable TribeColoursOf()
+{
+    TribeColourTable colours{};
+    for (int tribe = 0; tribe <= TribeCount; ++tribe)
+        colours[tribe] = 0xff000000u | tribe;
+    return colours;
+}
+
 class OverviewOfSmallMap : public ::testing::Test {
 protected:
     OverviewOfSmallMap()
@@ -40,16 +49,17 @@ protected:
         grid.at(0, 0) = Tile{.terrain = 2};
         grid.at(1, 0) = Tile{.terrain = 2, .kind = ForestedLand};
         grid.at(2, 0) = Tile{.terrain = SeaLane, .kind = SpecialTerrain};
-        grid.at(0, 1) = Tile{.terrain = 5, .tribe = 1};
+        grid.at(0, 1) = Tile{.terrain = 5, .river = true};
     }
 
     TestPictures pictures = BandedPictures();
-    OverviewColours colours{pictures.sets, pictures.tribes};
+    TribeColourTable tribeColours = TribeColoursOf();
+    OverviewColours colours{pictures.sets, pictures.tribes, tribeColours};
     MapGrid grid{3, 2, OceanTile};
     OverviewImage overview;
 };
 
-TEST_F(OverviewOfSmallMap, EachCellIsTheAverageOfItsPictures)
+TEST_F(OverviewOfSmallMap, EachCellIsTheAverageOfItsPicturesAndARiverItsOwnColour)
 {
     overview.draw(grid, colours, 2);
     ASSERT_EQ(overview.image().size(), QSize(6, 4));
@@ -57,7 +67,7 @@ TEST_F(OverviewOfSmallMap, EachCellIsTheAverageOfItsPictures)
     const QRgb expected[2][3] = {
         {BandedGroundColour(2), Mix(BandedGroundColour(2), 4, BandedForestColour),
          BandedGroundColour(CellLook::SpecialGround + SeaLane)},
-        {Mix(BandedGroundColour(5), 24, BandedVillageColour), ocean, ocean},
+        {BandedRiverColour, ocean, ocean},
     };
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 6; ++x)
@@ -82,6 +92,48 @@ TEST_F(OverviewOfSmallMap, FollowsTheChangedCellsOnly)
     block.addArea(QRect(0, 0, 1, 1));
     overview.follow(grid, colours, block);
     EXPECT_EQ(overview.image().pixel(0, 0), BandedGroundColour(7));
+}
+
+TEST_F(OverviewOfSmallMap, VillagesAreMarkedInTheirTribesColourAndTheMarkFollowsThem)
+{
+    // At every scale the mark is a dark-edged square of the tribe's colour
+    // about the cell's middle, a pixel wider than two cells.
+    MapGrid map(7, 7, OceanTile);
+    map.at(3, 3).tribe = 4;
+    for (int scale = 1; scale <= MostOverviewPixelsPerCell; ++scale) {
+        overview.draw(map, colours, scale);
+        const QRect mark = VillageMarker(3, 3, scale);
+        EXPECT_EQ(mark.size(), QSize(2 * scale + 1, 2 * scale + 1));
+        EXPECT_TRUE(mark.contains(QRect(3 * scale, 3 * scale, scale, scale).center()));
+        const QImage& image = overview.image();
+        EXPECT_EQ(image.pixel(mark.topLeft()), VillageMarkerEdge) << scale;
+        EXPECT_EQ(image.pixel(mark.bottomRight()), VillageMarkerEdge) << scale;
+        EXPECT_EQ(image.pixel(mark.center()), tribeColours[4]) << scale;
+        EXPECT_EQ(image.pixel(mark.topLeft() - QPoint(1, 1)), image.pixel(0, 0)) << scale;
+    }
+
+    // Moved to a diagonal neighbour, the mark leaves no trace where it was.
+    overview.draw(map, colours, 4);
+    const QImage empty = [&] {
+        OverviewImage plain;
+        plain.draw(MapGrid(7, 7, OceanTile), colours, 4);
+        return plain.image();
+    }();
+    map.at(3, 3).tribe = 0;
+    map.at(4, 4).tribe = 2;
+    MapChanges moved;
+    moved.add({3, 3});
+    moved.add({4, 4});
+    overview.follow(map, colours, moved);
+    const QRect now = VillageMarker(4, 4, 4);
+    for (int y = 0; y < empty.height(); ++y) {
+        for (int x = 0; x < empty.width(); ++x) {
+            if (!now.contains(x, y)) {
+                ASSERT_EQ(overview.image().pixel(x, y), empty.pixel(x, y)) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(overview.image().pixel(now.center()), tribeColours[2]);
 }
 
 TEST_F(OverviewOfSmallMap, AWholeNewMapOfAnotherSizeIsDrawnAfresh)

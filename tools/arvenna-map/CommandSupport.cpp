@@ -46,10 +46,50 @@ int UsageError(ToolContext& context, const QString& message)
     return ExitFailure;
 }
 
+int ValueError(ToolContext& context, const QString& message)
+{
+    Fail(context, message);
+    return ExitFailure;
+}
+
 bool LoadCatalog(ToolContext& context, TerrainCatalog& catalog)
 {
     if (const auto failure = LoadTerrainCatalog(context.programFolder, catalog)) {
         Fail(context, OneLine(failure->text));
+        return false;
+    }
+    return true;
+}
+
+QCommandLineOption KeepOption()
+{
+    return QCommandLineOption(QStringLiteral("keep"),
+                              QStringLiteral("A map whose save was stopped part way (a FILE.mp.ready-N beside it): "
+                                             "newer finishes that save, older puts back the pair from before it. "
+                                             "Without it such a map is refused."),
+                              QStringLiteral("newer|older"));
+}
+
+bool ReadKeepOption(const QCommandLineParser& parser, const QCommandLineOption& keep, ToolContext& context)
+{
+    if (!parser.isSet(keep))
+        return true;
+    const QString value = parser.value(keep);
+    if (value == QLatin1String("newer"))
+        context.keep = KeptPair::Newer;
+    else if (value == QLatin1String("older"))
+        context.keep = KeptPair::Older;
+    else {
+        UsageError(context, QStringLiteral("--keep takes newer or older"));
+        return false;
+    }
+    return true;
+}
+
+bool SettleOutput(ToolContext& context, const QString& path)
+{
+    if (const std::optional<ToolLoadError> refused = SettleInterruptedSave(path, context.keep)) {
+        Fail(context, refused->file + QStringLiteral(": ") + refused->problem);
         return false;
     }
     return true;
@@ -72,7 +112,7 @@ int RunOnOneMap(const QStringList& files, const QString& command, ToolContext& c
     TerrainCatalog catalog;
     if (!LoadCatalog(context, catalog))
         return ExitFailure;
-    const ToolLoadResult loaded = LoadMapForTool(files.front(), catalog);
+    const ToolLoadResult loaded = LoadMapForTool(files.front(), catalog, context.keep);
     const ToolMap* map = LoadedMap(context, loaded);
     if (!map)
         return ExitFailure;

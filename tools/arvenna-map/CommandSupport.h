@@ -4,6 +4,8 @@
 #include "render/ImageRowWriter.h"
 #include "ToolMap.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QRect>
 
 #include <functional>
@@ -20,6 +22,10 @@ void Fail(ToolContext& context, const QString& message);
 
 // Fail with a hint at --help; returns ExitFailure.
 int UsageError(ToolContext& context, const QString& message);
+// A value of the command line that lies outside what it may be (a map too
+// large): the message says why, with no pointer to --help, since the
+// command line itself is right. Returns ExitFailure.
+int ValueError(ToolContext& context, const QString& message);
 
 // Names are read as UTF-8; a name that is not (a file named in another
 // encoding) would only be found missing. The first argument that is not,
@@ -31,6 +37,14 @@ bool LoadCatalog(ToolContext& context, TerrainCatalog& catalog);
 
 // The map, or null after reporting the file and its problem.
 const ToolMap* LoadedMap(ToolContext& context, const ToolLoadResult& loaded);
+
+// --keep newer|older, which every command that reads or writes a map takes.
+QCommandLineOption KeepOption();
+// Reads --keep into the context; false after a usage error.
+bool ReadKeepOption(const QCommandLineParser& parser, const QCommandLineOption& keep, ToolContext& context);
+// Before a command writes the map at `path`: a save of it stopped part way
+// is settled by --keep, or refused and reported. True when it may go on.
+bool SettleOutput(ToolContext& context, const QString& path);
 
 // A command on one map file (`command` names it in the usage error): reads
 // the catalog and the map, reporting what fails, and hands them to

@@ -46,6 +46,10 @@ QString Usage()
                "      Prints the map as text, a line a row of cells (git's textconv).\n"
                "\n"
                "Put -- before a file name that begins with a dash: arvenna-map info -- -west.mp\n"
+               "\n"
+               "A map whose save was stopped part way (FILE.mp.ready-N beside it) is read or written only\n"
+               "once --keep newer or --keep older settles it, as the editor's Open asks.\n"
+               "\n"
                "Exit status 2 when a file cannot be read or written, or the command line is wrong\n"
                "(diff: also when the maps' sizes differ).")
         .arg(ResizeGroundNames().join(u'|'));
@@ -59,7 +63,7 @@ QString OptionsHelp(const QString& command, CommandRunner run, const ToolContext
 {
     QString help;
     QTextStream captured(&help);
-    ToolContext own{context.programFolder, captured, captured, false};
+    ToolContext own{context.programFolder, captured, captured, false, {}};
     run({QStringLiteral("--help")}, own);
     captured.flush();
     QStringList lines = help.split(u'\n');
@@ -103,7 +107,8 @@ int RunCommandLine(const QStringList& arguments, ToolContext& context)
     const QCommandLineOption regionOption(QStringLiteral("region"),
                                           QStringLiteral("render: only the cells X,Y (top left), W wide, H high."),
                                           QStringLiteral("X,Y,W,H"));
-    parser.addOptions({formatOption, jsonOption, zoomOption, regionOption});
+    const QCommandLineOption keepOption = KeepOption();
+    parser.addOptions({formatOption, jsonOption, zoomOption, regionOption, keepOption});
     parser.addPositionalArgument(
         QStringLiteral("command"),
         QStringLiteral("info, check, stats, render, generate, resize, diff, merge, merge-villages or text"));
@@ -126,6 +131,8 @@ int RunCommandLine(const QStringList& arguments, ToolContext& context)
         context.out << ProgramName << ' ' << QCoreApplication::applicationVersion() << Qt::endl;
         return ExitClean;
     }
+    if (!ReadKeepOption(parser, keepOption, context))
+        return ExitFailure;
 
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "files/SafeFileWrite.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+
+#include <optional>
 
 namespace arvenna {
 
@@ -23,6 +27,8 @@ struct ToolContext {
     QTextStream& out;
     QTextStream& err;
     bool errIsTerminal = false;  // progress is shown only to a person watching
+    // --keep: how a map whose save was stopped part way is settled; none refuses it.
+    std::optional<KeptPair> keep;
 };
 
 // Runs one command line (without the program name) and returns its exit status.

@@ -267,7 +267,8 @@ int RunDiff(const QStringList& arguments, ToolContext& context)
     const QCommandLineOption zoom(QStringLiteral("zoom"),
                                   QStringLiteral("The size of the picture's cells (default full)."),
                                   QStringLiteral("full|half|third|quarter"), QStringLiteral("full"));
-    parser.addOptions({help, format, png, zoom});
+    const QCommandLineOption keep = KeepOption();
+    parser.addOptions({help, format, png, zoom, keep});
     parser.addPositionalArgument(QStringLiteral("A.mp"), QStringLiteral("The map compared from."));
     parser.addPositionalArgument(QStringLiteral("B.mp"), QStringLiteral("The map compared to."));
 
@@ -277,6 +278,8 @@ int RunDiff(const QStringList& arguments, ToolContext& context)
         context.out << parser.helpText() << Qt::flush;
         return ExitClean;
     }
+    if (!ReadKeepOption(parser, keep, context))
+        return ExitFailure;
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2)
         return UsageError(context, QStringLiteral("diff takes two map files"));
@@ -292,11 +295,11 @@ int RunDiff(const QStringList& arguments, ToolContext& context)
     TerrainCatalog catalog;
     if (!LoadCatalog(context, catalog))
         return ExitFailure;
-    const ToolLoadResult loadedA = LoadMapForTool(files[0], catalog);
+    const ToolLoadResult loadedA = LoadMapForTool(files[0], catalog, context.keep);
     const ToolMap* a = LoadedMap(context, loadedA);
     if (!a)
         return ExitFailure;
-    const ToolLoadResult loadedB = LoadMapForTool(files[1], catalog);
+    const ToolLoadResult loadedB = LoadMapForTool(files[1], catalog, context.keep);
     const ToolMap* b = LoadedMap(context, loadedB);
     if (!b)
         return ExitFailure;

@@ -60,6 +60,13 @@ bool WholeNumber(const QString& text)
     return ok;
 }
 
+// A number outside its range is a value error; a text that is no number,
+// a wrong command line.
+int RefusedNumber(ToolContext& context, const QString& text, const QString& message)
+{
+    return WholeNumber(text) ? ValueError(context, message) : UsageError(context, message);
+}
+
 }  // namespace
 
 int RunGenerate(const QStringList& arguments, ToolContext& context)
@@ -100,7 +107,8 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
         QStringLiteral("none|mirror|rotate2|rotate4"));
     const QCommandLineOption force(QStringLiteral("force"),
                                    QStringLiteral("Replace the map file and village file if they exist."));
-    parser.addOptions({help, width, height, seed, land, villages, tribes, shape, symmetry, force});
+    const QCommandLineOption keep = KeepOption();
+    parser.addOptions({help, width, height, seed, land, villages, tribes, shape, symmetry, force, keep});
     parser.addPositionalArgument(QStringLiteral("OUT.mp"), QStringLiteral("The map file to write."));
 
     if (!parser.parse(QStringList{ProgramName + QStringLiteral(" generate")} + arguments))
@@ -109,6 +117,8 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
         context.out << parser.helpText() << Qt::flush;
         return ExitClean;
     }
+    if (!ReadKeepOption(parser, keep, context))
+        return ExitFailure;
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1)
         return UsageError(context, QStringLiteral("generate takes one map file to write"));
@@ -121,7 +131,10 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
             return UsageError(context, QStringLiteral("--%1 takes a whole number: '%2' is not a whole number")
                                            .arg(side->names().constFirst(), text));
     }
-    // An existing pair is work someone may want: it is replaced only when asked.
+    if (!SettleOutput(context, files.first()))
+        return ExitFailure;
+    // An existing pair is work someone may want: it is replaced only when
+    // asked, and never one made while the command runs (ExistingFiles::Refuse).
     if (!parser.isSet(force)) {
         for (const QString& file : {files.first(), VillageFilePath(files.first())}) {
             if (QFileInfo(file).exists() || QFileInfo(file).isSymLink()) {
@@ -135,30 +148,31 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
     GeneratorSettings settings;
     const MapSizeTexts size{parser.value(width), parser.value(height)};
     if (const auto refusal = RefusalOf(JudgeMapSize(size)))
-        return UsageError(context, refusal->text);
+        return ValueError(context, QStringLiteral("%1 x %2 cells: %3").arg(size.width, size.height, refusal->text));
     const MapSize cells = ReadMapSize(size);
     settings.width = cells.width;
     settings.height = cells.height;
     if (parser.isSet(land)) {
         const std::optional<int> percent = Bounded(parser.value(land), LeastLandPercent, MostLandPercent);
         if (!percent)
-            return UsageError(
-                context,
+            return RefusedNumber(
+                context, parser.value(land),
                 QStringLiteral("--land takes a percent from %1 to %2").arg(LeastLandPercent).arg(MostLandPercent));
         settings.landPercent = *percent;
     }
     if (parser.isSet(tribes)) {
         const std::optional<int> count = Bounded(parser.value(tribes), 1, TribeCount);
         if (!count)
-            return UsageError(context, QStringLiteral("--tribes takes a number from 1 to %1").arg(TribeCount));
+            return RefusedNumber(context, parser.value(tribes),
+                                 QStringLiteral("--tribes takes a number from 1 to %1").arg(TribeCount));
         settings.tribes = TribeSet::First(*count);
     }
     if (parser.isSet(villages)) {
         const int tribeCount = settings.tribes.count();
         const std::optional<int> count = Bounded(parser.value(villages), 0, MostVillagesPerTribe(tribeCount));
         if (!count)
-            return UsageError(context,
-                              QStringLiteral("--villages takes %1").arg(VillagesPerTribeLimitText(tribeCount)));
+            return RefusedNumber(context, parser.value(villages),
+                                 QStringLiteral("--villages takes %1").arg(VillagesPerTribeLimitText(tribeCount)));
         settings.villagesPerTribe = *count;
     }
     if (parser.isSet(shape)) {
@@ -190,7 +204,8 @@ int RunGenerate(const QStringList& arguments, ToolContext& context)
         return ExitFailure;
     const GeneratedMap map = GenerateMap(settings);
     DiskFileWriting disk;
-    if (const auto problem = WriteMapFiles(disk, files.first(), map.grid, &map.villages, catalog)) {
+    const ExistingFiles existing = parser.isSet(force) ? ExistingFiles::Replace : ExistingFiles::Refuse;
+    if (const auto problem = WriteMapFiles(disk, files.first(), map.grid, &map.villages, catalog, existing)) {
         Fail(context, QDir::toNativeSeparators(problem->path) + QStringLiteral(": ") + problem->reason);
         return ExitFailure;
     }

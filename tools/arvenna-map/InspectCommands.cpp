@@ -67,7 +67,7 @@ int RunCheck(const QStringList& paths, ReportFormat format, ToolContext& context
         return ExitFailure;
     bool failed = false;
     const QStringList files = FilesToCheck(paths, context, failed);
-    const std::vector<CheckedFile> checked = CheckFiles(files, catalog, std::max(1, QThread::idealThreadCount()));
+    const std::vector<CheckedFile> checked = CheckFiles(files, catalog, std::max(1, QThread::idealThreadCount()), context.keep);
 
     std::optional<ProblemSeverity> worst;
     QJsonArray reports;

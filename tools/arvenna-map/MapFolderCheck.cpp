@@ -15,10 +15,10 @@ namespace arvenna {
 
 namespace {
 
-CheckedFile CheckFile(const QString& file, const TerrainCatalog& catalog)
+CheckedFile CheckFile(const QString& file, const TerrainCatalog& catalog, std::optional<KeptPair> keep)
 {
     CheckedFile checked{file, std::nullopt, {}};
-    const ToolLoadResult loaded = LoadMapForTool(file, catalog);
+    const ToolLoadResult loaded = LoadMapForTool(file, catalog, keep);
     if (const auto* error = std::get_if<ToolLoadError>(&loaded)) {
         checked.unreadable = error->file + QStringLiteral(": ") + error->problem;
         return checked;
@@ -45,14 +45,15 @@ QStringList MapsBelow(const QString& folder)
     return maps;
 }
 
-std::vector<CheckedFile> CheckFiles(const QStringList& files, const TerrainCatalog& catalog, int threads)
+std::vector<CheckedFile> CheckFiles(const QStringList& files, const TerrainCatalog& catalog, int threads,
+                                    std::optional<KeptPair> keep)
 {
     std::vector<CheckedFile> checked(static_cast<std::size_t>(files.size()));
     // Each thread takes the next file not yet taken: maps of any size share the cores evenly.
     std::atomic<qsizetype> next{0};
     const auto work = [&] {
         for (qsizetype i = next++; i < files.size(); i = next++)
-            checked[static_cast<std::size_t>(i)] = CheckFile(files[i], catalog);
+            checked[static_cast<std::size_t>(i)] = CheckFile(files[i], catalog, keep);
     };
     const int helpers = std::clamp<int>(threads, 1, static_cast<int>(std::max<qsizetype>(files.size(), 1))) - 1;
     std::vector<std::jthread> pool;

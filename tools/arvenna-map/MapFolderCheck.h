@@ -2,6 +2,7 @@
 
 #include "core/TerrainCatalog.h"
 #include "files/MapCheck.h"
+#include "files/SafeFileWrite.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,7 +24,9 @@ struct CheckedFile {
 };
 
 // Reads and checks each file (CheckWholeMap) on `threads` threads at once;
-// the results come in the order of the files.
-std::vector<CheckedFile> CheckFiles(const QStringList& files, const TerrainCatalog& catalog, int threads);
+// the results come in the order of the files. A map whose save was stopped
+// part way is settled by `keep`, or unreadable without it.
+std::vector<CheckedFile> CheckFiles(const QStringList& files, const TerrainCatalog& catalog, int threads,
+                                    std::optional<KeptPair> keep = std::nullopt);
 
 }  // namespace arvenna

@@ -73,7 +73,8 @@ std::optional<int> ParseMerge(const QString& command, const QString& usage, cons
     const QCommandLineOption name(QStringLiteral("name"),
                                   QStringLiteral("The file's name in reports (git's %P), instead of OURS's."),
                                   QStringLiteral("NAME"));
-    parser.addOptions({help, output, name});
+    const QCommandLineOption keep = KeepOption();
+    parser.addOptions({help, output, name, keep});
     for (const char* side : {"BASE", "OURS", "THEIRS"})
         parser.addPositionalArgument(QLatin1String(side) + extension, QStringLiteral("The %1 version.").arg(side));
     if (!parser.parse(QStringList{ProgramName + u' ' + command} + arguments))
@@ -82,6 +83,8 @@ std::optional<int> ParseMerge(const QString& command, const QString& usage, cons
         context.out << parser.helpText() << Qt::flush;
         return ExitClean;
     }
+    if (!ReadKeepOption(parser, keep, context))
+        return ExitFailure;
     options.files = parser.positionalArguments();
     if (options.files.size() != 3)
         return UsageError(context, QStringLiteral("%1 takes three files: BASE, OURS and THEIRS").arg(command));
@@ -164,7 +167,7 @@ int RunMerge(const QStringList& arguments, ToolContext& context)
     std::array<ToolLoadResult, 3> loaded;
     std::array<const ToolMap*, 3> maps{};
     for (std::size_t side = 0; side < 3; ++side) {
-        loaded[side] = LoadMapForTool(options.files[int(side)], catalog);
+        loaded[side] = LoadMapForTool(options.files[int(side)], catalog, context.keep);
         maps[side] = LoadedMap(context, loaded[side]);
         if (!maps[side])
             return ExitFailure;
@@ -183,6 +186,8 @@ int RunMerge(const QStringList& arguments, ToolContext& context)
     const bool villageFile =
         !merged.villages.empty()
         || (ours->villageFileFound == base->villageFileFound ? theirs->villageFileFound : ours->villageFileFound);
+    if (options.output != options.files[1] && !SettleOutput(context, options.output))
+        return ExitFailure;
     DiskFileWriting disk;
     if (const auto problem = WriteMapFiles(disk, options.output, merged.grid,
                                            villageFile ? &merged.villages : nullptr, catalog)) {

@@ -74,7 +74,7 @@ int RunRender(const RenderArguments& arguments, ToolContext& context)
     TerrainCatalog catalog;
     if (!LoadCatalog(context, catalog))
         return ExitFailure;
-    const ToolLoadResult loaded = LoadMapForTool(arguments.mapFile, catalog);
+    const ToolLoadResult loaded = LoadMapForTool(arguments.mapFile, catalog, context.keep);
     const ToolMap* map = LoadedMap(context, loaded);
     if (!map)
         return ExitFailure;

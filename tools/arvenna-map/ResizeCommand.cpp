@@ -11,7 +11,6 @@
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <array>
@@ -51,6 +50,21 @@ std::optional<int> Side(const QString& text)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// The ground `name` names, in any case: the name of its picture ("prarie")
+// or the name kelvor.txt gives it in the palette ("Prairie").
+std::optional<PaletteEntry> GroundNamed(const QString& name, const QStringList& pictureNames,
+                                        const TerrainCatalog& catalog)
+{
+    for (qsizetype entry = 0; entry < pictureNames.size(); ++entry) {
+        const PaletteEntry ground = EntryAt(static_cast<int>(entry));
+        if (name.compare(pictureNames[entry], Qt::CaseInsensitive) == 0
+            || (!EntryName(catalog, ground).isEmpty()
+                && name.compare(EntryName(catalog, ground), Qt::CaseInsensitive) == 0))
+            return ground;
+    }
+    return std::nullopt;
 }
 
 // "3 villages outside the new map were removed (Tribe1: 2, Tribe3: 1)"; empty when none were.
@@ -102,11 +116,13 @@ int RunResize(const QStringList& arguments, ToolContext& context)
     // commands' line of arvenna-map --help lists them as choices.
     const QCommandLineOption fill(
         QStringLiteral("fill"),
-        QStringLiteral("The ground of the new cells: %1 (default ocean).").arg(grounds.join(QStringLiteral(", "))),
+        QStringLiteral("The ground of the new cells: %1, or its name in kelvor.txt (default ocean).")
+            .arg(grounds.join(QStringLiteral(", "))),
         QStringLiteral("ENTRY"));
     const QCommandLineOption force(QStringLiteral("force"),
                                    QStringLiteral("Replace the map file and village file if they exist."));
-    parser.addOptions({help, width, height, anchor, fill, force});
+    const QCommandLineOption keep = KeepOption();
+    parser.addOptions({help, width, height, anchor, fill, force, keep});
     parser.addPositionalArgument(QStringLiteral("IN.mp"), QStringLiteral("The map file to read."));
     parser.addPositionalArgument(QStringLiteral("OUT.mp"), QStringLiteral("The map file to write."));
 
@@ -116,6 +132,8 @@ int RunResize(const QStringList& arguments, ToolContext& context)
         context.out << parser.helpText() << Qt::flush;
         return ExitClean;
     }
+    if (!ReadKeepOption(parser, keep, context))
+        return ExitFailure;
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2)
         return UsageError(context, QStringLiteral("resize takes the map file to read and the map file to write"));
@@ -130,13 +148,11 @@ int RunResize(const QStringList& arguments, ToolContext& context)
                              : static_cast<qsizetype>(MapAnchor::Centre);
     if (anchorIndex < 0)
         return UsageError(context, QStringLiteral("--anchor takes nw, n, ne, w, c, e, sw, s or se"));
-    const qsizetype fillEntry =
-        parser.isSet(fill) ? grounds.indexOf(parser.value(fill)) : EntryIndex(PaletteEntry::Ocean);
-    if (fillEntry < 0)
-        return UsageError(context, QStringLiteral("--fill takes %1").arg(grounds.join(QStringLiteral(", "))));
-
     const QString& out = files[1];
-    // An existing pair is work someone may want: it is replaced only when asked.
+    if (!SettleOutput(context, out))
+        return ExitFailure;
+    // An existing pair is work someone may want: it is replaced only when
+    // asked, and never one made while the command runs (ExistingFiles::Refuse).
     if (!parser.isSet(force)) {
         for (const QString& file : {out, VillageFilePath(out)}) {
             if (QFileInfo(file).exists() || QFileInfo(file).isSymLink()) {
@@ -150,17 +166,26 @@ int RunResize(const QStringList& arguments, ToolContext& context)
     TerrainCatalog catalog;
     if (!LoadCatalog(context, catalog))
         return ExitFailure;
-    ToolLoadResult loaded = LoadMapForTool(files[0], catalog);
+    const std::optional<PaletteEntry> fillEntry =
+        parser.isSet(fill) ? GroundNamed(parser.value(fill), grounds, catalog) : PaletteEntry::Ocean;
+    if (!fillEntry) {
+        QStringList names;
+        for (int entry = 0; entry < grounds.size(); ++entry)
+            names << EntryName(catalog, EntryAt(entry));
+        return UsageError(context, QStringLiteral("--fill takes %1, or %2")
+                                       .arg(grounds.join(QStringLiteral(", ")), names.join(QStringLiteral(", "))));
+    }
+    ToolLoadResult loaded = LoadMapForTool(files[0], catalog, context.keep);
     if (!LoadedMap(context, loaded))
         return ExitFailure;
     ToolMap& map = std::get<ToolMap>(loaded);
     const QSize from = map.document.size();
     const QSize to(*columns, *rows);
     if (const auto refusal = RefusalOf(JudgeResize(from, to)))
-        return UsageError(context, refusal->text);
+        return ValueError(context, QStringLiteral("%1 x %2 cells: %3").arg(to.width()).arg(to.height()).arg(refusal->text));
 
     const MapReshape reshape =
-        ResizeTo(from, to, static_cast<MapAnchor>(anchorIndex), GroundTile(EntryAt(static_cast<int>(fillEntry))));
+        ResizeTo(from, to, static_cast<MapAnchor>(anchorIndex), GroundTile(*fillEntry));
     const QString removed = RemovedVillages(VillagesRemovedByTribe(map.villages(), from, reshape), catalog);
     try {
         map.document.reshapeMap(EditKind::Resize, reshape);
@@ -172,16 +197,21 @@ int RunResize(const QStringList& arguments, ToolContext& context)
     const VillageList villages = VillagesToSave(map.document);
     const bool withVillages = map.villageFileFound || !villages.empty();
     DiskFileWriting disk;
-    if (const auto problem = WriteMapFiles(disk, out, map.grid(), withVillages ? &villages : nullptr, catalog)) {
+    const ExistingFiles existing = parser.isSet(force) ? ExistingFiles::Replace : ExistingFiles::Refuse;
+    if (const auto problem =
+            WriteMapFiles(disk, out, map.grid(), withVillages ? &villages : nullptr, catalog, existing)) {
         Fail(context, QDir::toNativeSeparators(problem->path) + QStringLiteral(": ") + problem->reason);
         return ExitFailure;
     }
     // A village file of another map beside the output (--force) would not match it.
     const QString staleVillages = VillageFilePath(out);
-    if (!withVillages && QFileInfo::exists(staleVillages) && !QFile::remove(staleVillages)) {
-        Fail(context, QStringLiteral("%1: cannot remove the village file of the map replaced")
-                          .arg(QDir::toNativeSeparators(staleVillages)));
-        return ExitFailure;
+    if (!withVillages && disk.exists(staleVillages)) {
+        disk.remove(staleVillages);
+        if (disk.exists(staleVillages)) {
+            Fail(context, QStringLiteral("%1: cannot remove the village file of the map replaced")
+                              .arg(QDir::toNativeSeparators(staleVillages)));
+            return ExitFailure;
+        }
     }
     if (!removed.isEmpty())
         context.out << files[0] << ": " << removed << Qt::endl;

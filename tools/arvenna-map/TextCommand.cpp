@@ -29,7 +29,8 @@ int RunText(const QStringList& arguments, ToolContext& context)
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     const QCommandLineOption noVillages(QStringLiteral("no-villages"),
                                         QStringLiteral("Leave out the villages of the village file beside the map."));
-    parser.addOptions({help, noVillages});
+    const QCommandLineOption keep = KeepOption();
+    parser.addOptions({help, noVillages, keep});
     parser.addPositionalArgument(QStringLiteral("FILE.mp"), QStringLiteral("The map file to print."));
     if (!parser.parse(QStringList{ProgramName + QStringLiteral(" text")} + arguments))
         return UsageError(context, parser.errorText());
@@ -37,6 +38,8 @@ int RunText(const QStringList& arguments, ToolContext& context)
         context.out << parser.helpText() << Qt::flush;
         return ExitClean;
     }
+    if (!ReadKeepOption(parser, keep, context))
+        return ExitFailure;
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1)
         return UsageError(context, QStringLiteral("text takes one map file"));
@@ -44,7 +47,7 @@ int RunText(const QStringList& arguments, ToolContext& context)
     TerrainCatalog catalog;
     if (!LoadCatalog(context, catalog))
         return ExitFailure;
-    const ToolLoadResult loaded = LoadMapForTool(files.front(), catalog);
+    const ToolLoadResult loaded = LoadMapForTool(files.front(), catalog, context.keep);
     const ToolMap* map = LoadedMap(context, loaded);
     if (!map)
         return ExitFailure;

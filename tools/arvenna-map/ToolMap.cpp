@@ -1,6 +1,9 @@
 #include "ToolMap.h"
 
 #include "files/MapFiles.h"
+#include "files/VillageFileFormat.h"
+
+#include <QDir>
 
 #include <algorithm>
 
@@ -17,8 +20,28 @@ bool StopsTheTool(const FileProblem& problem)
 
 }  // namespace
 
-ToolLoadResult LoadMapForTool(const QString& mapPath, const TerrainCatalog& catalog)
+std::optional<ToolLoadError> SettleInterruptedSave(const QString& mapPath, std::optional<KeptPair> keep)
 {
+    const std::vector<InterruptedSave> saves = FindInterruptedSaves(mapPath, VillageFilePath(mapPath));
+    if (saves.empty())
+        return std::nullopt;
+    if (!keep) {
+        return ToolLoadError{QDir::toNativeSeparators(saves.back().newMap),
+                             QStringLiteral("a save of %1 was stopped before it finished, so the map file and its "
+                                            "village file may not belong together; --keep newer finishes that save, "
+                                            "--keep older puts back the pair from before it")
+                                 .arg(QDir::toNativeSeparators(mapPath))};
+    }
+    DiskFileWriting disk;
+    if (const std::optional<FileWriteProblem> problem = SettleInterruptedSaves(disk, saves, *keep))
+        return ToolLoadError{QDir::toNativeSeparators(problem->path), problem->reason};
+    return std::nullopt;
+}
+
+ToolLoadResult LoadMapForTool(const QString& mapPath, const TerrainCatalog& catalog, std::optional<KeptPair> keep)
+{
+    if (std::optional<ToolLoadError> refused = SettleInterruptedSave(mapPath, keep))
+        return *refused;
     // Read as Open reads it, with its refusals: a header promising more cells
     // than the editor opens, or than the memory holds, allocates nothing.
     LoadedMap loaded = LoadMapFiles(mapPath, catalog);

@@ -4,9 +4,11 @@
 #include "core/TerrainCatalog.h"
 #include "core/VillageList.h"
 #include "files/MapCheck.h"
+#include "files/SafeFileWrite.h"
 
 #include <QString>
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -32,9 +34,18 @@ struct ToolLoadError {
 
 using ToolLoadResult = std::variant<ToolMap, ToolLoadError>;
 
+// A save of the map at `mapPath` that was stopped part way (a ready map file
+// beside it) leaves a map file and a village file that may not belong
+// together. With `keep` it is settled as Open settles it; without, it is an
+// error that names the ready file and says how to settle it. None when the
+// map may be read or written.
+std::optional<ToolLoadError> SettleInterruptedSave(const QString& mapPath, std::optional<KeptPair> keep);
+
 // Reads the map file and the village file beside it as the editor's Open
-// does. A village file that is missing leaves the map without villages; one
+// does, once a save of it stopped part way is settled (SettleInterruptedSave).
+// A village file that is missing leaves the map without villages; one
 // that exists but cannot be read is an error like an unreadable map file.
-ToolLoadResult LoadMapForTool(const QString& mapPath, const TerrainCatalog& catalog);
+ToolLoadResult LoadMapForTool(const QString& mapPath, const TerrainCatalog& catalog,
+                              std::optional<KeptPair> keep = std::nullopt);
 
 }  // namespace arvenna

@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
     arvenna::ToolContext context{QDir(QCoreApplication::applicationDirPath()).absolutePath() + u'/', out, err,
-                                 isatty(STDERR_FILENO) == 1};
+                                 isatty(STDERR_FILENO) == 1, {}};
     QList<QByteArray> raw;
     for (int i = 1; i < argc; ++i)
         raw.append(QByteArray(argv[i]));

@@ -2,7 +2,9 @@
 
 #include "files/FileWriting.h"
 
+#include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,6 +30,13 @@ public:
     }
     // The next rename onto `target` fails; putting an old file back works.
     void failRenamingTo(const QString& target) { renameTarget_ = target; }
+    // Another program makes the file `path` with `bytes` just before the
+    // save gives a file that name.
+    void makeBeforeRenaming(const QString& path, const QByteArray& bytes)
+    {
+        madePath_ = path;
+        madeBytes_ = bytes;
+    }
 
     std::unique_ptr<OutputFile> createNew(const QString& path, QString& error) override
     {
@@ -52,6 +61,30 @@ public:
     {
         return disk_.keepCopy(from, to, error);
     }
+    bool renameNew(const QString& from, const QString& to, QString& error) override
+    {
+        if (to == madePath_) {
+            QFile made(madePath_);
+            made.open(QIODevice::WriteOnly);
+            made.write(madeBytes_);
+            madePath_.clear();
+        }
+        if (to == renameTarget_) {
+            renameTarget_.clear();
+            error = QStringLiteral("Operation not permitted");
+            return false;
+        }
+        return disk_.renameNew(from, to, error);
+    }
+    bool syncFolder(const QString& folder) override
+    {
+        foldersSynced << folder;
+        return disk_.syncFolder(folder);
+    }
+    FileStamp statOf(const QString& path) override { return disk_.statOf(path); }
+    std::optional<QByteArray> hashOf(const QString& path) override { return disk_.hashOf(path); }
+
+    QStringList foldersSynced;
 
 private:
     class Failing final : public OutputFile {
@@ -84,6 +117,8 @@ private:
     std::optional<qsizetype> failAtByte_;
     bool failFinish_ = false;
     QString renameTarget_;
+    QString madePath_;
+    QByteArray madeBytes_;
 };
 
 }  // namespace arvenna::testing
