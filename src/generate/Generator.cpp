@@ -7,6 +7,7 @@
 #include "Relief.h"
 #include "Rivers.h"
 #include "SeaLanes.h"
+#include "Seas.h"
 #include "VillagePlacement.h"
 
 #include <QCoreApplication>
@@ -72,7 +73,6 @@ GeneratedMap GenerateMap(const GeneratorSettings& settings)
         MakeLandmass(settings.width, settings.height, settings.landPercent, settings.shape, landSeed, symmetry);
     GeneratedMap map;
     map.grid = LayLandAndSea(settings.width, settings.height, landmass);
-    LaySeaLanes(map.grid, laneSeed, symmetry);
     RaiseRelief(map.grid, landmass, reliefSeed, symmetry);
     const Climate climate = MakeClimate(map.grid, landmass, climateSeed, symmetry);
     LayGround(map.grid, landmass, climate);
@@ -86,12 +86,17 @@ GeneratedMap GenerateMap(const GeneratorSettings& settings)
     // Never more villages than the editor places on a map.
     const int perTribe = std::clamp(settings.villagesPerTribe, 0, MostVillagesPerTribe(tribes.count()));
     map.fairness.tribes = tribes;
+    // Villages only where ships can come, and the lanes laid once they stand,
+    // so that a lane reaches every landmass that holds one.
+    const Seas seas = FindSeas(map.grid);
     if (perTribe > 0) {
-        const HomeRegions regions = MakeHomeRegions(map.grid, tribeSymmetry, homeSeed);
-        PlacedVillages placed = PlaceVillages(map.grid, perTribe, regions, tribeSymmetry, villageSeed);
+        const std::vector<std::uint8_t> reachable = LandShipsCanReach(map.grid, seas);
+        const HomeRegions regions = MakeHomeRegions(map.grid, tribeSymmetry, reachable, homeSeed);
+        PlacedVillages placed = PlaceVillages(map.grid, perTribe, regions, tribeSymmetry, reachable, villageSeed);
         map.fairness = FairnessOf(map.grid, regions, placed, perTribe, tribes);
         map.villages = std::move(placed.villages);
     }
+    LaySeaLanes(map.grid, seas, laneSeed, symmetry);
     return map;
 }
 

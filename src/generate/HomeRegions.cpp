@@ -245,10 +245,11 @@ private:
     std::array<long long, TribeCount + 1> share_{};
 };
 
-// Where a home may stand: good ground on a large island, else any land on
-// one, else any land; never a cell the symmetry keeps to itself.
+// Where a home may stand: good ground on a large island that ships reach,
+// else any land on one, else any land; never a cell the symmetry keeps to
+// itself.
 std::vector<int> HomeCandidates(const MapGrid& grid, const SymmetryGroup& symmetry, const Islands& islands,
-                                int smallestIsland)
+                                const std::vector<std::uint8_t>& reachable, int smallestIsland)
 {
     const Tile* cells = grid.cells().data();
     const auto gather = [&](auto fits) {
@@ -259,7 +260,7 @@ std::vector<int> HomeCandidates(const MapGrid& grid, const SymmetryGroup& symmet
         }
         return found;
     };
-    const auto large = [&](int i) { return islands.size[islands.of[i]] >= smallestIsland; };
+    const auto large = [&](int i) { return islands.size[islands.of[i]] >= smallestIsland && reachable[i]; };
     std::vector<int> candidates = gather([&](int i) { return large(i) && IsVillageGround(cells[i]); });
     if (candidates.empty())
         candidates = gather(large);
@@ -270,7 +271,8 @@ std::vector<int> HomeCandidates(const MapGrid& grid, const SymmetryGroup& symmet
 
 }  // namespace
 
-HomeRegions MakeHomeRegions(const MapGrid& grid, const SymmetryGroup& symmetry, std::uint64_t seed)
+HomeRegions MakeHomeRegions(const MapGrid& grid, const SymmetryGroup& symmetry,
+                            const std::vector<std::uint8_t>& reachable, std::uint64_t seed)
 {
     HomeRegions regions;
     regions.tribe.assign(grid.cells().size(), 0);
@@ -278,7 +280,7 @@ HomeRegions MakeHomeRegions(const MapGrid& grid, const SymmetryGroup& symmetry, 
     const Islands islands = FindIslands(grid);
     const int land = std::accumulate(islands.size.begin(), islands.size.end(), 0);
     regions.smallestHomeIsland = std::max(1, land / SmallestHomeIslandDivisor);
-    const std::vector<int> candidates = HomeCandidates(grid, symmetry, islands, regions.smallestHomeIsland);
+    const std::vector<int> candidates = HomeCandidates(grid, symmetry, islands, reachable, regions.smallestHomeIsland);
     RegionMaker maker(grid, symmetry, regions);
     if (candidates.empty() || maker.empty())
         return regions;

@@ -26,9 +26,10 @@ struct HomeRegions {
 };
 
 // The homes of the tribes that take part (the symmetry's tribes), spread far
-// apart over the larger islands; with a symmetry the homes of a tribe group
-// take each other's places. A tribe that takes no part has no home (-1) and
-// no region.
-HomeRegions MakeHomeRegions(const MapGrid& grid, const SymmetryGroup& symmetry, std::uint64_t seed);
+// apart over the larger islands that ships can reach (`reachable`); with a
+// symmetry the homes of a tribe group take each other's places. A tribe
+// that takes no part has no home (-1) and no region.
+HomeRegions MakeHomeRegions(const MapGrid& grid, const SymmetryGroup& symmetry,
+                            const std::vector<std::uint8_t>& reachable, std::uint64_t seed);
 
 }  // namespace arvenna

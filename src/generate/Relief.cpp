@@ -159,28 +159,7 @@ std::vector<int> ChamferDistance(const std::vector<std::uint8_t>& marked, int wi
 // the map's edge without crossing relief: where the lowland is open.
 std::vector<std::uint8_t> OpenGround(const MapGrid& grid)
 {
-    const int width = grid.width();
-    const int height = grid.height();
-    const Tile* cells = grid.cells().data();
-    std::vector<std::uint8_t> open(grid.cells().size(), 0);
-    std::vector<int> queue;
-    for (int i = 0; i < width * height; ++i) {
-        const int x = i % width;
-        const int y = i / width;
-        if ((x == 0 || y == 0 || x == width - 1 || y == height - 1) && !HasRelief(cells[i])) {
-            open[i] = 1;
-            queue.push_back(i);
-        }
-    }
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        ForEachNeighbour(width, height, queue[head], [&](int near) {
-            if (!open[near] && !HasRelief(cells[near])) {
-                open[near] = 1;
-                queue.push_back(near);
-            }
-        });
-    }
-    return open;
+    return JoinedToTheEdge(grid, [](const Tile& tile) { return !HasRelief(tile); });
 }
 
 // Marks the cells of every straight line of lone hills longer than the

@@ -1,276 +1,361 @@
 #include "SeaLanes.h"
 
-#include "Islands.h"
 #include "Landmass.h"
+#include "LaneLayer.h"
 #include "Random.h"
+#include "SeaRoutes.h"
 #include "ValueNoise.h"
-#include "WaterDistance.h"
+
+#include "core/CellNeighbours.h"
 
 #include <algorithm>
-#include <array>
-#include <functional>
-#include <limits>
-#include <map>
 #include <numeric>
-#include <utility>
 
 namespace arvenna {
 
 namespace {
 
-// An island with this share of the land (in thousandths) counts as a continent that lanes join.
+// An island with this share of the land (in thousandths) counts as a continent
+// that lanes join, and so do this many of the largest islands on any map.
 constexpr int ContinentPerMille = 50;
-// One lane for so many cells of the map's mean side, within these bounds.
-constexpr int MapSidePerLane = 24;
-constexpr int MostLanes = 8;
-// A lane shorter than this would only cross a strait.
+constexpr std::size_t FewestContinents = 4;
+// A route shorter than this would only cross a strait.
 constexpr int ShortestLane = 4;
-// The cost of a step through water by its distance from the shore: routes
-// keep to open water and only touch the coast where they start and end.
-constexpr int OpenWaterStep = 4;
-constexpr int NearShoreStep = 7;
-constexpr int ShoreStep = 14;
-constexpr int WindingCost = 4;  // the most a cell's noise adds to a step
-constexpr int MostStep = ShoreStep + WindingCost;
+// A trunk from the map's left edge to its right for so many rows, within these bounds.
+constexpr int RowsPerTrunk = 48;
+constexpr int MostTrunks = 4;
 
-// Where a route starts: the two open edges of the map, then the continents.
-constexpr int WestEdge = 0;
-constexpr int EastEdge = 1;
-constexpr int FirstContinent = 2;
-
-constexpr long long Unreached = std::numeric_limits<long long>::max();
-
-struct Route {
-    long long cost;
-    int from;  // the two water cells where the routes from two starts meet
-    int to;
-};
-
-// The continents' nodes by island (-1 for smaller islands) and their count.
-std::vector<int> ContinentNodes(const Islands& islands, int& nodes)
-{
-    const int land = std::accumulate(islands.size.begin(), islands.size.end(), 0);
-    const int least = std::max(1, land * ContinentPerMille / 1000);
-    std::vector<int> node(islands.size.size(), -1);
-    nodes = FirstContinent;
-    for (std::size_t island = 0; island < islands.size.size(); ++island) {
-        if (islands.size[island] >= least)
-            node[island] = nodes++;
-    }
-    return node;
-}
-
-class RouteFinder {
+// What the lanes join: the map's left and right edges, where the open sea
+// goes on beyond the map, and the continents, each reached at the open sea
+// off its coast.
+class Terminals {
 public:
-    RouteFinder(const MapGrid& grid, const std::vector<int>& shore, const std::vector<std::int32_t>& winding)
-        : grid_(grid), width_(grid.width()), height_(grid.height()), cost_(grid.cells().size(), 0),
-          distance_(grid.cells().size(), Unreached), start_(grid.cells().size(), -1), parent_(grid.cells().size(), -1)
-    {
-        for (std::size_t i = 0; i < cost_.size(); ++i) {
-            const int step = shore[i] >= 3 ? OpenWaterStep : shore[i] == 2 ? NearShoreStep : ShoreStep;
-            cost_[i] = step + static_cast<int>(std::int64_t{winding[i]} * WindingCost / (NoiseMax + 1));
-        }
-    }
+    static constexpr int WestEdge = 0;
+    static constexpr int EastEdge = 1;
 
-    // Every water cell reached from the nearest start, cheapest way first.
-    // A step costs at most MostStep, so the cells waiting to be reached fit
-    // in a ring of buckets by their distance (Dial's way), in time in
-    // proportion to the cells.
-    void spread(const std::vector<std::pair<int, int>>& starts)
+    Terminals(const Seas& seas, OpenSeaNearIslands& near, int width, int height, const SymmetryGroup& symmetry)
+        : seas_(seas), width_(width), height_(height), symmetry_(symmetry),
+          terminalOfIsland_(seas.islands.size.size(), -1)
     {
-        std::array<std::vector<int>, MostStep + 1> ring;
-        long long waiting = 0;
-        for (const auto& [cell, node] : starts) {
-            if (distance_[cell] != Unreached)
-                continue;
-            distance_[cell] = cost_[cell];
-            start_[cell] = node;
-            ring[distance_[cell] % ring.size()].push_back(cell);
-            ++waiting;
-        }
-        const Tile* cells = grid_.cells().data();
-        for (long long distance = 0; waiting > 0; ++distance) {
-            std::vector<int>& bucket = ring[distance % ring.size()];
-            // Cells reached at this distance may add more to this bucket only
-            // at a larger distance, which goes round the ring: take it whole.
-            std::vector<int> now;
-            now.swap(bucket);
-            waiting -= static_cast<long long>(now.size());
-            for (int from : now) {
-                if (distance_[from] != distance)
-                    continue;
-                ForEachNeighbour(width_, height_, from, [&](int to) {
-                    if (!IsOpenWater(cells[to]) || distance + cost_[to] >= distance_[to])
-                        return;
-                    distance_[to] = distance + cost_[to];
-                    start_[to] = start_[from];
-                    parent_[to] = from;
-                    ring[distance_[to] % ring.size()].push_back(to);
-                    ++waiting;
-                });
+        terminals_.resize(2);
+        for (int y = 0; y < height; ++y) {
+            for (int x : {0, width - 1}) {
+                if (seas.isOpenSea(y * width + x))
+                    terminals_[x == 0 ? WestEdge : EastEdge].offshore.push_back(y * width + x);
             }
         }
-    }
-
-    // The cheapest meeting of the routes from every two starts.
-    std::map<std::pair<int, int>, Route> meetings() const
-    {
-        std::map<std::pair<int, int>, Route> best;
-        for (int from = 0; from < width_ * height_; ++from) {
-            if (distance_[from] == Unreached)
+        // The continents, and on a map of small islands the largest of them.
+        const int land = std::accumulate(seas.islands.size.begin(), seas.islands.size.end(), 0);
+        std::vector<int> bySize(seas.islands.size.size());
+        std::iota(bySize.begin(), bySize.end(), 0);
+        std::stable_sort(bySize.begin(), bySize.end(),
+                         [&](int a, int b) { return seas.islands.size[a] > seas.islands.size[b]; });
+        if (bySize.size() > FewestContinents)
+            bySize.resize(FewestContinents);
+        const int least = std::min(std::max(1, land * ContinentPerMille / 1000),
+                                   bySize.empty() ? 0 : seas.islands.size[bySize.back()]);
+        for (int island = 0; island < static_cast<int>(seas.islands.size.size()); ++island) {
+            if (seas.islands.size[island] < least)
                 continue;
-            ForEachNeighbour(width_, height_, from, [&](int to) {
-                if (to < from || distance_[to] == Unreached || start_[to] == start_[from])
-                    return;
-                const std::pair<int, int> pair = std::minmax(start_[from], start_[to]);
-                const Route route{distance_[from] + distance_[to], from, to};
-                auto known = best.find(pair);
-                if (known == best.end() || route.cost < known->second.cost)
-                    best[pair] = route;
-            });
+            terminalOfIsland_[island] = static_cast<int>(terminals_.size());
+            terminals_.push_back({near.of(island), island, seas.islands.size[island], -1});
         }
-        return best;
+        for (int i = 0; i < width * height; ++i) {
+            const int island = seas.islands.of[i];
+            if (island >= 0 && terminalOfIsland_[island] >= 0 && terminals_[terminalOfIsland_[island]].firstCell < 0)
+                terminals_[terminalOfIsland_[island]].firstCell = i;
+        }
+        joined_.assign(terminals_.size(), 0);
+        for (std::size_t t = 0; t < terminals_.size(); ++t)
+            joined_[t] = terminals_[t].offshore.empty();
     }
 
-    // The cells of a route, from one start to the other.
-    std::vector<int> cellsOf(const Route& route) const
+    int count() const { return static_cast<int>(terminals_.size()); }
+    // The open sea off the terminal's coast, or along its edge.
+    const std::vector<int>& offshore(int terminal) const { return terminals_[terminal].offshore; }
+    bool joined(int terminal) const { return joined_[terminal] != 0; }
+
+    // Marks the terminal joined, and its images.
+    void join(int terminal)
+    {
+        for (int move = 0; move < symmetry_.order(); ++move)
+            joined_[imageOf(terminal, move)] = 1;
+    }
+
+    // The open sea off the terminal's images elsewhere.
+    std::vector<int> offshoreOfImages(int terminal) const
     {
         std::vector<int> cells;
-        for (int cell = route.from; cell >= 0; cell = parent_[cell])
-            cells.push_back(cell);
-        std::reverse(cells.begin(), cells.end());
-        for (int cell = route.to; cell >= 0; cell = parent_[cell])
-            cells.push_back(cell);
+        for (int move = 1; move < symmetry_.order(); ++move) {
+            const int image = imageOf(terminal, move);
+            if (image != terminal)
+                cells.insert(cells.end(), terminals_[image].offshore.begin(), terminals_[image].offshore.end());
+        }
         return cells;
     }
 
-private:
-    const MapGrid& grid_;
-    int width_;
-    int height_;
-    std::vector<int> cost_;
-    std::vector<long long> distance_;
-    std::vector<int> start_;
-    std::vector<int> parent_;
-};
-
-// The routes that join the continents to each other as cheaply as can be,
-// cheapest first, then the continents' routes to the edges of the map.
-std::vector<Route> JoiningRoutes(const std::map<std::pair<int, int>, Route>& meetings, int nodes)
-{
-    std::vector<std::pair<std::pair<int, int>, Route>> candidates(meetings.begin(), meetings.end());
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const auto& a, const auto& b) { return a.second.cost < b.second.cost; });
-    std::vector<int> group(nodes);
-    std::iota(group.begin(), group.end(), 0);
-    const std::function<int(int)> find = [&](int node) {
-        return group[node] == node ? node : group[node] = find(group[node]);
-    };
-    std::vector<Route> routes;
-    for (const auto& [pair, route] : candidates) {
-        if (pair.first < FirstContinent)
-            continue;
-        const int a = find(pair.first);
-        const int b = find(pair.second);
-        if (a == b)
-            continue;
-        group[a] = b;
-        routes.push_back(route);
+    // The open sea off the terminal and its images.
+    std::vector<int> offshoreWithImages(int terminal) const
+    {
+        std::vector<int> cells = terminals_[terminal].offshore;
+        const std::vector<int> images = offshoreOfImages(terminal);
+        cells.insert(cells.end(), images.begin(), images.end());
+        return cells;
     }
-    // Then the continents' ways out to the open sea, cheapest first.
-    for (const auto& [pair, route] : candidates) {
-        if (pair.first < FirstContinent && pair.second >= FirstContinent)
-            routes.push_back(route);
-    }
-    return routes;
-}
 
-// With a symmetry every lane is laid at its images too, and two lanes laid
-// apart could run side by side as one broad band: whether a cell of the
-// route, or of one of its images, lies next to (or on) the lanes laid so far
-// or another image of the route.
-bool CrowdsItsImages(const std::vector<int>& route, const SymmetryGroup& symmetry, int width, int height,
-                     const std::vector<std::uint8_t>& lanes)
-{
-    if (symmetry.order() == 1)
-        return false;
-    std::vector<std::uint8_t> taken = lanes;
-    for (int cell : route)
-        taken[cell] = 1;
-    for (int cell : route) {
-        for (int move = 1; move < symmetry.order(); ++move) {
-            if (AnyWithin(width, height, symmetry.image(move, cell), 1, [&](int near) { return taken[near] != 0; }))
+    // The largest continent not joined yet, else an edge; -1 when all are.
+    int largestUnjoined() const
+    {
+        int largest = -1;
+        for (int t = 0; t < count(); ++t) {
+            if (!joined(t) && (largest < 0 || terminals_[t].size > terminals_[largest].size))
+                largest = t;
+        }
+        return largest;
+    }
+
+    bool areImages(int a, int b) const
+    {
+        for (int move = 1; move < symmetry_.order(); ++move) {
+            if (imageOf(a, move) == b)
                 return true;
         }
-        if (AnyWithin(width, height, cell, 1, [&](int near) { return lanes[near] != 0; }))
-            return true;
+        return false;
     }
-    return false;
+
+private:
+    // The terminal a move of the symmetry carries a terminal to.
+    int imageOf(int terminal, int move) const
+    {
+        if (terminal == WestEdge || terminal == EastEdge) {
+            const int row = (height_ / 2) * width_;
+            const int x = symmetry_.image(move, row + (terminal == WestEdge ? 0 : width_ - 1)) % width_;
+            return x == 0 ? WestEdge : x == width_ - 1 ? EastEdge : terminal;
+        }
+        const int island = seas_.islands.of[symmetry_.image(move, terminals_[terminal].firstCell)];
+        return island >= 0 && terminalOfIsland_[island] >= 0 ? terminalOfIsland_[island] : terminal;
+    }
+
+    struct Terminal {
+        std::vector<int> offshore;  // the open sea off its coast, or along the edge
+        int island = -1;            // -1 for an edge
+        int size = 0;               // cells of the island
+        int firstCell = -1;         // the island's first cell in map order
+    };
+
+    const Seas& seas_;
+    int width_;
+    int height_;
+    const SymmetryGroup& symmetry_;
+    std::vector<int> terminalOfIsland_;
+    std::vector<Terminal> terminals_;
+    std::vector<std::uint8_t> joined_;
+};
+
+// Trunks across the map from its left edge to its right, each from a band
+// of rows of its own; with a symmetry each laid up to where its
+// images meet it when they join the same edges, and not again at a band an
+// image already crosses. Joins the edges when a trunk is laid.
+void LayTrunks(LaneLayer& layer, SeaRouteFinder& finder, Terminals& terminals, int width, int height,
+               const SymmetryGroup& symmetry, Random& random)
+{
+    const int rows = height - 2;
+    const int trunks = std::clamp(rows / RowsPerTrunk, 1, MostTrunks);
+    const auto bandOf = [&](int cell) {
+        return std::clamp((cell / width - 1) * trunks / std::max(1, rows), 0, trunks - 1);
+    };
+    // Whether a trunk (or an image of one) crosses a band, by the edge it leaves from.
+    std::vector<std::uint8_t> crossed(2 * static_cast<std::size_t>(trunks), 0);
+    const auto sideOf = [&](int cell) { return cell % width == 0 ? 0 : 1; };
+    for (int band = 0; band < trunks; ++band) {
+        std::vector<int> west;
+        for (int cell : terminals.offshore(Terminals::WestEdge)) {
+            if (bandOf(cell) == band)
+                west.push_back(cell);
+        }
+        const std::vector<int>& east = terminals.offshore(Terminals::EastEdge);
+        if (west.empty() || east.empty() || crossed[2 * band])
+            continue;
+        finder.forget();
+        finder.spread(west);
+        const int end = finder.nearestOf(east);
+        if (end < 0)
+            continue;
+        std::vector<int> trunk = finder.wayTo(end);
+        const int first = trunk.front();
+        bool meetsItsImage = false;
+        for (int move = 1; move < symmetry.order(); ++move) {
+            const int image = symmetry.image(move, first);
+            meetsItsImage = meetsItsImage || (sideOf(image) == 1 && bandOf(image) == bandOf(end));
+        }
+        if (meetsItsImage)
+            trunk = layer.upToItsImages(trunk);
+        if (static_cast<int>(trunk.size()) < ShortestLane || !layer.lay(trunk, random))
+            continue;
+        for (int move = 0; move < symmetry.order(); ++move) {
+            for (int end : {first, trunk.back()}) {
+                const int image = symmetry.image(move, end);
+                if (image % width == 0 || image % width == width - 1)
+                    crossed[2 * bandOf(image) + sideOf(image)] = 1;
+            }
+        }
+        terminals.join(Terminals::WestEdge);
+        terminals.join(Terminals::EastEdge);
+    }
+    finder.forget();
+}
+
+// The lanes as a network that joins every terminal the open sea lets it
+// join, begun at the trunks, or else at the largest continent: nearest first, a branch from the
+// lanes (or the coast they began at) to each terminal not joined yet, which
+// meets the lanes where it leaves them. A terminal the lanes cannot reach
+// begins a network of its own, the largest first.
+void LayNetwork(LaneLayer& layer, SeaRouteFinder& finder, Terminals& terminals, Random& random)
+{
+    std::vector<int> sources;  // where the ways start: the lanes and the terminals that began a network
+    const auto spread = [&](const std::vector<int>& more) {
+        sources.insert(sources.end(), more.begin(), more.end());
+        finder.spread(more);
+    };
+    spread(layer.laidSoFar());
+    for (;;) {
+        int nearest = -1;
+        int end = -1;
+        for (int t = 0; t < terminals.count(); ++t) {
+            if (terminals.joined(t))
+                continue;
+            const int cell = finder.nearestOf(terminals.offshore(t));
+            if (cell >= 0 && (end < 0 || finder.distanceTo(cell) < finder.distanceTo(end))) {
+                nearest = t;
+                end = cell;
+            }
+        }
+        if (nearest >= 0) {
+            terminals.join(nearest);
+            const std::vector<int> branch = finder.wayTo(end);
+            if (static_cast<int>(branch.size()) >= ShortestLane && layer.lay(branch, random))
+                spread(layer.laidNow());
+            continue;
+        }
+        const int start = terminals.largestUnjoined();
+        if (start < 0)
+            break;
+        // A terminal that the symmetry carries elsewhere begins with a lane
+        // to its nearest image, laid up to where the images meet it.
+        finder.forget();
+        finder.spread(terminals.offshore(start));
+        const int image = finder.nearestOf(terminals.offshoreOfImages(start));
+        std::vector<int> between = image >= 0 ? layer.upToItsImages(finder.wayTo(image)) : std::vector<int>{};
+        const bool laid = static_cast<int>(between.size()) >= ShortestLane && layer.lay(between, random);
+        finder.forget();
+        finder.spread(sources);
+        terminals.join(start);
+        spread(terminals.offshoreWithImages(start));
+        if (laid)
+            spread(layer.laidNow());
+    }
+}
+
+// The seas of navigable water that wash each island, in order.
+std::vector<std::vector<int>> SeasAround(const Seas& seas, int width, int height)
+{
+    std::vector<std::vector<int>> around(seas.islands.size.size());
+    for (int i = 0; i < width * height; ++i) {
+        const int island = seas.islands.of[i];
+        if (island < 0)
+            continue;
+        ForEachNeighbour(width, height, i, [&](int next) {
+            const int body = seas.body[next];
+            if (body != Seas::NoBody && seas.navigable[body]
+                && std::find(around[island].begin(), around[island].end(), body) == around[island].end())
+                around[island].push_back(body);
+        });
+    }
+    return around;
+}
+
+// A lane from each island that needs one out to the open sea: to the map's
+// left or right edge where the sea reaches it, else to its most open water.
+void LayLanesOut(LaneLayer& layer, SeaRouteFinder& finder, OpenSeaNearIslands& near, const Seas& seas,
+                 const std::vector<int>& needy, const std::vector<std::vector<int>>& around, int width, Random& random)
+{
+    for (int island : needy) {
+        // A lane laid for an island before may wash this one too.
+        if (std::any_of(around[island].begin(), around[island].end(),
+                        [&](int body) { return layer.bodyHasLane(body); }))
+            continue;
+        finder.forget();
+        finder.spread(near.of(island));
+        int best = -1;
+        const auto better = [&](int cell) {
+            if (best < 0)
+                return true;
+            const bool edge = cell % width == 0 || cell % width == width - 1;
+            const bool bestEdge = best % width == 0 || best % width == width - 1;
+            if (edge != bestEdge)
+                return edge;
+            if (!edge && seas.shore[cell] != seas.shore[best])
+                return seas.shore[cell] > seas.shore[best];
+            if (finder.distanceTo(cell) != finder.distanceTo(best))
+                return finder.distanceTo(cell) < finder.distanceTo(best);
+            return cell < best;
+        };
+        for (int cell : finder.reachedCells()) {
+            if (better(cell))
+                best = cell;
+        }
+        if (best >= 0)
+            layer.layAtLeastItsStart(finder.wayTo(best), random);
+    }
 }
 
 }  // namespace
 
-void LaySeaLanes(MapGrid& grid, std::uint64_t seed, const SymmetryGroup& symmetry)
+void LaySeaLanes(MapGrid& grid, const Seas& seas, std::uint64_t seed, const SymmetryGroup& symmetry)
 {
     const int width = grid.width();
     const int height = grid.height();
     Random random(seed);
-    const std::vector<int> shore = WaterDistanceToShore(grid);
-    std::vector<std::int32_t> winding =
-        FractalNoise(width, height, random.fork(), std::max(8, ContinentScale(width, height) / 4), 4);
+    const int scale = std::max(8, ContinentScale(width, height) / 3);
+    std::vector<std::int32_t> winding = FractalNoise(width, height, random.fork(), scale, 4);
+    symmetry.average(winding);
 
-    const Islands islands = FindIslands(grid);
-    int nodes = 0;
-    const std::vector<int> continent = ContinentNodes(islands, nodes);
+    OpenSeaNearIslands near(seas, width, height);
+    SeaRouteFinder finder(seas, width, height, winding);
+    LaneLayer layer(seas, width, height, symmetry);
+    Terminals terminals(seas, near, width, height, symmetry);
+    LayTrunks(layer, finder, terminals, width, height, symmetry, random);
+    LayNetwork(layer, finder, terminals, random);
+
+    // Ships from the lanes reach every village, and a map with open sea has a lane.
+    const std::vector<std::vector<int>> around = SeasAround(seas, width, height);
+    std::vector<std::uint8_t> holdsVillage(seas.islands.size.size(), 0);
     const Tile* cells = grid.cells().data();
-    std::vector<std::pair<int, int>> starts;
     for (int i = 0; i < width * height; ++i) {
-        if (!IsOpenWater(cells[i]))
-            continue;
-        const int x = i % width;
-        if (x == 0)
-            starts.push_back({i, WestEdge});
-        else if (x == width - 1)
-            starts.push_back({i, EastEdge});
-        ForEachNeighbour(width, height, i, [&](int land) {
-            if (islands.of[land] >= 0 && continent[islands.of[land]] >= 0)
-                starts.push_back({i, continent[islands.of[land]]});
-        });
+        if (cells[i].tribe != 0 && seas.islands.of[i] >= 0)
+            holdsVillage[seas.islands.of[i]] = 1;
     }
-    RouteFinder finder(grid, shore, winding);
-    finder.spread(starts);
+    std::vector<int> needy;
+    for (int island = 0; island < static_cast<int>(around.size()); ++island) {
+        if (holdsVillage[island] && !around[island].empty()
+            && std::none_of(around[island].begin(), around[island].end(),
+                            [&](int body) { return layer.bodyHasLane(body); }))
+            needy.push_back(island);
+    }
+    LayLanesOut(layer, finder, near, seas, needy, around, width, random);
+    if (!layer.any()) {
+        int largest = -1;
+        for (int island = 0; island < static_cast<int>(around.size()); ++island) {
+            if (!around[island].empty() && (largest < 0 || seas.islands.size[island] > seas.islands.size[largest]))
+                largest = island;
+        }
+        if (largest >= 0)
+            LayLanesOut(layer, finder, near, seas, {largest}, around, width, random);
+    }
 
-    std::vector<std::uint8_t> lane(grid.cells().size(), 0);
-    int wanted = std::max(1, std::clamp((width + height) / 2 / MapSidePerLane, 1, MostLanes) / symmetry.order());
-    for (const Route& route : JoiningRoutes(finder.meetings(), nodes)) {
-        if (wanted == 0)
-            break;
-        std::vector<int> path = finder.cellsOf(route);
-        // Off the coast: a lane starts and ends a cell out at sea.
-        std::erase_if(path, [&](int cell) { return shore[cell] < 2; });
-        if (static_cast<int>(path.size()) < ShortestLane)
-            continue;
-        // A wide lane takes the cells beside it too, across its main direction.
-        const int dx = std::abs(path.back() % width - path.front() % width);
-        const int dy = std::abs(path.back() / width - path.front() / width);
-        const bool wide = random.below(2) == 1;
-        std::vector<int> laneCells = path;
-        for (int cell : path) {
-            const int x = cell % width + (dx >= dy ? 0 : 1);
-            const int y = cell / width + (dx >= dy ? 1 : 0);
-            if (wide && grid.contains(x, y) && IsOpenWater(cells[y * width + x]) && shore[y * width + x] >= 2)
-                laneCells.push_back(y * width + x);
-        }
-        if (CrowdsItsImages(laneCells, symmetry, width, height, lane))
-            continue;
-        for (int cell : laneCells) {
-            for (int move = 0; move < symmetry.order(); ++move)
-                lane[symmetry.image(move, cell)] = 1;
-        }
-        --wanted;
-    }
-    for (std::size_t i = 0; i < lane.size(); ++i) {
-        if (lane[i] && IsOpenWater(cells[i]))
+    const std::vector<std::uint8_t>& lanes = layer.lanes();
+    for (std::size_t i = 0; i < lanes.size(); ++i) {
+        if (lanes[i])
             grid.cells()[i].terrain = SeaLane;
     }
 }

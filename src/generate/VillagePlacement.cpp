@@ -20,8 +20,8 @@ bool Inviting(const Tile& tile)
 
 class Placer {
 public:
-    Placer(MapGrid& grid, int perTribe, const SymmetryGroup& symmetry)
-        : grid_(grid), perTribe_(perTribe), symmetry_(symmetry), taken_(grid.cells().size(), 0)
+    Placer(MapGrid& grid, int perTribe, const SymmetryGroup& symmetry, const std::vector<std::uint8_t>& reachable)
+        : grid_(grid), perTribe_(perTribe), symmetry_(symmetry), reachable_(reachable), taken_(grid.cells().size(), 0)
     {}
 
     bool wants(int tribe) const { return placed_.count[tribe] < perTribe_; }
@@ -35,7 +35,7 @@ public:
         const Tile* cells = grid_.cells().data();
         for (int move = 0; move < symmetry_.order(); ++move) {
             const int image = symmetry_.image(move, cell);
-            if (!IsVillageGround(cells[image])
+            if (!IsVillageGround(cells[image]) || !reachable_[image]
                 || AnyWithin(width, height, image, reach, [&](int near) { return taken_[near] != 0; }))
                 return false;
             // The images keep the same room from each other.
@@ -72,6 +72,7 @@ private:
     MapGrid& grid_;
     int perTribe_;
     const SymmetryGroup& symmetry_;
+    const std::vector<std::uint8_t>& reachable_;
     std::vector<std::uint8_t> taken_;
     PlacedVillages placed_;
 };
@@ -153,11 +154,11 @@ std::vector<std::vector<int>> NearbyGroups(const std::vector<int>& cells, int fi
 }  // namespace
 
 PlacedVillages PlaceVillages(MapGrid& grid, int perTribe, const HomeRegions& regions, const SymmetryGroup& symmetry,
-                             std::uint64_t seed)
+                             const std::vector<std::uint8_t>& reachable, std::uint64_t seed)
 {
     if (perTribe <= 0)
         return {};
-    Placer placer(grid, perTribe, symmetry);
+    Placer placer(grid, perTribe, symmetry, reachable);
     const Tile* cells = grid.cells().data();
     for (int tribe = 1; tribe <= TribeCount; ++tribe) {
         if (symmetry.leadsTribes(tribe) && regions.home[tribe] >= 0)

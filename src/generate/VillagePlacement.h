@@ -17,11 +17,12 @@ struct PlacedVillages {
 
 // Up to `perTribe` villages of each tribe: the first on its home, the others
 // in its own region, with room to spare where the region has it, else
-// nearest the home outside it. Villages stand on land (never on water or
-// arctic) and never next to another village; with a symmetry each tribe
-// group's villages take each other's places. Marks the village cells with
-// their tribe.
+// nearest the home outside it. Villages stand on land that ships can reach
+// (`reachable`, never on water, arctic or a landmass that only lakes wash)
+// and never next to another village; with a symmetry each tribe group's
+// villages take each other's places. Marks the village cells with their
+// tribe.
 PlacedVillages PlaceVillages(MapGrid& grid, int perTribe, const HomeRegions& regions, const SymmetryGroup& symmetry,
-                             std::uint64_t seed);
+                             const std::vector<std::uint8_t>& reachable, std::uint64_t seed);
 
 }  // namespace arvenna

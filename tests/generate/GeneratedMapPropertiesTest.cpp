@@ -13,7 +13,7 @@ namespace {
 
 using testing::ExpectEveryRiverEndsInOneMouth;
 using testing::ExpectFairOrNamed;
-using testing::ProblemLines;
+using testing::ExpectPassesTheCheck;
 
 // A different choice of tribes for each seed: some of all sizes, not only
 // the first few.
@@ -47,8 +47,9 @@ int Junctions(const MapGrid& grid)
 // shape at the largest size of map: no river runs straight for more than 5
 // cells, beside another river or away from the water; no range stands in a
 // closed ring of hills; only the tribes asked for get villages, within the
-// map's limit; the map passes the check. And the maps have what these
-// properties are about: rivers that join, and ranges.
+// map's limit; the map passes the check without a warning (sea lanes on
+// the seas, none on a lake, every village within the lanes' reach). And the
+// maps have what these properties are about: rivers that join, and ranges.
 TEST(GeneratedMaps, NeedNoMendingOfRiversRangesOrTribes)
 {
     constexpr int Seeds = 200;
@@ -71,10 +72,7 @@ TEST(GeneratedMaps, NeedNoMendingOfRiversRangesOrTribes)
                          << " symmetry " << SymmetryName(settings.symmetry).toStdString() << " tribes "
                          << tribes.count() << " villages " << perTribe);
             const GeneratedMap map = GenerateMap(settings);
-            const std::vector<MapProblem> problems =
-                CheckMap({.grid = map.grid, .villages = map.villages, .villageFileFound = true, .droppedLines = {}},
-                         TerrainCatalog{});
-            EXPECT_FALSE(HasErrors(problems)) << ProblemLines(problems);
+            ExpectPassesTheCheck(map);
 
             EXPECT_LE(testing::LongestStraightRiver(map.grid), 5);
             EXPECT_EQ(testing::RiverCellsBesideOthers(map.grid), 0);

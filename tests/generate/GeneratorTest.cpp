@@ -2,6 +2,7 @@
 
 #include "generate/Generator.h"
 #include "generate/Ground.h"
+#include "generate/Seas.h"
 #include "generate/Symmetry.h"
 
 #include "files/MapCheck.h"
@@ -25,9 +26,9 @@ namespace {
 
 using testing::ExpectEveryRiverEndsInOneMouth;
 using testing::ExpectFairOrNamed;
+using testing::ExpectPassesTheCheck;
 using testing::LongestLoneHillLine;
 using testing::NamedTribes;
-using testing::ProblemLines;
 
 constexpr std::array<std::pair<int, int>, 4> Steps = {{{0, -1}, {-1, 0}, {0, 1}, {1, 0}}};
 
@@ -40,18 +41,22 @@ QByteArray MapDigest(const GeneratedMap& map)
 }
 
 // Sea lanes are routes: at most two cells wide (no square of 3 x 3 lane
-// cells) and a cell off every coast and pole.
+// cells) and a cell off every coast and pole, where the seas reach that far
+// from the shore (on a small map they may not).
 void ExpectLanesAreRoutes(const MapGrid& grid)
 {
     const auto lane = [&](int x, int y) {
         return grid.contains(x, y) && grid.at(x, y) == Tile{SeaLane, SpecialTerrain};
     };
+    const bool offshore = FindSeas(grid).openShore == 2;
     for (int y = 0; y < grid.height(); ++y) {
         for (int x = 0; x < grid.width(); ++x) {
             if (!lane(x, y))
                 continue;
-            for (auto [dx, dy] : Steps)
-                ASSERT_FALSE(grid.contains(x + dx, y + dy) && !IsOpenWater(grid.at(x + dx, y + dy))) << x << "," << y;
+            for (auto [dx, dy] : Steps) {
+                ASSERT_FALSE(offshore && grid.contains(x + dx, y + dy) && !IsOpenWater(grid.at(x + dx, y + dy)))
+                    << x << "," << y;
+            }
             bool block = true;
             for (int by = 0; by < 3; ++by) {
                 for (int bx = 0; bx < 3; ++bx)
@@ -139,14 +144,14 @@ TEST(MapGenerator, TheSameSettingsGiveTheSameBytesAndOtherSettingsAnotherMap)
 TEST(MapGenerator, ASeedGivesTheSameMapOnEveryMachine)
 {
     EXPECT_EQ(MapDigest(GenerateMap({64, 48, 7, 45, 6})).toStdString(),
-              "94db039b0406b8c28e42c0e7bc662490df4ad51b8eae91e58dda5ef48919ad82");
+              "1546713570a3693e59048f0b98f7cc3a1e89f9769e352f0425e91ab31ec56697");
     EXPECT_EQ(MapDigest(GenerateMap({48, 48, 7, 45, 6, MapSymmetry::Rotate4})).toStdString(),
-              "1ad9a7e3b5769fb58df16c8783cff89aec3f74f7ff35d58e9e59b658174f1544");
+              "28ce3195d88e808f45e7f8c5f47854b96d7d9d3168c67ecb057e77931d10f2df");
     EXPECT_EQ(MapDigest(GenerateMap({64, 48, 7, 45, 9, MapSymmetry::Mirror, MapShape::Archipelago, TribeSet::First(3)}))
                   .toStdString(),
-              "17a7d8df470eda757f21b063028e0712ede870a232b749aa646846f0f4a3201a");
+              "9eb948a78ee542efa214abf89f0f2b7f684901b96445e8014d3beb33728bf866");
     EXPECT_EQ(MapDigest(GenerateMap({64, 48, 7, 45, 6, MapSymmetry::None, MapShape::Pangaea})).toStdString(),
-              "9d2fb5da77e0eda4eca4d0c34e546259a0765381e11f1fc4fcacd8bde5ab7b31");
+              "a9204bfc81142f3b520c8957a84632195fdc71f31ec541ba9b57ec44d1f7741a");
 }
 
 // The maps a player meets, over sizes, seeds, land, villages and symmetries:
@@ -178,10 +183,7 @@ TEST(MapGenerator, EveryMapIsOnePlayersAccept)
                              << " villages " << villages << " symmetry " << SymmetryName(symmetry).toStdString());
                 ASSERT_EQ(map.grid.width(), shape.width);
                 ASSERT_EQ(map.grid.height(), shape.height);
-                const std::vector<MapProblem> problems =
-                    CheckMap({.grid = map.grid, .villages = map.villages, .villageFileFound = true, .droppedLines = {}},
-                             TerrainCatalog{});
-                EXPECT_FALSE(HasErrors(problems)) << ProblemLines(problems);
+                ExpectPassesTheCheck(map);
                 for (int x = 0; x < shape.width; ++x) {
                     for (int y : {0, shape.height - 1})
                         ASSERT_EQ(map.grid.at(x, y), (Tile{.terrain = Arctic, .kind = SpecialTerrain}));

@@ -1,5 +1,6 @@
 #include "MapProperties.h"
 
+#include "analysis/WholeMapCheck.h"
 #include "view/CellLook.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,14 @@ std::string ProblemLines(const std::vector<MapProblem>& problems)
     for (const MapProblem& problem : problems)
         lines += ProblemText(problem).toStdString() + '\n';
     return lines;
+}
+
+void ExpectPassesTheCheck(const GeneratedMap& map)
+{
+    const std::vector<MapProblem> problems = CheckWholeMap(
+        {.grid = map.grid, .villages = map.villages, .villageFileFound = true, .droppedLines = {}}, TerrainCatalog{});
+    EXPECT_EQ(CountOf(problems, ProblemSeverity::Error) + CountOf(problems, ProblemSeverity::Warning), 0u)
+        << ProblemLines(problems);
 }
 
 void ExpectEveryRiverEndsInOneMouth(const MapGrid& grid)

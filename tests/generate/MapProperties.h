@@ -18,6 +18,11 @@ TerrainCatalog NamedTribes();
 // The check's complaints, one a line, for a failure message.
 std::string ProblemLines(const std::vector<MapProblem>& problems);
 
+// The map and its villages pass every rule of `arvenna-map check` (the
+// whole-map ones too: sea lanes, lakes, the ships' reach) without an error
+// or a warning; notes may stand.
+void ExpectPassesTheCheck(const GeneratedMap& map);
+
 // Every river network runs into the sea (or a lake) at exactly one cell,
 // which the map draws as a mouth: no river ends away from the water.
 void ExpectEveryRiverEndsInOneMouth(const MapGrid& grid);
